@@ -1,0 +1,53 @@
+# Small helpers that keep every module's CMakeLists.txt to a few lines.
+
+find_package(GTest QUIET)
+find_package(benchmark CONFIG QUIET)
+include(GoogleTest)
+
+# dg_library(NAME [SOURCES a.cpp ...] [DEPS target ...])
+# A static library from the listed sources, or from every .cpp in the folder.
+function(dg_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# dg_program(NAME [SOURCES ...] [DEPS ...]): an executable in build/bin.
+function(dg_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+endfunction()
+
+# dg_test(NAME [SOURCES ...] [DEPS ...]): one GoogleTest executable whose cases
+# are registered with CTest one by one, so `ctest -j` runs them in parallel.
+function(dg_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    DG_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    DG_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
+endfunction()
+
+# dg_bench(NAME [SOURCES ...] [DEPS ...]): a Google Benchmark program in build/bin.
+function(dg_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  target_compile_definitions(${name} PRIVATE
+    DG_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    DG_BINARY_DIR="${CMAKE_BINARY_DIR}")
+endfunction()
