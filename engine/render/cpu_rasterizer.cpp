@@ -1,0 +1,73 @@
+#include "engine/render/cpu_rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace engine {
+namespace {
+
+// Twice the signed area of (a, b, p): positive when p lies left of a → b.
+// The end points are put in a fixed order first, so the two triangles that
+// share an edge get exactly opposite values for it and never both claim
+// (or both miss) a pixel centre on it.
+float EdgeFunction(Vec2 a, Vec2 b, Vec2 p) {
+  const bool swapped = b.x < a.x || (b.x == a.x && b.y < a.y);
+  if (swapped) std::swap(a, b);
+  const float value = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+  return swapped ? -value : value;
+}
+
+// Which edges own the pixel centres that lie exactly on them: for a
+// counter-clockwise triangle (y up), the bottom edges (running left to
+// right) and the left edges (running downwards). An axis-aligned rectangle
+// then covers exactly the centres in [x0, x1) × [y0, y1).
+bool OwnsCentresOnEdge(Vec2 from, Vec2 to) {
+  const Vec2 d = to - from;
+  return (d.y == 0 && d.x > 0) || d.y < 0;
+}
+
+bool Covers(float w, bool ownsEdge) { return w > 0 || (w == 0 && ownsEdge); }
+
+}  // namespace
+
+void RasterizeTriangle(Texture& target, const RasterVertex& a, const RasterVertex& b0,
+                       const RasterVertex& c0, const FragmentShader& shader,
+                       BlendMode blend, const PixelRect& clip) {
+  const float area = EdgeFunction(a.position, b0.position, c0.position);
+  if (area == 0) return;
+  // Counter-clockwise from here on.
+  const RasterVertex& b = area > 0 ? b0 : c0;
+  const RasterVertex& c = area > 0 ? c0 : b0;
+  const float invArea = 1.f / std::abs(area);
+
+  const Vec2 lo = glm::min(a.position, glm::min(b.position, c.position));
+  const Vec2 hi = glm::max(a.position, glm::max(b.position, c.position));
+  const PixelRect box = PixelRect{static_cast<int>(std::floor(lo.x)), static_cast<int>(std::floor(lo.y)),
+                                  static_cast<int>(std::ceil(hi.x) - std::floor(lo.x)) + 1,
+                                  static_cast<int>(std::ceil(hi.y) - std::floor(lo.y)) + 1}
+                            .Intersect(clip)
+                            .Intersect(target.Bounds());
+  if (box.IsEmpty()) return;
+
+  const bool ownsA = OwnsCentresOnEdge(b.position, c.position);  // edge opposite a
+  const bool ownsB = OwnsCentresOnEdge(c.position, a.position);
+  const bool ownsC = OwnsCentresOnEdge(a.position, b.position);
+  Color32* pixels = target.MutablePixels().data();
+  for (int y = box.y; y < box.y + box.height; ++y) {
+    Color32* row = pixels + static_cast<size_t>(y) * target.Width();
+    for (int x = box.x; x < box.x + box.width; ++x) {
+      const Vec2 p(x + 0.5f, y + 0.5f);
+      const float wa = EdgeFunction(b.position, c.position, p);
+      const float wb = EdgeFunction(c.position, a.position, p);
+      const float wc = EdgeFunction(a.position, b.position, p);
+      if (!Covers(wa, ownsA) || !Covers(wb, ownsB) || !Covers(wc, ownsC)) continue;
+      const float ka = wa * invArea, kb = wb * invArea, kc = wc * invArea;
+      const Vec2 uv = a.uv * ka + b.uv * kb + c.uv * kc;
+      const Vec4 color = a.color * ka + b.color * kb + c.color * kc;
+      row[x] = target.Convert(Blend(row[x], shader.Shade(uv, color), blend));
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+uint8_t ToByte(float v) {
+  return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
+
+// Texel index for integer coordinate `i` on an axis of `size` texels.
+int WrapIndex(int i, int size, WrapMode wrap) {
+  if (wrap == WrapMode::Repeat) {
+    i %= size;
+    return i < 0 ? i + size : i;
+  }
+  return std::clamp(i, 0, size - 1);
+}
+
+Vec4 ToVec4(Color32 c) { return Vec4(c.r, c.g, c.b, c.a) * (1.f / 255.f); }
+
+}  // namespace
+
+PixelRect PixelRect::Intersect(const PixelRect& o) const {
+  int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+  int x1 = std::min(x + width, o.x + o.width);
+  int y1 = std::min(y + height, o.y + o.height);
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Color32 Color32::FromVec4(const Vec4& c) {
+  return {ToByte(c.x), ToByte(c.y), ToByte(c.z), ToByte(c.w)};
+}
+
+Texture::Texture(int width, int height, TextureFormat format)
+    : width_(width), height_(height), format_(format) {
+  assert(width > 0 && height > 0);
+  pixels_.assign(static_cast<size_t>(width) * height, Convert(Color32{}));
+}
+
+Color32 Texture::Convert(Color32 c) const {
+  switch (format_) {
+    case TextureFormat::RGBA8: return c;
+    case TextureFormat::RGB8: return {c.r, c.g, c.b, 255};
+    case TextureFormat::R8: return {c.r, 0, 0, 255};
+  }
+  return c;
+}
+
+Color32 Texture::GetPixel(int x, int y) const {
+  assert(x >= 0 && y >= 0 && x < width_ && y < height_);
+  return pixels_[static_cast<size_t>(y) * width_ + x];
+}
+
+void Texture::SetPixel(int x, int y, Color32 color) {
+  assert(x >= 0 && y >= 0 && x < width_ && y < height_);
+  pixels_[static_cast<size_t>(y) * width_ + x] = Convert(color);
+  MarkChanged();
+}
+
+void Texture::Fill(Color32 color) {
+  std::fill(pixels_.begin(), pixels_.end(), Convert(color));
+  MarkChanged();
+}
+
+void Texture::CopyFrom(const Texture& source) {
+  assert(source.width_ == width_ && source.height_ == height_);
+  if (source.format_ == format_) {
+    pixels_ = source.pixels_;
+  } else {
+    std::transform(source.pixels_.begin(), source.pixels_.end(),
+                   pixels_.begin(), [this](Color32 c) { return Convert(c); });
+  }
+  MarkChanged();
+}
+
+std::span<Color32> Texture::MutablePixels() {
+  MarkChanged();
+  return pixels_;
+}
+
+Vec4 Texture::Sample(Vec2 uv, FilterMode filterMode, WrapMode wrapMode) const {
+  assert(!IsEmpty());
+  auto texel = [this, wrapMode](int x, int y) {
+    return ToVec4(pixels_[static_cast<size_t>(WrapIndex(y, height_, wrapMode)) * width_ +
+                          WrapIndex(x, width_, wrapMode)]);
+  };
+  float x = uv.x * width_ - 0.5f, y = uv.y * height_ - 0.5f;
+  if (filterMode == FilterMode::Point) {
+    return texel(static_cast<int>(std::floor(x + 0.5f)),
+                 static_cast<int>(std::floor(y + 0.5f)));
+  }
+  float fx = std::floor(x), fy = std::floor(y);
+  int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
+  float tx = x - fx, ty = y - fy;
+  Vec4 bottom = glm::mix(texel(x0, y0), texel(x0 + 1, y0), tx);
+  Vec4 top = glm::mix(texel(x0, y0 + 1), texel(x0 + 1, y0 + 1), tx);
+  return glm::mix(bottom, top, ty);
+}
+
+}  // namespace engine
