@@ -147,17 +147,16 @@ void Engine::QueueStart(Component* c) { pendingStart_.emplace_back(c); }
 
 void Engine::QueueDestroy(Object* target) {
   target->destroyRequested_ = true;
-  pendingDestroy_.push_back(target);
+  pendingDestroy_.emplace_back(target);
 }
 
 void Engine::FlushDestroyed() {
   // OnDestroy hooks may destroy more; keep going until nothing is queued.
   while (!pendingDestroy_.empty()) {
-    std::vector<Object*> batch;
+    std::vector<Ref<Object>> batch;
     batch.swap(pendingDestroy_);
-    // Weak handles: an earlier entry may have destroyed a later one.
-    std::vector<Ref<Object>> refs(batch.begin(), batch.end());
-    for (Ref<Object>& r : refs) {
+    // An earlier entry may have destroyed a later one: the Refs read empty.
+    for (Ref<Object>& r : batch) {
       Object* o = r.Get();
       if (!o) continue;
       if (auto* go = dynamic_cast<GameObject*>(o)) go->DestroyNow();

@@ -65,6 +65,7 @@ class Engine {
   // Runs frames until `seconds` of unscaled time have passed.
   void RunSeconds(double seconds);
 
+  const EngineSettings& settings() const { return settings_; }
   TimeState& time() { return time_; }
   TaskScheduler& tasks() { return tasks_; }
   Random& random() { return GlobalRandom(); }
@@ -156,7 +157,7 @@ class Engine {
   // removed entries are nulled and compacted after each pass.
   std::vector<Component*> updates_, fixedUpdates_, lateUpdates_;
   std::vector<Ref<Component>> pendingStart_;
-  std::vector<Object*> pendingDestroy_;
+  std::vector<Ref<Object>> pendingDestroy_;  // weak: teardown may free them first
   bool tearingDown_ = false;
 };
 
