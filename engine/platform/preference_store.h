@@ -1,0 +1,70 @@
+#pragma once
+// The persistent preference store: typed key-value pairs in one SQLite
+// database file, "preferences.db" in the persistent data folder.
+//
+// Every Set/Delete is its own committed transaction and is on disk when it
+// returns (synchronous=FULL). The database uses the DELETE rollback journal:
+// at rest the store is a single file (no -wal/-shm companions to keep with
+// it), and writes are rare and tiny (a handful per level), so WAL's cheaper
+// commits would buy nothing measurable.
+//
+// A value keeps the kind it was written with; reading it as another kind
+// gives the default. A database that cannot be opened or read is reported
+// (naming the file) and replaced by an in-memory store for the run.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace engine {
+
+class PreferenceStore {
+ public:
+  static constexpr const char* FILE_NAME = "preferences.db";
+
+  // The store of the current persistent data folder, reopened when the
+  // folder changes.
+  static PreferenceStore& Shared();
+
+  // Opens (creating if missing) the database at `file`.
+  explicit PreferenceStore(const std::filesystem::path& file);
+  ~PreferenceStore();
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+  bool HasKey(const std::string& key) const;
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+
+  float GetFloat(const std::string& key, float defaultValue = 0) const;
+  int GetInt(const std::string& key, int defaultValue = 0) const;
+  std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+
+  void SetFloat(const std::string& key, float value);
+  void SetInt(const std::string& key, int value);
+  void SetString(const std::string& key, const std::string& value);
+
+  // The file in use, or empty when running on the in-memory fallback.
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  // Stored kinds: the alternative's index is written with the value.
+  using Value = std::variant<double, int64_t, std::string>;
+  struct Statements;
+
+  bool Open(const std::filesystem::path& file);
+  void OpenInMemory();
+  // The stored value, or nothing if absent or stored as another kind.
+  std::optional<Value> Read(const std::string& key, size_t kind) const;
+  void Write(const std::string& key, const Value& value);
+  void ReportError(const std::string& what) const;
+
+  std::filesystem::path file_;
+  sqlite3* db_ = nullptr;
+  std::unique_ptr<Statements> statements_;
+};
+
+}  // namespace engine
