@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/touch_script.h"
+
+using namespace engine;
+
+TEST(Input, TouchPhasesFollowTheEvents) {
+  Engine engine;
+  Input& input = Input::Get();
+  using K = RawTouchEvent::Kind;
+  struct Step {
+    std::vector<RawTouchEvent> events;
+    int count;
+    TouchPhase phase;
+    Vec2 delta;
+  } steps[] = {
+      {{{K::Down, 0, {10, 10}}}, 1, TouchPhase::Began, {0, 0}},
+      {{}, 1, TouchPhase::Stationary, {0, 0}},
+      {{{K::Move, 0, {15, 10}}, {K::Move, 0, {20, 12}}}, 1, TouchPhase::Moved, {10, 2}},
+      {{{K::Up, 0, {20, 12}}}, 1, TouchPhase::Ended, {0, 0}},
+      {{}, 0, TouchPhase::Began, {0, 0}},
+      // Press and release within one frame: the press is seen first.
+      {{{K::Down, 0, {5, 5}}, {K::Up, 0, {5, 5}}}, 1, TouchPhase::Began, {0, 0}},
+      {{}, 1, TouchPhase::Ended, {0, 0}},
+  };
+  int i = 0;
+  for (const Step& s : steps) {
+    for (const RawTouchEvent& e : s.events) input.QueueTouch(e);
+    engine.Frame();
+    ASSERT_EQ(input.touchCount(), s.count) << "step " << i;
+    if (s.count) {
+      EXPECT_EQ(input.GetTouch(0).phase, s.phase) << "step " << i;
+      EXPECT_EQ(input.GetTouch(0).deltaPosition, s.delta) << "step " << i;
+    }
+    ++i;
+  }
+}
+
+TEST(TouchScriptTest, ReplaysOnTheVirtualClock) {
+  Engine engine;
+  std::vector<ScriptedEvent> events;
+  std::string error;
+  ASSERT_TRUE(ParseTouchScript(R"([{"t": 0.5, "stroke": [[0, 0], [10, 0], [20, 0]], "duration": 0.5},
+                                   {"t": 2, "key": "space"}])",
+                               events, error))
+      << error;
+  engine.AddSystem(std::make_unique<TouchScript>(events));
+  Input& input = Input::Get();
+  std::vector<std::pair<int64_t, TouchPhase>> seen;
+  bool spaceSeen = false;
+  for (int f = 0; f < 150; ++f) {
+    engine.Frame();
+    if (input.touchCount()) seen.emplace_back(Time::frameCount(), input.GetTouch(0).phase);
+    spaceSeen |= input.GetKeyDown("space");
+  }
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.front(), std::make_pair(int64_t{30}, TouchPhase::Began)) << "0.5 s at 60 fps is frame 30";
+  EXPECT_EQ(seen.back(), std::make_pair(int64_t{60}, TouchPhase::Ended));
+  EXPECT_TRUE(spaceSeen);
+}
+
+TEST(TouchScriptTest, BadScriptsNameTheEvent) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"[{\"t\": 1, \"tap\": [1]}]", "event 0: \"tap\" needs [x, y]"},
+      {"[{\"t\": 1, \"tap\": [1, 2]}, {\"down\": [1, 2]}]", "event 1: needs a time"},
+      {"[{\"t\": 1, \"wiggle\": 3}]", "event 0: needs one of"},
+      {"{\"x\": 1}", "expected a list of timed events"},
+      {"[", "not valid JSON"},
+  };
+  for (const Case& c : cases) {
+    std::vector<ScriptedEvent> events;
+    std::string error;
+    EXPECT_FALSE(ParseTouchScript(c.text, events, error)) << c.text;
+    EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+  }
+}
