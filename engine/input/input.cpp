@@ -22,7 +22,7 @@ void Input::ApplyTouch(const RawTouchEvent& e) {
     } else {  // a press without a release: treat as a fresh press
       *it = Touch{e.fingerId, e.position, {0, 0}, TouchPhase::Began};
     }
-  } else if (it != touches_.end()) {
+  } else if (it != touches_.end() && it->phase != TouchPhase::Ended) {
     // Several moves in one frame add up; a press stays Began for its frame.
     it->deltaPosition += e.position - it->position;
     it->position = e.position;

@@ -46,12 +46,14 @@ static bool ParseEvent(const nlohmann::json& e, std::vector<ScriptedEvent>& out,
     if (!pts.is_array() || pts.empty()) return problem = "\"stroke\" needs a list of [x, y]", false;
     const double duration = e.value("duration", 0.5);
     const size_t n = pts.size();
+    double last = t;
     for (size_t i = 0; i < n; ++i) {
       if (!ReadPoint(pts[i], p)) return problem = "\"stroke\" point " + std::to_string(i) + " needs [x, y]", false;
       const double ti = t + (n > 1 ? duration * static_cast<double>(i) / static_cast<double>(n - 1) : 0.0);
       AddTouch(out, ti, i == 0 ? RawTouchEvent::Kind::Down : RawTouchEvent::Kind::Move, finger, p);
+      last = ti;
     }
-    AddTouch(out, t + duration, RawTouchEvent::Kind::Up, finger, p);
+    AddTouch(out, last, RawTouchEvent::Kind::Up, finger, p);
     return true;
   }
   if (e.contains("key") && e["key"].is_string()) {

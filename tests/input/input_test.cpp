@@ -22,6 +22,10 @@ TEST(Input, TouchPhasesFollowTheEvents) {
       // Press and release within one frame: the press is seen first.
       {{{K::Down, 0, {5, 5}}, {K::Up, 0, {5, 5}}}, 1, TouchPhase::Began, {0, 0}},
       {{}, 1, TouchPhase::Ended, {0, 0}},
+      {{}, 0, TouchPhase::Began, {0, 0}},
+      // A move queued after the release of the same finger does not revive it.
+      {{{K::Down, 0, {1, 1}}}, 1, TouchPhase::Began, {0, 0}},
+      {{{K::Up, 0, {3, 1}}, {K::Move, 0, {9, 9}}}, 1, TouchPhase::Ended, {2, 0}},
   };
   int i = 0;
   for (const Step& s : steps) {

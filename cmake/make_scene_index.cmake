@@ -1,0 +1,15 @@
+# Writes <out>/Scenes/index.json listing every scene file in <src>/Scenes.
+# Run as: cmake -DSRC=... -DOUT=... -P make_scene_index.cmake
+file(GLOB scenes RELATIVE ${SRC}/Scenes ${SRC}/Scenes/*.json)
+list(REMOVE_ITEM scenes index.json)
+list(SORT scenes)
+set(names "")
+foreach(s ${scenes})
+  string(REGEX REPLACE "\\.json$" "" n ${s})
+  list(APPEND names "\"${n}\"")
+endforeach()
+list(JOIN names ", " joined)
+file(MAKE_DIRECTORY ${OUT}/Scenes)
+file(WRITE ${OUT}/Scenes/index.json.tmp "{\"scenes\": [${joined}]}\n")
+file(COPY_FILE ${OUT}/Scenes/index.json.tmp ${OUT}/Scenes/index.json ONLY_IF_DIFFERENT)
+file(REMOVE ${OUT}/Scenes/index.json.tmp)

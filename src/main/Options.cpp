@@ -1,0 +1,80 @@
+#include "main/Options.h"
+
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+namespace drawgame {
+
+const char* UsageText() {
+  return "usage: drawgame [options]\n"
+         "  --headless          run without a window (virtual clock)\n"
+         "  --demo              headless scripted demo\n"
+         "  --frames N          stop after N frames\n"
+         "  --fps N             frames per second (default 60)\n"
+         "  --seed N            random seed (default 1)\n"
+         "  --data-dir DIR      persistent data folder\n"
+         "  --content-dir DIR   package data folder\n"
+         "  --scene NAME        start a scene of the package directly\n"
+         "  --script FILE       replay scripted touches (JSON list of timed events)\n"
+         "  --verbose           print info lines\n"
+         "  --help              this text\n";
+}
+
+template <class T>
+static bool ParseNumber(std::string_view text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto value = [&](const char* name) -> const char* {
+      if (i + 1 >= argc) {
+        error = std::string(name) + " needs a value";
+        return nullptr;
+      }
+      return argv[++i];
+    };
+    auto number = [&](const char* name, auto& out, bool positive) {
+      const char* v = value(name);
+      if (!v) return false;
+      if (!ParseNumber(v, out) || (positive && out <= 0)) {
+        error = std::string(name) + " needs a " + (positive ? "positive " : "") + "number, not \"" + v + "\"";
+        return false;
+      }
+      return true;
+    };
+    auto text = [&](const char* name, std::string& out) {
+      const char* v = value(name);
+      if (v) out = v;
+      return v != nullptr;
+    };
+    bool ok = true;
+    if (arg == "--headless") o.headless = true;
+    else if (arg == "--demo") o.headless = o.demo = true;
+    else if (arg == "--verbose") o.verbose = true;
+    else if (arg == "--help" || arg == "-h") o.help = true;
+    else if (arg == "--frames") {
+      int64_t n = 0;
+      ok = number("--frames", n, true);
+      o.frames = n;
+    } else if (arg == "--fps") ok = number("--fps", o.fps, true);
+    else if (arg == "--seed") ok = number("--seed", o.seed, false);
+    else if (arg == "--data-dir") ok = text("--data-dir", o.dataDir);
+    else if (arg == "--content-dir") ok = text("--content-dir", o.contentDir);
+    else if (arg == "--scene") ok = text("--scene", o.scene);
+    else if (arg == "--script") ok = text("--script", o.script);
+    else {
+      error = "unknown option \"" + std::string(arg) + "\"";
+      ok = false;
+    }
+    if (!ok) return std::nullopt;
+  }
+  return o;
+}
+
+}  // namespace drawgame

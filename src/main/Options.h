@@ -1,0 +1,28 @@
+#pragma once
+// The drawgame command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace drawgame {
+
+struct Options {
+  bool headless = false;
+  bool demo = false;            // headless scripted demo (the play command without a display)
+  std::optional<int64_t> frames;  // stop after this many frames
+  double fps = 60;
+  uint64_t seed = 1;
+  std::string dataDir;          // persistent data folder ("" = default)
+  std::string contentDir;       // package data folder ("" = default)
+  std::string scene;            // start this scene directly
+  std::string script;           // scripted touches (JSON)
+  bool verbose = false;
+  bool help = false;
+};
+
+// Parses argv; on a wrong option returns nullopt with `error` set to a
+// message for the user.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+const char* UsageText();
+
+}  // namespace drawgame

@@ -1,0 +1,114 @@
+// drawgame: the game's program. Headless runs use the virtual clock and
+// print what happened; window runs come with the renderer's window.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/input/touch_script.h"
+#include "engine/platform/data_paths.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene_manager.h"
+#include "main/Options.h"
+#include "main/SampleScene.h"
+
+namespace {
+
+using namespace engine;
+
+// The demo the play command runs when there is no display: a stroke and two
+// taps over the sample scene.
+const char* kDemoScript = R"([
+  {"t": 0.5, "stroke": [[200, 600], [300, 700], [400, 650], [520, 760]], "duration": 0.8},
+  {"t": 2.0, "tap": [360, 640]},
+  {"t": 3.0, "tap": [100, 1100]}
+])";
+
+std::filesystem::path DefaultContentDir(const char* argv0) {
+  // build/bin/drawgame -> build/content
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
+  if (ec) exe = argv0;
+  return exe.parent_path().parent_path() / "content";
+}
+
+bool SetUpScript(const drawgame::Options& o, Engine& engine, std::string& error) {
+  std::vector<ScriptedEvent> events;
+  if (!o.script.empty()) {
+    if (!TouchScript::Load(o.script, events, error)) return false;
+  } else if (o.demo) {
+    if (!ParseTouchScript(kDemoScript, events, error)) return false;
+  } else {
+    return true;
+  }
+  engine.AddSystem(std::make_unique<TouchScript>(std::move(events)));
+  return true;
+}
+
+int RunHeadless(const drawgame::Options& o, Engine& engine) {
+  const auto wallStart = std::chrono::steady_clock::now();
+  const TouchScript* script = engine.GetSystem<TouchScript>();
+  // Without --frames: play the script to its end and one second more, or
+  // ten seconds when there is no script.
+  const int64_t maxFrames = o.frames.value_or(static_cast<int64_t>(o.fps * 600));
+  const int64_t idleFrames = static_cast<int64_t>(o.fps * (script ? 1 : 10));
+  int64_t afterScript = 0;
+  while (engine.time().frameCount < maxFrames && !engine.quitRequested) {
+    engine.Frame();
+    if (!o.frames && (!script || script->finished()) && ++afterScript >= idleFrames) break;
+  }
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  const double simulated = engine.time().unscaledTime;
+  std::printf("drawgame: %lld frames simulated, %.2f simulated seconds, %.3f s wall time (%.0fx real time)\n",
+              static_cast<long long>(engine.time().frameCount), simulated, wall, wall > 0 ? simulated / wall : 0.0);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  std::optional<drawgame::Options> parsed = drawgame::ParseOptions(argc, argv, error);
+  if (!parsed) {
+    std::fprintf(stderr, "drawgame: %s\n%s", error.c_str(), drawgame::UsageText());
+    return 2;
+  }
+  const drawgame::Options& o = *parsed;
+  if (o.help) {
+    std::printf("%s", drawgame::UsageText());
+    return 0;
+  }
+  SetLogVerbose(o.verbose);
+
+  const std::filesystem::path content = o.contentDir.empty() ? DefaultContentDir(argv[0]) : std::filesystem::path(o.contentDir);
+  if (!std::filesystem::is_directory(content)) {
+    std::fprintf(stderr, "drawgame: content folder %s not found (build the project, or pass --content-dir)\n",
+                 content.c_str());
+    return 2;
+  }
+  SetPackageDataPath(content);
+  if (!o.dataDir.empty()) SetPersistentDataPath(o.dataDir);
+  SceneIndex::SetPackageRoot(content.string());
+
+  if (!o.headless) {
+    std::fprintf(stderr, "drawgame: no window back end in this build yet; running headless\n");
+  }
+  Engine engine(EngineSettings{.virtualTime = true, .fps = o.fps, .seed = o.seed});
+  if (!SetUpScript(o, engine, error)) {
+    std::fprintf(stderr, "drawgame: %s\n", error.c_str());
+    return 2;
+  }
+  Input::Get();
+  Resources::RegisterAssetLoaders();
+  drawgame::RegisterSampleTypes();
+
+  const std::string sceneName = o.scene.empty() ? "Sample" : o.scene;
+  if (!SceneIndex::Packaged().Contains(sceneName)) {
+    std::fprintf(stderr, "drawgame: scene \"%s\" is not in the package's scene index\n", sceneName.c_str());
+    return 2;
+  }
+  if (!SceneManager::Get().LoadScene(sceneName)) return 1;
+  std::printf("drawgame: scene %s loaded\n", sceneName.c_str());
+  return RunHeadless(o, engine);
+}
