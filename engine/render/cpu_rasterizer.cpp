@@ -65,7 +65,8 @@ void RasterizeTriangle(Texture& target, const RasterVertex& a, const RasterVerte
       const float ka = wa * invArea, kb = wb * invArea, kc = wc * invArea;
       const Vec2 uv = a.uv * ka + b.uv * kb + c.uv * kc;
       const Vec4 color = a.color * ka + b.color * kb + c.color * kc;
-      row[x] = target.Convert(Blend(row[x], shader.Shade(uv, color), blend));
+      Vec4 shaded;
+      if (shader.Shade(uv, color, shaded)) row[x] = target.Convert(Blend(row[x], shaded, blend));
     }
   }
 }

@@ -21,12 +21,13 @@ struct RasterVertex {
   Vec4 color{1, 1, 1, 1};
 };
 
-// The per-pixel part of a shader: the colour (channels in [0, 1], not
-// premultiplied) for interpolated texture coordinate `uv` and vertex colour.
+// The per-pixel part of a shader: writes the colour (channels in [0, 1], not
+// premultiplied) for interpolated texture coordinate `uv` and vertex colour
+// into `out`, or returns false to leave the pixel alone (GLSL's discard).
 class FragmentShader {
  public:
   virtual ~FragmentShader() = default;
-  virtual Vec4 Shade(const Vec2& uv, const Vec4& vertexColor) const = 0;
+  virtual bool Shade(const Vec2& uv, const Vec4& vertexColor, Vec4& out) const = 0;
 };
 
 // Draws one triangle into `target`, limited to the pixels of `clip`.

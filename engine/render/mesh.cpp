@@ -7,22 +7,22 @@ namespace engine {
 
 void Mesh::SetVertices(std::vector<Vec3> vertices) {
   vertices_ = std::move(vertices);
-  ++version_;
+  version_ = NextContentVersion();
 }
 
 void Mesh::SetNormals(std::vector<Vec3> normals) {
   normals_ = std::move(normals);
-  ++version_;
+  version_ = NextContentVersion();
 }
 
 void Mesh::SetUvs(std::vector<Vec2> uvs) {
   uvs_ = std::move(uvs);
-  ++version_;
+  version_ = NextContentVersion();
 }
 
 void Mesh::SetColors(std::vector<Color> colors) {
   colors_ = std::move(colors);
-  ++version_;
+  version_ = NextContentVersion();
 }
 
 void Mesh::SetTriangles(std::vector<uint32_t> triangles) {
@@ -30,7 +30,7 @@ void Mesh::SetTriangles(std::vector<uint32_t> triangles) {
   assert(std::all_of(triangles.begin(), triangles.end(),
                      [this](uint32_t i) { return i < vertices_.size(); }));
   triangles_ = std::move(triangles);
-  ++version_;
+  version_ = NextContentVersion();
 }
 
 void Mesh::Clear() {
@@ -39,7 +39,7 @@ void Mesh::Clear() {
   normals_.clear();
   uvs_.clear();
   colors_.clear();
-  ++version_;
+  version_ = NextContentVersion();
 }
 
 void Mesh::RecalculateBounds() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
@@ -48,6 +49,7 @@ class Mesh {
   void RecalculateBounds();
   const Bounds& GetBounds() const { return bounds_; }
 
+  // Changes with every setter call (see Texture::Version).
   uint64_t Version() const { return version_; }
 
   // A width × height rectangle in the z = 0 plane centred on the origin,
@@ -63,7 +65,7 @@ class Mesh {
   std::vector<Color> colors_;
   std::vector<uint32_t> triangles_;
   Bounds bounds_;
-  uint64_t version_ = 1;
+  uint64_t version_ = NextContentVersion();
 };
 
 }  // namespace engine

@@ -8,7 +8,10 @@ namespace {
 class TintedTexture final : public FragmentShader {
  public:
   TintedTexture(const Texture& texture, const Color& tint) : texture_(texture), tint_(tint.ToVec4()) {}
-  Vec4 Shade(const Vec2& uv, const Vec4&) const override { return texture_.Sample(uv) * tint_; }
+  bool Shade(const Vec2& uv, const Vec4&, Vec4& out) const override {
+    out = texture_.Sample(uv) * tint_;
+    return true;
+  }
 
  private:
   const Texture& texture_;

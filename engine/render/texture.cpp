@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cmath>
 
@@ -23,6 +24,11 @@ int WrapIndex(int i, int size, WrapMode wrap) {
 Vec4 ToVec4(Color32 c) { return Vec4(c.r, c.g, c.b, c.a) * (1.f / 255.f); }
 
 }  // namespace
+
+uint64_t NextContentVersion() {
+  static std::atomic<uint64_t> counter{0};
+  return ++counter;
+}
 
 PixelRect PixelRect::Intersect(const PixelRect& o) const {
   int x0 = std::max(x, o.x), y0 = std::max(y, o.y);

@@ -12,6 +12,9 @@
 
 namespace engine {
 
+// A process-wide counter: each call returns a value never returned before.
+uint64_t NextContentVersion();
+
 // An RGBA colour with 8-bit channels (0 = none, 255 = full).
 struct Color32 {
   uint8_t r = 0, g = 0, b = 0, a = 0;
@@ -75,9 +78,11 @@ class Texture {
   std::span<const Color32> Pixels() const { return pixels_; }
   std::span<Color32> MutablePixels();
 
-  // Grows by one on every change, so a GPU copy knows when to re-upload.
+  // Changes on every change, to a value no other texture or mesh content
+  // ever had, so a GPU copy keyed by (address, version) knows when to
+  // re-upload. A copied texture keeps the version: same content.
   uint64_t Version() const { return version_; }
-  void MarkChanged() { ++version_; }
+  void MarkChanged() { version_ = NextContentVersion(); }
 
   // `color` as this format stores it.
   Color32 Convert(Color32 color) const;
@@ -90,7 +95,7 @@ class Texture {
   int width_ = 0, height_ = 0;
   TextureFormat format_ = TextureFormat::RGBA8;
   std::vector<Color32> pixels_;
-  uint64_t version_ = 1;
+  uint64_t version_ = NextContentVersion();
 };
 
 }  // namespace engine
