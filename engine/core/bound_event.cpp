@@ -4,7 +4,8 @@
 
 namespace engine {
 
-int CallMethodByName(GameObject& go, const std::string& method, const MethodArg& arg, const std::string& componentType) {
+int CallMethodByName(GameObject& go, const std::string& method, const MethodArg& arg, const std::string& componentType,
+                     BaseEventData* eventData) {
   int called = 0;
   std::vector<Ref<Component>> targets;
   for (const auto& c : go.components())
@@ -13,21 +14,28 @@ int CallMethodByName(GameObject& go, const std::string& method, const MethodArg&
     Component* c = r.Get();
     if (!c) continue;
     if (const MethodInfo* m = c->typeInfo()->FindMethod(method)) {
-      m->call(c, arg);
+      if (m->arg == MethodArg::Kind::EventData) {
+        MethodArg withData = arg;
+        withData.kind = MethodArg::Kind::EventData;
+        withData.eventData = eventData;
+        m->call(c, withData);
+      } else {
+        m->call(c, arg);
+      }
       ++called;
     }
   }
   return called;
 }
 
-void BoundEvent::Invoke() const {
+void BoundEvent::Invoke(BaseEventData* data) const {
   for (const BoundCall& call : calls) {
     GameObject* go = call.target.Get();
     if (!go) continue;  // the target was destroyed: nothing to call
-    if (CallMethodByName(*go, call.method, call.arg, call.component) == 0)
+    if (CallMethodByName(*go, call.method, call.arg, call.component, data) == 0)
       LogWarning("bound method \"" + call.method + "\" not found on \"" + go->name + "\"");
   }
-  runtime.Invoke();
+  runtime.Invoke(data);
 }
 
 void FieldIO<MethodArg>::Read(const nlohmann::json& v, MethodArg& out, ReadContext& ctx) {

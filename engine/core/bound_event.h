@@ -25,14 +25,15 @@ class BoundEvent {
  public:
   std::vector<BoundCall> calls;
   // Handlers added from code, called after the bound calls.
-  Event<> runtime;
-  void Invoke() const;
+  Event<BaseEventData*> runtime;
+  // Calls every bound method; methods taking BaseEventData* get `data`.
+  void Invoke(BaseEventData* data = nullptr) const;
 };
 
 // Calls `method` on the components of `go` that have it (all of them, or
 // only those of type `componentType` when given). Returns how many were called.
 int CallMethodByName(GameObject& go, const std::string& method, const MethodArg& arg = {},
-                     const std::string& componentType = "");
+                     const std::string& componentType = "", BaseEventData* eventData = nullptr);
 
 template <>
 struct FieldIO<MethodArg> {

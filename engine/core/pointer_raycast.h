@@ -1,41 +1,51 @@
 #pragma once
-// How the pointer event system finds what is under a finger outside the UI:
-// physics worlds (and anything else with colliders) register a raycaster.
-// The event system asks every raycaster with the ray of the main camera
-// through the touch point and takes the nearest hit.
-#include <vector>
+// Finding the collider under a finger. The physics worlds register
+// themselves as pointer raycasters; the UI event system, after ray-casting
+// its own UI, asks them for the nearest collider (a drawing area, a touch
+// zone) along the pointer's world ray and reads the world hit point.
+//
+//   engine::PointerHit hit;
+//   if (engine::RaycastPointer(ray.origin, ray.direction, 100, mask, hit)) ... hit.point
+//
+// Trigger colliders count (drawing areas are often triggers). Main thread only.
+#include <cstdint>
+#include <limits>
 
 #include "engine/core/math.h"
-#include "engine/core/object.h"
 
 namespace engine {
 
+class Component;
 class GameObject;
 
-struct Ray {
-  Vec3 origin{0, 0, 0};
-  Vec3 direction{0, 0, 1};  // unit length
-  Vec3 GetPoint(float distance) const { return origin + direction * distance; }
-};
-
+// What a pointer ray hit. The pointers are valid until the end of the frame.
 struct PointerHit {
-  Ref<GameObject> object;       // the object of the collider hit
-  Vec3 worldPosition{0, 0, 0};  // where the ray met it
-  float distance = 0;           // along the ray, world units
+  Component* collider = nullptr;     // the 2D or 3D collider hit
+  GameObject* gameObject = nullptr;  // its object
+  Vec3 point{0};                     // world position of the hit
+  Vec3 normal{0};                    // world surface normal there (facing the ray)
+  float distance = 0;                // from the ray origin, world units
 };
 
 class PointerRaycaster {
  public:
-  virtual ~PointerRaycaster() = default;
-  // The nearest collider hit by `ray` within `maxDistance` whose layer is in
-  // `layerMask`; false when there is none.
-  virtual bool RaycastPointer(const Ray& ray, float maxDistance, int layerMask, PointerHit& hit) = 0;
+  // The nearest collider on `layerMask` hit by the ray from `origin` along
+  // the unit vector `direction` within `maxDistance` world units.
+  virtual bool RaycastPointer(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t layerMask,
+                              PointerHit& hit) = 0;
+
+ protected:
+  ~PointerRaycaster() = default;
 };
 
-// Raycasters are registered while they exist (the physics worlds register
-// themselves); the list is global because there is one engine at a time.
+// Registered raycasters are asked in the order they were added. A raycaster
+// removes itself before it is destroyed.
 void AddPointerRaycaster(PointerRaycaster* raycaster);
 void RemovePointerRaycaster(PointerRaycaster* raycaster);
-const std::vector<PointerRaycaster*>& PointerRaycasters();
+
+// The nearest hit over every registered raycaster (on equal distances the
+// first raycaster wins); false when nothing was hit.
+bool RaycastPointer(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t layerMask,
+                    PointerHit& hit);
 
 }  // namespace engine

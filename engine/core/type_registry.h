@@ -27,9 +27,17 @@ class GameObject;
 struct ReadContext;
 struct CloneContext;
 
-// A value passed to a method bound by name.
+// The record an event passes to the methods bound to it (pointer events
+// derive from it). Handlers check its real type and ignore other records.
+struct BaseEventData {
+  virtual ~BaseEventData() = default;
+};
+
+// A value passed to a method bound by name. Methods taking BaseEventData*
+// receive the record of the event that called them.
 struct MethodArg {
-  enum class Kind { None, Int, Float, String, Bool, Object } kind = Kind::None;
+  enum class Kind { None, Int, Float, String, Bool, Object, EventData } kind = Kind::None;
+  BaseEventData* eventData = nullptr;
   int intValue = 0;
   float floatValue = 0;
   std::string stringValue;
@@ -168,6 +176,10 @@ class TypeBuilder {
   template <class C>
   TypeBuilder& Method(const std::string& name, void (C::*fn)(bool)) {
     return AddMethod(name, MethodArg::Kind::Bool, [fn](T* t, const MethodArg& a) { (t->*fn)(a.boolValue); });
+  }
+  template <class C>
+  TypeBuilder& Method(const std::string& name, void (C::*fn)(BaseEventData*)) {
+    return AddMethod(name, MethodArg::Kind::EventData, [fn](T* t, const MethodArg& a) { (t->*fn)(a.eventData); });
   }
   template <class C>
   TypeBuilder& Method(const std::string& name, void (C::*fn)(const std::string&)) {
