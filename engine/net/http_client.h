@@ -4,7 +4,8 @@
 // frame and never blocks one.
 //
 //   engine::Task Fetch() {
-//     engine::HttpRequest req{.url = "https://example.org/x", .timeoutSeconds = 5};
+//     engine::HttpRequest req;
+//     req.url = "https://example.org/x";
 //     engine::HttpResponse res = co_await engine::HttpClient::Current().Send(req);
 //     if (res.IsSuccess()) ...
 //   }

@@ -1,0 +1,184 @@
+#include "engine/net/http_client.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/game_object.h"
+#include "tests/appcore_support/local_server.h"
+#include "tests/appcore_support/temp_data_dir.h"
+
+namespace {
+
+using appcore_test::LocalServer;
+using appcore_test::TestCertificate;
+
+engine::HttpRequest Get(const std::string& url, double timeoutSeconds = 30, std::filesystem::path download = {}) {
+  engine::HttpRequest request;
+  request.url = url;
+  request.timeoutSeconds = timeoutSeconds;
+  request.downloadPath = std::move(download);
+  return request;
+}
+
+// Runs frames until the call is done; the real-time guard only stops a hung
+// test, it measures nothing.
+void RunUntilDone(engine::Engine& engine, const engine::HttpCall& call) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!call.IsDone() && std::chrono::steady_clock::now() < giveUp) {
+    engine.Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(call.IsDone()) << "request never finished";
+}
+
+class HttpClientTest : public ::testing::Test {
+ protected:
+  engine::HttpResponse Exchange(const engine::HttpRequest& request) {
+    engine::HttpCall call = engine::HttpClient::Current().Send(request);
+    RunUntilDone(engine, call);
+    return call.response();
+  }
+  // The server outlives the engine, whose client closes its kept-alive
+  // connections first.
+  LocalServer server;
+  engine::Engine engine;
+};
+
+TEST_F(HttpClientTest, MethodHeadersAndBodyReachTheServer) {
+  const struct {
+    std::string method, body;
+  } cases[] = {{"GET", ""}, {"POST", "{\"a\":1}"}, {"POST", ""}, {"PUT", "xyz"}};
+  for (const auto& c : cases) {
+    engine::HttpRequest request;
+    request.url = server.base() + "/echo";
+    request.method = c.method;
+    request.headers = {{"Lumetta-Token", "t0ken"}, {"X-Two", "a b"}};
+    request.body.assign(c.body.begin(), c.body.end());
+    const engine::HttpResponse response = Exchange(request);
+    ASSERT_TRUE(response.IsSuccess()) << response.error;
+    EXPECT_EQ(response.status, 200);
+    const std::string text = response.text();
+    EXPECT_EQ(text.substr(0, text.find('\n')), c.method);
+    EXPECT_NE(text.find("Lumetta-Token: t0ken\n"), std::string::npos);
+    EXPECT_NE(text.find("X-Two: a b\n"), std::string::npos);
+    EXPECT_EQ(text.substr(text.find("\n\n") + 2), c.body) << c.method;
+    EXPECT_EQ(text.find("Expect:"), std::string::npos);
+  }
+}
+
+TEST_F(HttpClientTest, StatusAndFailureKinds) {
+  const struct {
+    std::string path;
+    long status;
+    bool success, transportError;
+  } cases[] = {
+      {"/status/200", 200, true, false}, {"/status/302", 302, true, false}, {"/status/399", 399, true, false},
+      {"/status/400", 400, false, false}, {"/status/404", 404, false, false}, {"/status/503", 503, false, false},
+  };
+  for (const auto& c : cases) {
+    const engine::HttpResponse r = Exchange(Get(server.base() + c.path));
+    EXPECT_EQ(r.status, c.status) << c.path;
+    EXPECT_EQ(r.IsSuccess(), c.success) << c.path;
+    EXPECT_EQ(r.IsTransportError(), c.transportError) << c.path;
+  }
+}
+
+TEST_F(HttpClientTest, RefusedConnectionIsATransportError) {
+  // Port 1 on loopback has no listener.
+  const engine::HttpResponse r = Exchange(Get("http://127.0.0.1:1/echo"));
+  EXPECT_TRUE(r.IsTransportError());
+  EXPECT_FALSE(r.IsSuccess());
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(HttpClientTest, TimeOutEndsTheRequestWhileFramesGoOn) {
+  engine::HttpCall call = engine::HttpClient::Current().Send(Get(server.base() + "/slow", 0.3));
+  engine.Frame();
+  EXPECT_FALSE(call.IsDone());  // the frame returned without waiting for the answer
+  RunUntilDone(engine, call);
+  EXPECT_TRUE(call.response().IsTransportError());
+  EXPECT_NE(call.response().error.find("timed out"), std::string::npos) << call.response().error;
+}
+
+TEST_F(HttpClientTest, OnlyHttpSchemesAreSpoken) {
+  const engine::HttpResponse r = Exchange(Get("file:///etc/hostname"));
+  EXPECT_TRUE(r.IsTransportError());
+  EXPECT_TRUE(r.body.empty());
+}
+
+TEST_F(HttpClientTest, DownloadStreamsIntoTheFile) {
+  appcore_test::TempDataDir dir;
+  const auto file = dir.path() / "big.bin";
+  const engine::HttpResponse r = Exchange(Get(server.base() + "/big", 30, file));
+  ASSERT_TRUE(r.IsSuccess()) << r.error;
+  EXPECT_TRUE(r.body.empty());
+  std::ifstream in(file, std::ios::binary);
+  const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(content, appcore_test::BigBody());
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "big.bin.part"));
+}
+
+TEST_F(HttpClientTest, FailedDownloadLeavesNoFile) {
+  appcore_test::TempDataDir dir;
+  const auto file = dir.path() / "missing.bin";
+  const engine::HttpResponse r = Exchange(Get(server.base() + "/status/404", 30, file));
+  EXPECT_FALSE(r.IsSuccess());
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing.bin.part"));
+}
+
+// A component whose task awaits a request, as game services do.
+struct Fetcher : engine::Component {
+  engine::HttpResponse response;
+  bool finished = false;
+  engine::Task Fetch(std::string url) {
+    response = co_await engine::HttpClient::Current().Send(Get(url));
+    finished = true;
+  }
+};
+
+TEST_F(HttpClientTest, TaskAwaitsTheResponse) {
+  auto* fetcher = engine::GameObject::Create("Fetcher")->AddComponent<Fetcher>();
+  fetcher->StartTask(fetcher->Fetch(server.base() + "/status/201"));
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!fetcher->finished && std::chrono::steady_clock::now() < giveUp) engine.Frame();
+  ASSERT_TRUE(fetcher->finished);
+  EXPECT_EQ(fetcher->response.status, 201);
+  EXPECT_EQ(fetcher->response.text(), "status body");
+}
+
+TEST_F(HttpClientTest, AbortEndsTheCall) {
+  engine::HttpCall call = engine::HttpClient::Current().Send(Get(server.base() + "/slow"));
+  call.Abort();
+  EXPECT_TRUE(call.IsDone());
+  EXPECT_EQ(call.response().error, "aborted");
+  engine.Frame();
+  EXPECT_EQ(engine::HttpClient::Current().ActiveCount(), 0u);
+}
+
+// TLS peers are always verified: a self-signed server is refused until its
+// certificate is given as the extra CA file.
+TEST(HttpsVerification, SelfSignedServerNeedsTheExtraCaFile) {
+  TestCertificate certificate;
+  ASSERT_TRUE(certificate.ok) << "openssl could not make a certificate";
+  LocalServer server(&certificate);
+  engine::Engine engine;  // destroyed before the server
+  auto exchange = [&] {
+    engine::HttpCall call = engine::HttpClient::Current().Send(Get(server.base() + "/echo"));
+    RunUntilDone(engine, call);
+    return call.response();
+  };
+  const engine::HttpResponse refused = exchange();
+  EXPECT_TRUE(refused.IsTransportError());
+  EXPECT_NE(refused.error.find("certificate"), std::string::npos) << refused.error;
+
+  engine::HttpClient::Current().SetExtraCaFile(certificate.cert);
+  const engine::HttpResponse accepted = exchange();
+  EXPECT_TRUE(accepted.IsSuccess()) << accepted.error;
+  EXPECT_EQ(accepted.status, 200);
+}
+
+}  // namespace
