@@ -22,25 +22,14 @@ void ByteWriter::LengthPrefixedString(std::string_view text) {
     length >>= 7;
     U8(length ? low | 0x80 : low);
   } while (length);
-  bytes_.insert(bytes_.end(), text.begin(), text.end());
+  Bytes(text);
 }
 
-void ByteWriter::Utf8Char(char16_t c) {
-  if (c < 0x80) {
-    U8(static_cast<uint8_t>(c));
-  } else if (c < 0x800) {
-    U8(static_cast<uint8_t>(0xC0 | c >> 6));
-    U8(static_cast<uint8_t>(0x80 | (c & 0x3F)));
-  } else {
-    U8(static_cast<uint8_t>(0xE0 | c >> 12));
-    U8(static_cast<uint8_t>(0x80 | (c >> 6 & 0x3F)));
-    U8(static_cast<uint8_t>(0x80 | (c & 0x3F)));
-  }
-}
+void ByteWriter::Bytes(std::string_view bytes) { bytes_.insert(bytes_.end(), bytes.begin(), bytes.end()); }
 
 void ByteWriter::Primitive(const Value& value) {
   if (const bool* v = value.As<bool>()) return U8(*v ? 1 : 0);
-  if (const char16_t* v = value.As<char16_t>()) return Utf8Char(*v);
+  if (const char16_t* v = value.As<char16_t>()) return Bytes(CharToUtf8(*v));
   if (const Decimal* v = value.As<Decimal>()) return LengthPrefixedString(v->text);
   if (const TimeSpan* v = value.As<TimeSpan>()) return Fixed(v->ticks);
   if (const DateTime* v = value.As<DateTime>()) return Fixed(v->raw);

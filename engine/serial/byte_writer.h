@@ -23,7 +23,7 @@ class ByteWriter {
  private:
   template <class T>
   void Fixed(T value);
-  void Utf8Char(char16_t c);
+  void Bytes(std::string_view bytes);
 
   std::vector<uint8_t> bytes_;
 };

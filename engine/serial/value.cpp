@@ -26,6 +26,21 @@ std::string_view PrimitiveTypeName(PrimitiveType type) {
   return "";
 }
 
+std::string CharToUtf8(char16_t c) {
+  std::string text;
+  if (c < 0x80) {
+    text += static_cast<char>(c);
+  } else if (c < 0x800) {
+    text += static_cast<char>(0xC0 | c >> 6);
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    text += static_cast<char>(0xE0 | c >> 12);
+    text += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return text;
+}
+
 TypeRef TypeRef::Primitive(PrimitiveType type) {
   assert(type != PrimitiveType::None);
   return {BinaryType::Primitive, type, {}, {}};

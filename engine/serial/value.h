@@ -39,6 +39,9 @@ enum class PrimitiveType : uint8_t {
 // "System.Int32" and so on; "" for None.
 std::string_view PrimitiveTypeName(PrimitiveType type);
 
+// A Char's UTF-8 bytes, as .NET stores a Char (1 to 3 bytes).
+std::string CharToUtf8(char16_t c);
+
 // How a member or an array element is declared (the format's BinaryType).
 enum class BinaryType : uint8_t {
   Primitive = 0,
