@@ -1,0 +1,66 @@
+#include "engine/ui/rect_transform.h"
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+
+namespace engine {
+
+float Canvas::scaleFactor() const {
+  const Input& input = Input::Get();
+  const float w = static_cast<float>(input.screenWidth()) / referenceResolution.x;
+  const float h = static_cast<float>(input.screenHeight()) / referenceResolution.y;
+  // Blend in log space, so that matching halfway between width and height is
+  // symmetric (the usual canvas scaler rule).
+  const float logScale = std::log2(w) * (1 - matchWidthOrHeight) + std::log2(h) * matchWidthOrHeight;
+  return std::exp2(logScale);
+}
+
+Rect Canvas::rect() const {
+  const Input& input = Input::Get();
+  const float s = scaleFactor();
+  return {0, 0, input.screenWidth() / s, input.screenHeight() / s};
+}
+
+Rect Canvas::ToScreen(const Rect& r) const {
+  const float s = scaleFactor();
+  return {r.x * s, r.y * s, r.width * s, r.height * s};
+}
+
+Canvas* RectTransform::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
+
+Rect RectTransform::ParentRect() const {
+  const Transform* parent = transform().parent();
+  if (Canvas* own = gameObject().GetComponent<Canvas>()) return own->rect();
+  if (!parent) return Rect{};
+  if (const RectTransform* pr = parent->gameObject().GetComponent<RectTransform>()) return pr->rect();
+  if (const Canvas* c = parent->gameObject().GetComponent<Canvas>()) return c->rect();
+  return Rect{};
+}
+
+Rect RectTransform::rect() const {
+  if (const Canvas* own = gameObject().GetComponent<Canvas>()) return own->rect();
+  const Rect p = ParentRect();
+  const Vec2 aMin{p.x + p.width * anchorMin.x, p.y + p.height * anchorMin.y};
+  const Vec2 aMax{p.x + p.width * anchorMax.x, p.y + p.height * anchorMax.y};
+  const Vec2 size = (aMax - aMin) + sizeDelta;
+  // The anchors' reference point is where the pivot sits before the offset.
+  const Vec2 reference = aMin + (aMax - aMin) * pivot;
+  const Vec2 pivotPos = reference + anchoredPosition;
+  return {pivotPos.x - size.x * pivot.x, pivotPos.y - size.y * pivot.y, size.x, size.y};
+}
+
+Rect RectTransform::screenRect() const {
+  const Canvas* c = canvas();
+  return c ? c->ToScreen(rect()) : rect();
+}
+
+void RectTransform::SetSize(const Vec2& size) {
+  const Rect p = ParentRect();
+  const Vec2 anchorSpan{p.width * (anchorMax.x - anchorMin.x), p.height * (anchorMax.y - anchorMin.y)};
+  sizeDelta = size - anchorSpan;
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/ui/ui_types.h"
+
+#include "engine/core/type_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+void RegisterUITypes() {
+  RegisterComponent<Canvas>("UI.Canvas")
+      .Field("referenceResolution", &Canvas::referenceResolution)
+      .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+      .Field("sortingOrder", &Canvas::sortingOrder);
+  RegisterComponent<RectTransform>("UI.RectTransform")
+      .Field("anchorMin", &RectTransform::anchorMin)
+      .Field("anchorMax", &RectTransform::anchorMax)
+      .Field("pivot", &RectTransform::pivot)
+      .Field("anchoredPosition", &RectTransform::anchoredPosition)
+      .Field("sizeDelta", &RectTransform::sizeDelta);
+  RegisterComponent<Image>("UI.Image")
+      .Field("color", &Image::color)
+      .Field("raycastTarget", &Image::raycastTarget)
+      .Field("sprite", &Image::sprite)
+      .Field("type", &Image::type)
+      .Field("fillMethod", &Image::fillMethod)
+      .Field("fillAmount", &Image::fillAmount)
+      .Field("fillOrigin", &Image::fillOrigin)
+      .Field("fillClockwise", &Image::fillClockwise)
+      .Field("preserveAspect", &Image::preserveAspect)
+      .Field("material", &Image::material);
+  RegisterComponent<RawImage>("UI.RawImage")
+      .Field("color", &RawImage::color)
+      .Field("raycastTarget", &RawImage::raycastTarget)
+      .Field("texture", &RawImage::texture)
+      .Field("uvRect", &RawImage::uvRect)
+      .Field("material", &RawImage::material);
+  RegisterComponent<Text>("UI.Text")
+      .Field("color", &Text::color)
+      .Field("raycastTarget", &Text::raycastTarget)
+      .Field("text", &Text::text)
+      .Field("font", &Text::font)
+      .Field("fontSize", &Text::fontSize)
+      .Field("alignment", &Text::alignment)
+      .Field("lineSpacing", &Text::lineSpacing)
+      .Field("wrap", &Text::wrap)
+      .Field("bestFit", &Text::bestFit)
+      .Field("outlineMaterial", &Text::outlineMaterial)
+      .Field("outlineColor", &Text::outlineColor)
+      .Field("rightToLeft", &Text::rightToLeft);
+  RegisterComponent<Button>("UI.Button")
+      .Field("interactable", &Button::interactable)
+      .Field("onClick", &Button::onClick)
+      .Field("targetGraphic", &Button::targetGraphic)
+      .Field("normalColor", &Button::normalColor)
+      .Field("pressedColor", &Button::pressedColor)
+      .Field("disabledColor", &Button::disabledColor);
+  RegisterStruct<EventTriggerEntry>("UI.EventTriggerEntry")
+      .Field("eventID", &EventTriggerEntry::eventID)
+      .Field("callback", &EventTriggerEntry::callback);
+  RegisterComponent<EventTrigger>("UI.EventTrigger").Field("triggers", &EventTrigger::triggers);
+}
+
+}  // namespace engine
