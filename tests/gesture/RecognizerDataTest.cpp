@@ -24,7 +24,8 @@ void AppendString(Bytes& bytes, const std::string& text) {
 
 // A template file as the authoring tool writes it, record by record:
 // header, library, class with members and types, Content, message end.
-Bytes TemplateFile(const std::string& className, const std::string* content) {
+Bytes TemplateFile(const std::string& className, const std::string* content,
+                   const std::string& library = "Authoring, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null") {
   Bytes bytes;
   Append(bytes, {0});  // serialization header: root id 1, header id -1, version 1.0
   AppendInt32(bytes, 1);
@@ -33,7 +34,7 @@ Bytes TemplateFile(const std::string& className, const std::string* content) {
   AppendInt32(bytes, 0);
   Append(bytes, {12});  // library 2
   AppendInt32(bytes, 2);
-  AppendString(bytes, "Authoring, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null");
+  AppendString(bytes, library);
   Append(bytes, {5});  // class with members and types, object 1
   AppendInt32(bytes, 1);
   AppendString(bytes, className);
@@ -68,12 +69,12 @@ TEST(RecognizerData, ReadsTheAuthoringToolsLayout) {
   EXPECT_EQ(DeserializeRecognizerData(trailing).Content, content);
 }
 
-TEST(RecognizerData, WritesWhatItReads) {
+TEST(RecognizerData, WritesTheSameLayout) {
   RecognizerData data;
   data.Add("CHECK", std::vector<glm::vec2>{{0, 5}, {3, 0}, {10, 10}});
   const Bytes bytes = SerializeRecognizerData(data);
-  EXPECT_EQ(bytes.front(), 0);  // starts with the serialization header
-  EXPECT_EQ(bytes.back(), 11);  // and ends with the message end
+  EXPECT_EQ(bytes, TemplateFile("RecognizerData", &data.Content,
+                                "Lumetta.Recognition, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null"));
   EXPECT_EQ(DeserializeRecognizerData(bytes).Content, data.Content);
 }
 

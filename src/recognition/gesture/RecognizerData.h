@@ -35,8 +35,9 @@ class RecognizerDataError : public std::runtime_error {
 // Content string, message end.
 std::vector<uint8_t> SerializeRecognizerData(const RecognizerData& data);
 
-// Reads the first object of `bytes` (later bytes are ignored); a null
-// Content reads as empty. Throws RecognizerDataError for anything else.
+// Reads the first object of `bytes` (later bytes are ignored); a null or
+// missing Content reads as empty. Throws RecognizerDataError for a damaged
+// stream or an object of another class.
 RecognizerData DeserializeRecognizerData(std::span<const uint8_t> bytes);
 
 // Desktop file access for the tools and tests (the game reads through the
