@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/core/log.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture_io.h"
 #include "engine/render/texture_scale.h"
@@ -144,8 +145,12 @@ TEST(TexturePngTest, SaveThenLoadKeepsPixelsAndRowOrder) {
     for (int x = 0; x < 13; ++x) EXPECT_EQ(loaded->GetPixel(x, y), Pattern(x, y));
 }
 
-TEST(TexturePngTest, MissingFileGivesNothing) {
+TEST(TexturePngTest, MissingFileGivesNothingAndNamesThePath) {
+  std::string logged;
+  SetLogSink([&](LogLevel, const std::string& line) { logged += line; });
   EXPECT_FALSE(LoadTexture("/nonexistent/none.png").has_value());
+  SetLogSink({});
+  EXPECT_NE(logged.find("/nonexistent/none.png"), std::string::npos) << logged;
 }
 
 }  // namespace

@@ -6,8 +6,7 @@ namespace engine::shaders {
 namespace {
 
 Shader LineVertexColor() {
-  Shader s;
-  s.name = "Line/VertexColor";
+  Shader s = NewShader("Line/VertexColor");
   s.renderQueue = kQueueTransparent;
   s.depthWrite = false;
   s.properties = {TextureProperty("_MainTex"), TransformProperty("_MainTex_ST"), ColorProperty("_Color")};

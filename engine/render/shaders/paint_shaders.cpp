@@ -12,8 +12,7 @@ namespace {
 // below "_Cutoff" hide). "_Alpha" fades the whole surface. Without a canvas
 // texture it shows the flat colour through the mask: a finished layer.
 Shader PaintDisplay() {
-  Shader s;
-  s.name = "Paint/Display";
+  Shader s = NewShader("Paint/Display");
   s.renderQueue = kQueueTransparent;
   s.depthWrite = false;
   s.properties = {TextureProperty("_MainTex"), TextureProperty("_MaskTex"),
@@ -52,8 +51,7 @@ void main() {
 // place in the canvas: "_Canvas_ST" maps the brush quad's 0 … 1 texture
 // coordinates into the canvas's (scale x, scale y, offset x, offset y).
 Shader PaintBrush() {
-  Shader s;
-  s.name = "Paint/Brush";
+  Shader s = NewShader("Paint/Brush");
   s.renderQueue = kQueueTransparent;
   s.depthTest = false;
   s.depthWrite = false;

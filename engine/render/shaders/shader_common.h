@@ -26,6 +26,14 @@ void main() {
 }
 )";
 
+// A shader called `name` with the shared vertex stage.
+inline Shader NewShader(const char* name) {
+  Shader s;
+  s.name = name;
+  s.vertexSource = kVertexSource;
+  return s;
+}
+
 inline ShaderProperty TextureProperty(const char* name, DefaultTexture d = DefaultTexture::White) {
   return {name, PropertyType::Texture, Vec4(0), d};
 }

@@ -11,8 +11,7 @@ constexpr float kTwoPi = 6.28318530718f;
 
 // "_MainTex" × "_Color" × the vertex colour (each sprite's own tint).
 Shader SpriteDefault() {
-  Shader s;
-  s.name = "Sprites/Default";
+  Shader s = NewShader("Sprites/Default");
   s.renderQueue = kQueueTransparent;
   s.depthTest = false;
   s.depthWrite = false;
@@ -54,8 +53,7 @@ bool IsFilled(Vec2 uv, float amount, int method) {
 // "_FillMethod" (0 horizontal, 1 vertical, 2 radial). The image quad's
 // texture coordinates run 0 … 1.
 Shader UiImage() {
-  Shader s;
-  s.name = "UI/Image";
+  Shader s = NewShader("UI/Image");
   s.renderQueue = kQueueOverlay;
   s.depthTest = false;
   s.depthWrite = false;
@@ -100,8 +98,7 @@ void main() {
 // Text: the glyph atlas "_MainTex" holds coverage in its red channel (an R8
 // texture); the colour comes from "_Color" × the vertex colour.
 Shader UiText() {
-  Shader s;
-  s.name = "UI/Text";
+  Shader s = NewShader("UI/Text");
   s.renderQueue = kQueueOverlay;
   s.depthTest = false;
   s.depthWrite = false;

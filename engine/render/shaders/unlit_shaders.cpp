@@ -6,8 +6,7 @@ namespace engine::shaders {
 namespace {
 
 Shader UnlitColor() {
-  Shader s;
-  s.name = "Unlit/Color";
+  Shader s = NewShader("Unlit/Color");
   s.properties = {ColorProperty("_Color")};
   s.fragmentSource = R"(
 uniform vec4 _Color;
@@ -26,8 +25,7 @@ void main() { fragColor = _Color; }
 
 // "_MainTex" placed by "_MainTex_ST", tinted by "_Color", faded by "_Alpha".
 Shader UnlitTexture() {
-  Shader s;
-  s.name = "Unlit/Texture";
+  Shader s = NewShader("Unlit/Texture");
   s.properties = {TextureProperty("_MainTex"), TransformProperty("_MainTex_ST"),
                   ColorProperty("_Color"), FloatProperty("_Alpha", 1)};
   s.fragmentSource = R"(
@@ -58,8 +56,7 @@ void main() {
 // Like Unlit/Texture, but only where the mesh's own u is below "_Cutoff"
 // (0 shows nothing, 1 everything): a strip revealed along its length.
 Shader UnlitReveal() {
-  Shader s;
-  s.name = "Unlit/Reveal";
+  Shader s = NewShader("Unlit/Reveal");
   s.renderQueue = kQueueTransparent;
   s.depthWrite = false;
   s.properties = {TextureProperty("_MainTex"), TransformProperty("_MainTex_ST"),
@@ -92,8 +89,7 @@ void main() {
 // "_MainTex" shown only where "_MainTex_ST" places texture coordinates
 // inside [0, 1] on both axes: a highlight that slides along a strip.
 Shader UnlitWindow() {
-  Shader s;
-  s.name = "Unlit/Window";
+  Shader s = NewShader("Unlit/Window");
   s.renderQueue = kQueueTransparent;
   s.depthWrite = false;
   s.properties = {TextureProperty("_MainTex"), TransformProperty("_MainTex_ST"), ColorProperty("_Color")};

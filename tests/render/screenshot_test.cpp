@@ -1,0 +1,193 @@
+// The GL back end offscreen (SDL_VIDEODRIVER=offscreen, EGL on Mesa): a
+// small scene with sprites, a mesh, polylines, world text, UI quads and a
+// paint canvas, compared with a committed image on RGB.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/log.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader_registry.h"
+#include "engine/render/texture_io.h"
+#include "engine/render/window.h"
+
+namespace engine {
+namespace {
+
+const std::string kGolden = std::string(RENDER_GOLDEN_DIR) + "/screenshot_scene.png";
+
+std::shared_ptr<Texture> Checker(int size, Color32 a, Color32 b) {
+  auto t = std::make_shared<Texture>(size, size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) t->SetPixel(x, y, ((x / 4 + y / 4) % 2) ? a : b);
+  t->filter = FilterMode::Point;
+  return t;
+}
+
+// Everything the scene draws, kept alive while it is rendered.
+struct Scene {
+  std::shared_ptr<Texture> checker = Checker(16, {240, 200, 40, 255}, {40, 120, 220, 255});
+  std::shared_ptr<Texture> glyphs = std::make_shared<Texture>(8, 8, TextureFormat::R8);
+  std::shared_ptr<RenderTexture> canvas = std::make_shared<RenderTexture>(64, 64);
+  Mesh quad = Mesh::Quad();
+  Mesh triangle;
+  Material unlit{FindShader("Unlit/Color")};
+  Material brush{FindShader("Paint/Brush")};
+  Material display{FindShader("Paint/Display")};
+  Material fill{FindShader("UI/Image")};
+  FrameDrawList frame;
+
+  Scene() {
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) glyphs->SetPixel(x, y, {uint8_t((x + y) % 3 ? 255 : 0), 0, 0, 255});
+    triangle.SetVertices({{-1, -1, 0}, {0, 1, 0}, {1, -1, 0}});
+    triangle.SetColors({{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}});
+    triangle.SetTriangles({0, 1, 2});
+    unlit.SetColor("_Color", {0.9f, 0.3f, 0.5f, 1});
+    brush.SetColor("_Color", {1, 1, 1, 1});
+    display.SetTexture("_MainTex", canvas);
+    display.SetColor("_PaintColor", {0.1f, 0.8f, 0.3f, 1});
+    fill.SetFloat("_FillAmount", 0.6f);
+    fill.SetFloat("_FillMethod", 2);
+    Build();
+  }
+
+  void Build() {
+    CameraView main;
+    main.orthographicSize = 8;
+    main.background = {0.15f, 0.15f, 0.2f, 1};
+    main.cullingMask = 1u << 0;
+    frame.cameras.push_back(main);
+    // The canvas camera sees only layer 8 (the brush) and keeps its paint.
+    CameraView paint;
+    paint.orthographicSize = 4;
+    paint.target = canvas;
+    paint.clear = ClearMode::SolidColor;
+    paint.background = {0, 0, 0, 0};
+    paint.cullingMask = 1u << 8;
+    frame.cameras.push_back(paint);
+
+    for (int i = 0; i < 12; ++i) {
+      const float a = i * 0.5236f;
+      frame.meshes.push_back({&quad, &brush,
+                              glm::scale(glm::translate(Mat4(1), Vec3(std::cos(a) * 2.5f, std::sin(a) * 2.5f, 0)),
+                                         Vec3(1.2f)),
+                              {8}});
+    }
+    frame.meshes.push_back({&quad, &display, glm::scale(glm::translate(Mat4(1), Vec3(-2.5f, 3, 0)), Vec3(4)), {0}});
+    frame.meshes.push_back({&triangle, &unlit, glm::translate(Mat4(1), Vec3(2.5f, 3, 0)), {0}});
+    for (int i = 0; i < 5; ++i) {
+      SpriteDraw s;
+      s.texture = checker.get();
+      s.size = {1.5f, 1.5f};
+      s.color = {1, 1, 1, 0.5f + i * 0.1f};
+      s.model = glm::rotate(glm::translate(Mat4(1), Vec3(-3.6f + i * 1.8f, -1, 0)), i * 0.3f, Vec3(0, 0, 1));
+      s.sort.sortingOrder = i;
+      frame.sprites.push_back(s);
+    }
+    PolylineDraw line;
+    for (int i = 0; i <= 20; ++i) line.positions.push_back({-4 + i * 0.4f, -4 + std::sin(i * 0.6f), 0});
+    line.startWidth = 0.1f;
+    line.endWidth = 0.5f;
+    line.startColor = {1, 1, 0, 1};
+    line.endColor = {1, 0, 1, 1};
+    frame.polylines.push_back(line);
+    PolylineDraw ring;
+    for (int i = 0; i < 24; ++i) ring.positions.push_back({3 + std::cos(i * 0.2618f), -6 + std::sin(i * 0.2618f), 0});
+    ring.loop = true;
+    ring.startWidth = ring.endWidth = 0.15f;
+    frame.polylines.push_back(ring);
+    TextDraw text;
+    text.atlas = glyphs.get();
+    text.color = {1, 1, 1, 1};
+    for (int i = 0; i < 4; ++i) text.glyphs.push_back({Rect{-4.f + i * 0.8f, -7, 0.7f, 0.9f}});
+    frame.texts.push_back(text);
+
+    frame.ui.push_back({Rect{10, 280, 60, 30}, {0, 0, 1, 1}, nullptr, nullptr, {0.2f, 0.6f, 1, 0.8f}});
+    frame.ui.push_back({Rect{110, 270, 50, 50}, {0, 0, 1, 1}, checker.get(), &fill, {1, 1, 1, 1}});
+    TextDraw label;
+    label.atlas = glyphs.get();
+    label.color = {1, 0.9f, 0.2f, 1};
+    for (int i = 0; i < 5; ++i) label.glyphs.push_back({Rect{20.f + i * 12, 250, 10, 14}});
+    frame.AddUiText(label);
+  }
+};
+
+class ScreenshotTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    window_ = Window::Create({.title = "screenshot", .logicalWidth = 180, .logicalHeight = 320, .width = 180,
+                              .height = 320});
+    if (!window_) {
+      GTEST_SKIP() << "no GL 3.3 window";
+    }
+    renderer_ = CreateGlRenderer(*window_);
+    ASSERT_TRUE(renderer_);
+  }
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<Renderer> renderer_;
+};
+
+TEST_F(ScreenshotTest, SceneMatchesCommittedImageOnRgb) {
+  Scene scene;
+  renderer_->Render(scene.frame);
+  Texture shot;
+  ASSERT_TRUE(renderer_->ReadScreen(shot));
+  ASSERT_EQ(shot.Width(), 180);
+  ASSERT_EQ(shot.Height(), 320);
+  // Regenerate with DG_UPDATE_GOLDEN=1 after a deliberate change, and look at it.
+  if (std::getenv("DG_UPDATE_GOLDEN")) {
+    ASSERT_TRUE(SaveTexturePng(shot, kGolden));
+  }
+
+  const auto golden = LoadTexture(kGolden);
+  ASSERT_TRUE(golden) << kGolden;
+  ASSERT_EQ(golden->Width(), shot.Width());
+  ASSERT_EQ(golden->Height(), shot.Height());
+  // Rasterisers may differ by a rounding step, and at a few edge pixels.
+  constexpr int kChannelTolerance = 3;
+  int differing = 0;
+  for (int y = 0; y < shot.Height(); ++y)
+    for (int x = 0; x < shot.Width(); ++x) {
+      const Color32 a = shot.GetPixel(x, y), b = golden->GetPixel(x, y);
+      if (std::abs(a.r - b.r) > kChannelTolerance || std::abs(a.g - b.g) > kChannelTolerance ||
+          std::abs(a.b - b.b) > kChannelTolerance)
+        ++differing;
+    }
+  EXPECT_LE(differing, shot.Width() * shot.Height() / 500) << "pixels differing beyond tolerance";
+}
+
+// Each built-in shader, with and without its keywords, compiles, links and
+// draws on the GL back end without an error line.
+TEST_F(ScreenshotTest, EveryBuiltInShaderDrawsWithoutErrors) {
+  std::vector<std::string> errors;
+  SetLogSink([&](LogLevel level, const std::string& line) {
+    if (level == LogLevel::Error) errors.push_back(line);
+  });
+  Mesh quad = Mesh::Quad();
+  std::vector<std::unique_ptr<Material>> materials;
+  FrameDrawList frame;
+  frame.cameras.push_back(CameraView{});
+  for (const std::string& name : ShaderNames()) {
+    auto shader = FindShader(name);
+    materials.push_back(std::make_unique<Material>(shader));
+    frame.meshes.push_back({&quad, materials.back().get(), Mat4(1), {}});
+    if (shader->keywords.empty()) continue;
+    materials.push_back(std::make_unique<Material>(shader));
+    for (const std::string& k : shader->keywords) materials.back()->EnableKeyword(k);
+    frame.meshes.push_back({&quad, materials.back().get(), Mat4(1), {}});
+  }
+  renderer_->Render(frame);
+  SetLogSink({});
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+}  // namespace engine
