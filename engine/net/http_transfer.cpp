@@ -1,5 +1,7 @@
 #include "engine/net/http_transfer.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -42,10 +44,15 @@ HttpTransfer::HttpTransfer(const HttpRequest& request, const std::filesystem::pa
   curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
   curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &HttpTransfer::OnHeader);
   curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
-  for (const auto& [name, value] : request_.headers)
+  bool hasContentType = false;
+  for (const auto& [name, value] : request_.headers) {
     headerList_ = curl_slist_append(headerList_, (name + ": " + value).c_str());
-  // No "Expect: 100-continue" round trip before larger bodies.
+    hasContentType = hasContentType || strcasecmp(name.c_str(), "Content-Type") == 0;
+  }
+  // No "Expect: 100-continue" round trip before larger bodies, and no
+  // content type the caller did not ask for (curl would add a form type).
   headerList_ = curl_slist_append(headerList_, "Expect:");
+  if (!hasContentType) headerList_ = curl_slist_append(headerList_, "Content-Type:");
   curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_);
   ConfigureMethodAndBody();
   if (!request_.downloadPath.empty()) sink_ = std::make_unique<DownloadSink>(request_.downloadPath);
