@@ -10,18 +10,38 @@
 // are reported on stderr with their number; recognize answers "-" for them.
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 
-#include "StrokeJson.h"
+#include <nlohmann/json.hpp>
+
 #include "recognition/gesture/DollarRecognizer.h"
 #include "recognition/gesture/FloatText.h"
 #include "recognition/gesture/RecognizerData.h"
+#include "recognition/gesture/StrokeJson.h"
 #include "recognition/gesture/TemplateText.h"
 
 namespace {
 
 using Lumetta::DollarRecognizer;
 using Lumetta::RecognizerData;
+
+// The points of one {"points": [[x, y], ...]} line, or nothing with `error` set.
+std::optional<std::vector<glm::vec2>> ParseStrokeLine(const std::string& line, std::string& error) {
+  const nlohmann::json stroke = nlohmann::json::parse(line, nullptr, false);
+  if (stroke.is_discarded()) {
+    error = "not JSON";
+  } else if (!stroke.is_object() || !stroke.contains("points")) {
+    error = "no \"points\" member";
+  } else {
+    try {
+      return Lumetta::PointsFromJson(stroke["points"]);
+    } catch (const std::invalid_argument& e) {
+      error = std::string("\"points\": ") + e.what();
+    }
+  }
+  return std::nullopt;
+}
 
 // Calls `onStroke(points)` for every good stroke line of stdin and
 // `onBadLine()` for every bad one; blank lines are skipped.
@@ -31,7 +51,7 @@ void ForEachStdinStroke(OnStroke onStroke, OnBadLine onBadLine) {
   for (int number = 1; std::getline(std::cin, line); ++number) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     std::string error;
-    if (const auto points = gesturetool::ParseStrokeLine(line, error)) {
+    if (const auto points = ParseStrokeLine(line, error)) {
       onStroke(*points);
     } else {
       std::cerr << "stdin line " << number << ": " << error << "\n";

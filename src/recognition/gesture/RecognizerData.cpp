@@ -2,19 +2,9 @@
 
 #include <fstream>
 #include <iterator>
-#include <tuple>
 
-#include "engine/serial/mapping.h"
+#include "recognition/gesture/RecognizerDataSchema.h"
 #include "recognition/gesture/TemplateText.h"
-
-// The record's class and its one member, as the files store them. Readers
-// ignore the library name; it only has to be a well-formed one.
-template <>
-struct engine::nrbf::RecordSchema<Lumetta::RecognizerData> {
-  static constexpr std::string_view className = "RecognizerData";
-  static constexpr std::string_view library = "Lumetta.Recognition, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
-  static constexpr auto fields = std::tuple{Field{"Content", &Lumetta::RecognizerData::Content}};
-};
 
 namespace Lumetta {
 
