@@ -32,6 +32,8 @@ SourceText JoinSpans(std::span<const TextSpan> spans) {
     source.colors.push_back(span.color);
     source.text += DecodeUtf8(span.text);
   }
+  // Labels have no tab stops, and fonts no glyph for a tab.
+  std::replace(source.text.begin(), source.text.end(), U'\t', U' ');
   return source;
 }
 

@@ -17,7 +17,7 @@ namespace engine {
 
 // A piece of text in one colour; a layout takes a sequence of them.
 struct TextSpan {
-  std::string text;  // UTF-8; malformed bytes show as U+FFFD
+  std::string text;  // UTF-8; malformed bytes show as U+FFFD, a tab as a space
   Color color;
 };
 

@@ -35,7 +35,7 @@ struct TextStyle {
   // BCP 47 tag ("ja", "zh-Hant", "ar"): picks regional glyph forms (CJK) and
   // language line-break rules. Empty: each font's own language.
   std::string language;
-  Color color;               // colour of text given as one plain string
+  Color color;               // of text given as one plain string; default white
 };
 
 }  // namespace engine

@@ -50,6 +50,7 @@ const WrapCase kWrapCases[] = {
     {"line_feeds_end_lines", U"aa\nbb cc", false, 100, {U"aa", U"bb cc"}},
     {"empty_line_kept", U"aa\n\nbb", false, 100, {U"aa", U"", U"bb"}},
     {"carriage_return_dropped", U"aa\r\nbb", false, 100, {U"aa", U"bb"}},
+    {"tab_is_a_space", U"aa\tbb cc", false, 5.5f, {U"aa\tbb", U"cc"}},
     {"no_wrap_keeps_one_line", U"aaa bbb ccc", false, 3, {U"aaa bbb ccc"}, false},
     {"cjk_breaks_anywhere", U"日本語日本語", true, 3.5f, {U"日本語", U"日本語"}},
     // A full stop may not begin a line, so the character before it moves too.
@@ -70,6 +71,7 @@ TEST_P(Wrap, SplitsLinesWhereExpected) {
                                          {0, 0, c.width * unit, 1000});
   EXPECT_EQ(text_test::LinesOf(layout, c.text), c.lines);
   EXPECT_EQ(layout.lineCount, static_cast<int>(c.lines.size()));
+  EXPECT_EQ(layout.missingGlyphs, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Wrap, testing::ValuesIn(kWrapCases),
