@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/color_target.h"
 #include "engine/core/component.h"
 #include "engine/core/field_io.h"
 #include "engine/core/math.h"
@@ -15,10 +16,13 @@ namespace engine {
 
 class RectTransform;
 
-class Graphic : public Component {
+class Graphic : public Component, public ColorTarget {
  public:
   Color color;
   bool raycastTarget = true;
+
+  Color GetColor() const override { return color; }
+  void SetColor(const Color& c) override { color = c; }
 
   RectTransform* rectTransform() const;
   // True when the element takes touches at `screen` (pixels).
