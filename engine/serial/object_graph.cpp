@@ -93,6 +93,12 @@ class GraphBuilder {
       Fail(object.offset, object.description,
            "List _size " + std::to_string(*count) + " does not fit its " + std::to_string(array->items.size()) +
                " stored items");
+    // Lists copy their items out of the array; many lists on one big array
+    // must not multiply memory past the limit.
+    copiedItems_ += static_cast<size_t>(*count);
+    if (copiedItems_ > limits_.maxElements)
+      Fail(object.offset, object.description,
+           "lists hold more than " + std::to_string(limits_.maxElements) + " items in the stream");
     auto list = std::make_shared<Sequence>();
     list->elementType = array->elementType;
     list->items.assign(array->items.begin(), array->items.begin() + *count);
@@ -103,6 +109,7 @@ class GraphBuilder {
   const ReadLimits& limits_;
   std::unordered_map<int32_t, Value> built_;
   std::unordered_set<int32_t> inProgress_;
+  size_t copiedItems_ = 0;
 };
 
 }  // namespace

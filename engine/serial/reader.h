@@ -12,7 +12,9 @@ namespace engine::nrbf {
 // Bounds that keep a damaged or hostile stream from exhausting memory or the
 // stack. Memory use stays proportional to the stream size plus maxElements.
 struct ReadLimits {
-  size_t maxElements = size_t{1} << 20;  // members and array elements in the whole stream
+  // Members plus array elements in the whole stream; the items of lists,
+  // which are copied out of their backing arrays, count against it again.
+  size_t maxElements = size_t{1} << 20;
   int maxDepth = 64;  // records nested in records, inline or by reference
 };
 

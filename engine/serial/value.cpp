@@ -107,7 +107,7 @@ Value Value::List(SequencePtr sequence) {
 
 Value::Kind Value::kind() const {
   if (std::holds_alternative<std::monostate>(storage_)) return Kind::Null;
-  if (std::holds_alternative<std::string>(storage_)) return Kind::String;
+  if (std::holds_alternative<Text>(storage_)) return Kind::String;
   if (std::holds_alternative<RecordPtr>(storage_)) return Kind::Record;
   if (std::holds_alternative<SequencePtr>(storage_)) return isList_ ? Kind::List : Kind::Array;
   return Kind::Primitive;
@@ -145,6 +145,7 @@ bool Value::operator==(const Value& other) const {
   if (kind() != other.kind()) return false;
   if (const Record* record = AsRecord()) return *record == *other.AsRecord();
   if (const Sequence* sequence = AsSequence()) return *sequence == *other.AsSequence();
+  if (const std::string* text = As<std::string>()) return *text == *other.As<std::string>();
   return storage_ == other.storage_;
 }
 

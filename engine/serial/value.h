@@ -119,8 +119,8 @@ class Value {
   // Single, char16_t is Char, ...); there are no implicit conversions.
   template <PrimitivePayload T>
   explicit Value(T primitive) : storage_(primitive) {}
-  explicit Value(std::string text) : storage_(std::move(text)) {}
-  explicit Value(const char* text) : storage_(std::string(text)) {}
+  explicit Value(std::string text) : storage_(std::make_shared<const std::string>(std::move(text))) {}
+  explicit Value(const char* text) : Value(std::string(text)) {}
   explicit Value(RecordPtr record);
   // A one-dimensional array / a System.Collections.Generic.List<T>.
   static Value Array(SequencePtr sequence);
@@ -133,7 +133,14 @@ class Value {
 
   // The payload if it is of type T (a primitive payload or std::string), else nullptr.
   template <class T>
-  const T* As() const { return std::get_if<T>(&storage_); }
+  const T* As() const {
+    if constexpr (std::is_same_v<T, std::string>) {
+      const Text* text = std::get_if<Text>(&storage_);
+      return text ? text->get() : nullptr;
+    } else {
+      return std::get_if<T>(&storage_);
+    }
+  }
   // The record / the array or list, or nullptr.
   const Record* AsRecord() const;
   const Sequence* AsSequence() const;
@@ -146,9 +153,12 @@ class Value {
   bool operator==(const Value& other) const;
 
  private:
+  // Strings are shared like objects: a stream may refer to one string from
+  // many places, and copies of a value must not copy the text.
+  using Text = std::shared_ptr<const std::string>;
   std::variant<std::monostate, bool, uint8_t, char16_t, Decimal, double, int16_t, int32_t, int64_t,
-               int8_t, float, TimeSpan, DateTime, uint16_t, uint32_t, uint64_t, std::string,
-               RecordPtr, SequencePtr>
+               int8_t, float, TimeSpan, DateTime, uint16_t, uint32_t, uint64_t, Text, RecordPtr,
+               SequencePtr>
       storage_;
   bool isList_ = false;
 };

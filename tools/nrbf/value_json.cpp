@@ -41,14 +41,15 @@ Json Primitive(const Value& value) {
 
 class Printer {
  public:
-  explicit Printer(size_t maxNodes) : budget_(maxNodes) {}
+  explicit Printer(size_t maxBytes) : budget_(maxBytes) {}
 
   Json Convert(const Value& value) {
-    if (budget_-- == 0) throw std::length_error("the object graph is too large to print");
+    const std::string* text = value.As<std::string>();
+    Spend(kNodeBytes + (text ? text->size() : 0));
     switch (value.kind()) {
       case Value::Kind::Null: return nullptr;
       case Value::Kind::Primitive: return Primitive(value);
-      case Value::Kind::String: return *value.As<std::string>();
+      case Value::Kind::String: return *text;
       case Value::Kind::Record: {
         Json object = Json::object();
         for (const engine::nrbf::Member& member : value.AsRecord()->members) object[member.name] = Convert(member.value);
@@ -65,11 +66,18 @@ class Printer {
   }
 
  private:
+  static constexpr size_t kNodeBytes = 8;  // about what one value adds to the output
+
+  void Spend(size_t bytes) {
+    if (bytes > budget_) throw std::length_error("the object graph is too large to print");
+    budget_ -= bytes;
+  }
+
   size_t budget_;
 };
 
 }  // namespace
 
-Json ToJson(const Value& value, size_t maxNodes) { return Printer(maxNodes).Convert(value); }
+Json ToJson(const Value& value, size_t maxBytes) { return Printer(maxBytes).Convert(value); }
 
 }  // namespace nrbftool

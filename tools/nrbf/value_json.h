@@ -9,9 +9,9 @@
 
 namespace nrbftool {
 
-// Objects shared by several members are printed at each place; `maxNodes`
-// bounds the output of a graph that shares objects many times over.
-// Throws std::length_error beyond it.
-nlohmann::ordered_json ToJson(const engine::nrbf::Value& value, size_t maxNodes = size_t{1} << 22);
+// Objects and strings shared by several members are printed at each place;
+// `maxBytes` (about the size of the output) bounds what a graph that shares
+// them many times over can expand to. Throws std::length_error beyond it.
+nlohmann::ordered_json ToJson(const engine::nrbf::Value& value, size_t maxBytes = size_t{1} << 28);
 
 }  // namespace nrbftool

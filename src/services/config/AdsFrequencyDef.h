@@ -19,6 +19,8 @@ struct AdsFrequencyDef {
   int32_t RetryTime = 10;  // wait before a quick retry of a failed load
   int32_t WaitingTime = 10;  // wait once the quick retries are used up
   int32_t NumOfRetry = 3;  // number of quick retries
+
+  bool operator==(const AdsFrequencyDef&) const = default;
 };
 
 }  // namespace Lumetta::SDK

@@ -31,6 +31,8 @@ struct GameConfig {
   bool checkiOS145 = false;  // stored only; nothing acts on it
   int32_t attMinLevel = 5;  // stored only; nothing acts on it
   float audioAdsTimer = 30.0f;  // seconds between audio ads, when greater than 0
+
+  bool operator==(const GameConfig&) const = default;
 };
 
 // The MS-NRBF stream of `config`.

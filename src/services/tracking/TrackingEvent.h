@@ -24,6 +24,8 @@ struct TrackingEvent {
   std::string cfgId;  // configuration id at creation
   std::string appVersion;  // buildVersion + "-" + buildNumber
   std::optional<std::string> level;  // absent when the event names no level
+
+  bool operator==(const TrackingEvent&) const = default;
 };
 
 // The MS-NRBF stream of the queue `events` (front first).
