@@ -1,10 +1,10 @@
 #include "engine/core/log.h"
-#include "engine/render/renderer.h"
+#include "engine/render/render_backend.h"
 #include "engine/render/texture_io.h"
 
 namespace engine {
 
-bool SaveScreenshot(Renderer& renderer, const std::string& path) {
+bool SaveScreenshot(RenderBackend& renderer, const std::string& path) {
   Texture screen;
   if (!renderer.ReadScreen(screen)) {
     LogError("[Render] no screen image to save as \"" + path + "\"");

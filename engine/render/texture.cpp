@@ -8,10 +8,6 @@
 namespace engine {
 namespace {
 
-uint8_t ToByte(float v) {
-  return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
-}
-
 // Texel index for integer coordinate `i` on an axis of `size` texels.
 int WrapIndex(int i, int size, WrapMode wrap) {
   if (wrap == WrapMode::Repeat) {
@@ -22,6 +18,12 @@ int WrapIndex(int i, int size, WrapMode wrap) {
 }
 
 Vec4 ToVec4(Color32 c) { return Vec4(c.r, c.g, c.b, c.a) * (1.f / 255.f); }
+
+// floor() for sampling coordinates, without a library call.
+int FloorToInt(float v) {
+  const int i = static_cast<int>(v);
+  return v < static_cast<float>(i) ? i - 1 : i;
+}
 
 }  // namespace
 
@@ -36,10 +38,6 @@ PixelRect PixelRect::Intersect(const PixelRect& o) const {
   int y1 = std::min(y + height, o.y + o.height);
   if (x1 <= x0 || y1 <= y0) return {};
   return {x0, y0, x1 - x0, y1 - y0};
-}
-
-Color32 Color32::FromVec4(const Vec4& c) {
-  return {ToByte(c.x), ToByte(c.y), ToByte(c.z), ToByte(c.w)};
 }
 
 Texture::Texture(int width, int height, TextureFormat format)
@@ -95,14 +93,10 @@ Vec4 Texture::Sample(Vec2 uv, FilterMode filterMode, WrapMode wrapMode) const {
     return ToVec4(pixels_[static_cast<size_t>(WrapIndex(y, height_, wrapMode)) * width_ +
                           WrapIndex(x, width_, wrapMode)]);
   };
-  float x = uv.x * width_ - 0.5f, y = uv.y * height_ - 0.5f;
-  if (filterMode == FilterMode::Point) {
-    return texel(static_cast<int>(std::floor(x + 0.5f)),
-                 static_cast<int>(std::floor(y + 0.5f)));
-  }
-  float fx = std::floor(x), fy = std::floor(y);
-  int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
-  float tx = x - fx, ty = y - fy;
+  const float x = uv.x * width_ - 0.5f, y = uv.y * height_ - 0.5f;
+  if (filterMode == FilterMode::Point) return texel(FloorToInt(x + 0.5f), FloorToInt(y + 0.5f));
+  const int x0 = FloorToInt(x), y0 = FloorToInt(y);
+  const float tx = x - x0, ty = y - y0;
   Vec4 bottom = glm::mix(texel(x0, y0), texel(x0 + 1, y0), tx);
   Vec4 top = glm::mix(texel(x0, y0 + 1), texel(x0 + 1, y0 + 1), tx);
   return glm::mix(bottom, top, ty);

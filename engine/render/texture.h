@@ -21,7 +21,9 @@ struct Color32 {
   bool operator==(const Color32&) const = default;
   // Rounds each [0, 1] channel to the nearest of 0 … 255 (clamped).
   static Color32 FromColor(const Color& c) { return FromVec4(c.ToVec4()); }
-  static Color32 FromVec4(const Vec4& c);
+  static Color32 FromVec4(const Vec4& c) { return {ToByte(c.x), ToByte(c.y), ToByte(c.z), ToByte(c.w)}; }
+  // [0, 1] to the nearest of 0 … 255 (clamped).
+  static uint8_t ToByte(float v) { return static_cast<uint8_t>((v < 0 ? 0 : v > 1 ? 1 : v) * 255.f + 0.5f); }
   Color ToColor() const { return {r / 255.f, g / 255.f, b / 255.f, a / 255.f}; }
 };
 static_assert(sizeof(Color32) == 4, "pixels are packed RGBA bytes");

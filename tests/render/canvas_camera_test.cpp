@@ -5,7 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/renderer.h"
+#include "engine/render/render_backend.h"
 #include "engine/render/shader_registry.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ struct CanvasFixture : testing::Test {
   std::shared_ptr<Texture> brushTexture = std::make_shared<Texture>(kBrush, kBrush);
   Mesh quad = Mesh::Quad();
   Material brush{FindShader("Paint/Brush")};
-  std::unique_ptr<Renderer> renderer = CreateNullRenderer();
+  std::unique_ptr<RenderBackend> renderer = CreateNullBackend();
   CameraView camera;
 
   CanvasFixture() {

@@ -12,7 +12,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/log.h"
-#include "engine/render/renderer.h"
+#include "engine/render/render_backend.h"
 #include "engine/render/shader_registry.h"
 #include "engine/render/texture_io.h"
 #include "engine/render/window.h"
@@ -128,11 +128,11 @@ class ScreenshotTest : public testing::Test {
     if (!window_) {
       GTEST_SKIP() << "no GL 3.3 window";
     }
-    renderer_ = CreateGlRenderer(*window_);
+    renderer_ = CreateGlBackend(*window_);
     ASSERT_TRUE(renderer_);
   }
   std::unique_ptr<Window> window_;
-  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<RenderBackend> renderer_;
 };
 
 TEST_F(ScreenshotTest, SceneMatchesCommittedImageOnRgb) {

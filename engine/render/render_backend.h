@@ -1,9 +1,9 @@
 #pragma once
-// The renderer: one narrow interface, two back ends.
-//   CreateNullRenderer  no GL; CPU-target cameras still draw (canvases stay
-//                       exact), screen and GPU-target cameras draw nothing.
-//   CreateGlRenderer    OpenGL 3.3 core in an SDL window (or SDL's offscreen
-//                       driver: SDL_VIDEODRIVER=offscreen, EGL on Mesa).
+// The render back end: one narrow interface, two implementations.
+//   CreateNullBackend  no GL; CPU-target cameras still draw (canvases stay
+//                      exact), screen and GPU-target cameras draw nothing.
+//   CreateGlBackend    OpenGL 3.3 core in an SDL window (or SDL's offscreen
+//                      driver: SDL_VIDEODRIVER=offscreen, EGL on Mesa).
 // Both prepare the frame the same way (render_prep.h).
 #include <memory>
 #include <string>
@@ -15,9 +15,9 @@ namespace engine {
 
 class Window;
 
-class Renderer {
+class RenderBackend {
  public:
-  virtual ~Renderer() = default;
+  virtual ~RenderBackend() = default;
   // Draws `frame`: every camera, then the UI. The screen shows it after
   // the window's next Present.
   virtual void Render(const FrameDrawList& frame) = 0;
@@ -34,14 +34,14 @@ class Renderer {
 };
 
 // A renderer without GL for a logical screen of `screenSize` pixels.
-std::unique_ptr<Renderer> CreateNullRenderer(Vec2 screenSize = {720, 1280});
+std::unique_ptr<RenderBackend> CreateNullBackend(Vec2 screenSize = {720, 1280});
 
 // A GL renderer drawing into `window` (which must outlive it); null, with a
 // log line saying why, when the window has no usable GL 3.3 context.
-std::unique_ptr<Renderer> CreateGlRenderer(Window& window);
+std::unique_ptr<RenderBackend> CreateGlBackend(Window& window);
 
 // Reads the screen and writes it as a PNG; false (logged) when there is no
 // screen image or the file cannot be written.
-bool SaveScreenshot(Renderer& renderer, const std::string& path);
+bool SaveScreenshot(RenderBackend& renderer, const std::string& path);
 
 }  // namespace engine

@@ -4,14 +4,14 @@
 // Lacks: the screen image (ReadScreen fails) and GPU-target cameras, whose
 //   textures keep their old pixels.
 #include "engine/render/cpu_pass_renderer.h"
-#include "engine/render/renderer.h"
+#include "engine/render/render_backend.h"
 
 namespace engine {
 namespace {
 
-class NullRenderer final : public Renderer {
+class NullBackend final : public RenderBackend {
  public:
-  explicit NullRenderer(Vec2 screenSize) : screenSize_(screenSize) {}
+  explicit NullBackend(Vec2 screenSize) : screenSize_(screenSize) {}
 
   void Render(const FrameDrawList& frame) override {
     PrepareFrame(frame, screenSize_, prepared_);
@@ -30,6 +30,6 @@ class NullRenderer final : public Renderer {
 
 }  // namespace
 
-std::unique_ptr<Renderer> CreateNullRenderer(Vec2 screenSize) { return std::make_unique<NullRenderer>(screenSize); }
+std::unique_ptr<RenderBackend> CreateNullBackend(Vec2 screenSize) { return std::make_unique<NullBackend>(screenSize); }
 
 }  // namespace engine

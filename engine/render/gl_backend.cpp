@@ -14,7 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/render/cpu_pass_renderer.h"
 #include "engine/render/gl_resources.h"
-#include "engine/render/renderer.h"
+#include "engine/render/render_backend.h"
 #include "engine/render/window.h"
 
 namespace engine {
@@ -84,9 +84,9 @@ void ApplyRenderState(const Shader& shader) {
   }
 }
 
-class GlRenderer final : public Renderer {
+class GlBackend final : public RenderBackend {
  public:
-  explicit GlRenderer(Window& window) : window_(window) {}
+  explicit GlBackend(Window& window) : window_(window) {}
 
   void Render(const FrameDrawList& frame) override {
     window_.MakeCurrent();
@@ -217,13 +217,13 @@ class GlRenderer final : public Renderer {
 
 }  // namespace
 
-std::unique_ptr<Renderer> CreateGlRenderer(Window& window) {
+std::unique_ptr<RenderBackend> CreateGlBackend(Window& window) {
   window.MakeCurrent();
   if (epoxy_gl_version() < 33) {
     LogError("[Render] OpenGL 3.3 core needed, context offers " + std::to_string(epoxy_gl_version()));
     return nullptr;
   }
-  return std::make_unique<GlRenderer>(window);
+  return std::make_unique<GlBackend>(window);
 }
 
 }  // namespace engine
