@@ -1,0 +1,40 @@
+#include "engine/audio/audio_clip.h"
+
+#include <SDL.h>
+#include <stb/stb_vorbis.h>
+
+#include <filesystem>
+
+namespace engine {
+
+static double WavLength(const std::string& file) {
+  SDL_AudioSpec spec;
+  Uint8* buffer = nullptr;
+  Uint32 bytes = 0;
+  if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes)) return -1;
+  SDL_FreeWAV(buffer);
+  const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+  return frameBytes > 0 && spec.freq > 0 ? static_cast<double>(bytes) / frameBytes / spec.freq : -1;
+}
+
+static double OggLength(const std::string& file) {
+  int error = 0;
+  stb_vorbis* v = stb_vorbis_open_filename(file.c_str(), &error, nullptr);
+  if (!v) return -1;
+  const double length = stb_vorbis_stream_length_in_seconds(v);
+  stb_vorbis_close(v);
+  return length;
+}
+
+std::shared_ptr<AudioClip> LoadAudioClip(const std::string& file) {
+  const std::string ext = std::filesystem::path(file).extension().string();
+  const double length = ext == ".ogg" ? OggLength(file) : ext == ".wav" ? WavLength(file) : -1;
+  if (length < 0) return nullptr;
+  auto clip = std::make_shared<AudioClip>();
+  clip->file = file;
+  clip->name = std::filesystem::path(file).stem().string();
+  clip->length = length;
+  return clip;
+}
+
+}  // namespace engine
