@@ -24,6 +24,7 @@ engine::Task DeliverPackaged(std::string dataPath, std::function<void(const Cont
   co_await engine::NextFrame();
   const auto path = PackagedPath(dataPath);
   const Content content = path ? ReadWhole<Content>(*path) : Content{};
+
   if (!callback) co_return;
   try {
     callback(content);
@@ -43,6 +44,11 @@ std::optional<std::filesystem::path> PackagedPath(const std::string& dataPath) {
     return std::nullopt;
   }
   return engine::PackageDataPath() / relative;
+}
+
+std::vector<uint8_t> ReadPackagedBytes(const std::string& dataPath) {
+  const auto path = PackagedPath(dataPath);
+  return path ? ReadWhole<std::vector<uint8_t>>(*path) : std::vector<uint8_t>{};
 }
 
 engine::Task GetPackagedText(std::string dataPath, std::function<void(const std::string&)> callback) {

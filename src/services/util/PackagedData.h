@@ -16,6 +16,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/task.h"
+#include "engine/serial/mapping.h"
 #include "services/util/Logger.h"
 
 namespace Lumetta::Utils {
@@ -28,6 +29,26 @@ std::optional<std::filesystem::path> PackagedPath(const std::string& dataPath);
 // in every case; an exception from it is logged as an Error ("[Lumetta]").
 engine::Task GetPackagedText(std::string dataPath, std::function<void(const std::string&)> callback);
 engine::Task GetPackagedData(std::string dataPath, std::function<void(const std::vector<uint8_t>&)> callback);
+
+// The file's bytes now; empty (and an error logged) when it cannot be read.
+std::vector<uint8_t> ReadPackagedBytes(const std::string& dataPath);
+
+// The file read as one MS-NRBF record of type T (call as
+// GetPackagedData<T>(path, callback)); a file that cannot be read or holds
+// no such record is logged as an Error ("[Lumetta]") and the callback is
+// not run.
+template <engine::nrbf::Mapped T>
+engine::Task GetPackagedData(std::string dataPath, std::function<void(const T&)> callback) {
+  co_await engine::NextFrame();
+  T record;
+  try {
+    record = engine::nrbf::Deserialize<T>(ReadPackagedBytes(dataPath));
+  } catch (const std::exception& e) {
+    Utilities::Logger::Error(dataPath + ": " + e.what());
+    co_return;
+  }
+  if (callback) callback(record);
+}
 
 // A font package (any asset type with a registered engine asset loader that
 // takes a full path): loaded synchronously and passed to the callback; a

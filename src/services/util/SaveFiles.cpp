@@ -1,11 +1,36 @@
 #include "services/util/SaveFiles.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "engine/platform/atomic_file.h"
 
 #include "engine/platform/data_paths.h"
 #include "services/util/Logger.h"
 
 namespace Lumetta::Utils {
+
+bool WriteSaveBytes(std::span<const uint8_t> bytes, const std::string& fileName, const std::string& directoryPath) {
+  const bool blank = std::all_of(directoryPath.begin(), directoryPath.end(), [](unsigned char c) { return std::isspace(c); });
+  const std::filesystem::path folder = blank ? engine::PersistentDataPath() : std::filesystem::path(directoryPath);
+  std::string error;
+  if (engine::WriteFileAtomically(folder / fileName, bytes, error)) return true;
+  Utilities::Logger::Error(error, "[Exception Catched]");
+  return false;
+}
+
+std::vector<uint8_t> ReadSaveBytes(const std::string& fileName) {
+  const std::filesystem::path path = engine::PersistentDataPath() / fileName;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error(path.string() + ": cannot be opened");
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw std::runtime_error(path.string() + ": cannot be read");
+  return bytes;
+}
 
 bool IsSaveFileExist(const std::string& fileName) {
   std::error_code ec;

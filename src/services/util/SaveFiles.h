@@ -1,8 +1,51 @@
 #pragma once
-// Files of serialised records in the persistent data folder.
+// Files of serialised records (MS-NRBF, see engine/serial/mapping.h) in the
+// persistent data folder.
+#include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
+
+#include "engine/serial/mapping.h"
+#include "services/util/Logger.h"
 
 namespace Lumetta::Utils {
+
+// Writes `bytes` as `fileName` in `directoryPath` (the persistent data
+// folder when blank). The old file is replaced only once the new one is
+// whole on disk. False, with an Error logged ("[Exception Catched]"), on failure.
+bool WriteSaveBytes(std::span<const uint8_t> bytes, const std::string& fileName, const std::string& directoryPath);
+// The bytes of `fileName` in the persistent data folder; throws
+// std::runtime_error naming the file when it is missing or unreadable.
+std::vector<uint8_t> ReadSaveBytes(const std::string& fileName);
+
+// Writes a record; true on success (any failure is logged, see above).
+template <engine::nrbf::Mapped T>
+bool SaveFile(const T& data, const std::string& fileName, const std::string& directoryPath = "") {
+  std::vector<uint8_t> bytes;
+  try {
+    bytes = engine::nrbf::Serialize(data);
+  } catch (const std::exception& e) {
+    Utilities::Logger::Error(fileName + ": " + e.what(), "[Exception Catched]");
+    return false;
+  }
+  return WriteSaveBytes(bytes, fileName, directoryPath);
+}
+
+// Reads one record of type T from bytes; throws engine::nrbf::Error on a
+// damaged stream or a record of another class.
+template <engine::nrbf::Mapped T>
+T ConvertByteArrayToSerializeObject(std::span<const uint8_t> data) {
+  return engine::nrbf::Deserialize<T>(data);
+}
+
+// Reads one record of type T from `fileName` in the persistent data folder.
+// A missing file, a damaged stream or a record of another class throws;
+// the caller handles it.
+template <engine::nrbf::Mapped T>
+T LoadFile(const std::string& fileName) {
+  return ConvertByteArrayToSerializeObject<T>(ReadSaveBytes(fileName));
+}
 
 // Whether `fileName` exists in the persistent data folder.
 bool IsSaveFileExist(const std::string& fileName);
