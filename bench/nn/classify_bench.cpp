@@ -1,0 +1,60 @@
+// The sketch classifier's cost per finger lift, on the calling thread only
+// (our TFL_* layer runs XNNPACK without a thread pool).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "games/drawai/SketchCanvas.h"
+#include "recognition/sketch/TensorModel.h"
+
+namespace {
+
+// A circle of radius 4 world units, as a player would draw it.
+std::vector<std::vector<engine::Vec2>> CircleDrawing() {
+    std::vector<engine::Vec2> stroke;
+    for (int i = 0; i <= 60; ++i) {
+        const float a = float(i) / 60.0f * 6.2831853f;
+        stroke.emplace_back(4.0f * std::cos(a), 4.0f * std::sin(a));
+    }
+    return {stroke};
+}
+
+TensorModel& LoadedModel() {
+    static TensorModel model;
+    static const bool loaded = [] {
+        model.bgColor = DrawAI::SketchCanvas::CLASSIFIER_BACKGROUND;
+        model.LoadModel(TensorModel::MODEL_NAME);
+        model.InitOutput();
+        return true;
+    }();
+    (void)loaded;
+    return model;
+}
+
+// Tensor fill from the 64 x 64 image, inference, best class and answer.
+void BM_Classify(benchmark::State& state) {
+    TensorModel& model = LoadedModel();
+    if (!model.HasInterpreter()) {
+        state.SkipWithError("no model");
+        return;
+    }
+    const engine::Texture image = DrawAI::RenderDrawing(CircleDrawing());
+    bool correct = false;
+    model.OnPredictionReponseEvent.Add([&](const std::string&, bool isCorrect) { correct = isCorrect; });
+    for (auto _ : state) {
+        model.PredictClass(&image, "circle");
+        benchmark::DoNotOptimize(correct);
+    }
+}
+BENCHMARK(BM_Classify)->Unit(benchmark::kMicrosecond);
+
+// The drawing to classifier image: stamps on the 768-pixel canvas, crop, scaled copy.
+void BM_RenderDrawing(benchmark::State& state) {
+    const auto drawing = CircleDrawing();
+    for (auto _ : state) benchmark::DoNotOptimize(DrawAI::RenderDrawing(drawing));
+}
+BENCHMARK(BM_RenderDrawing)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
