@@ -14,7 +14,8 @@ namespace engine {
 const std::filesystem::path& PersistentDataPath();
 void SetPersistentDataPath(const std::filesystem::path& path);
 
-// The read-only package folder. Default: the repository's content folder.
+// The read-only package folder. Default: the built application package,
+// build/content (the content folder as the content target completes it).
 const std::filesystem::path& PackageDataPath();
 void SetPackageDataPath(const std::filesystem::path& path);
 
