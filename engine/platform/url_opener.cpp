@@ -31,9 +31,30 @@ bool HasAllowedScheme(const std::string& url) {
   return scheme == "http" || scheme == "https" || scheme == "market";
 }
 
+// The opener's full path from PATH, found before forking: between fork and
+// exec only async-signal-safe calls are allowed (the process may have threads).
+std::string FindOpener() {
+  const char* path = std::getenv("PATH");
+  std::string folders = path ? path : "/usr/bin:/bin";
+  size_t start = 0;
+  while (start <= folders.size()) {
+    const size_t end = std::min(folders.find(':', start), folders.size());
+    const std::string candidate = folders.substr(start, end - start) + "/xdg-open";
+    if (end > start && access(candidate.c_str(), X_OK) == 0) return candidate;
+    start = end + 1;
+  }
+  return "";
+}
+
 // Runs "xdg-open url" without waiting for it: the child forks the opener and
 // exits at once, so the grandchild is adopted by init and never left a zombie.
 void HandToDesktop(const std::string& url) {
+  const std::string opener = FindOpener();
+  if (opener.empty()) {
+    LogWarning("xdg-open not found; " + url + " was not handed to the desktop");
+    return;
+  }
+  char* const argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
   const pid_t child = fork();
   if (child < 0) {
     LogError("cannot start xdg-open for " + url);
@@ -41,7 +62,7 @@ void HandToDesktop(const std::string& url) {
   }
   if (child == 0) {
     if (fork() == 0) {
-      execlp("xdg-open", "xdg-open", url.c_str(), static_cast<char*>(nullptr));
+      execve(opener.c_str(), argv, environ);
       _exit(127);
     }
     _exit(0);
