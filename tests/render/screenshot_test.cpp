@@ -11,7 +11,11 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/shader_registry.h"
 #include "engine/render/texture_io.h"
@@ -187,6 +191,28 @@ TEST_F(ScreenshotTest, EveryBuiltInShaderDrawsWithoutErrors) {
   renderer_->Render(frame);
   SetLogSink({});
   EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The render system in a window: a frame of the engine loop draws the
+// cameras into the window, and the screen can be saved as a PNG.
+TEST(RenderSystemWindowTest, FrameLoopRendersIntoTheWindowAndSavesAScreenshot) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  Engine engine;
+  RenderSystem& system = RenderSystem::Get();
+  if (!system.OpenWindow({.title = "loop", .logicalWidth = 90, .logicalHeight = 160})) {
+    GTEST_SKIP() << "no GL 3.3 window";
+  }
+  GameObject* go = GameObject::Create("Camera");
+  Camera* camera = go->AddComponent<Camera>();
+  camera->backgroundColor = {0, 1, 0, 1};
+  engine.Frame();
+  const auto path = std::filesystem::temp_directory_path() / "render_system_screen.png";
+  ASSERT_TRUE(SaveScreenshot(system.backend(), path.string()));
+  const auto shot = LoadTexture(path.string());
+  std::filesystem::remove(path);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->Width(), 90);
+  EXPECT_EQ(shot->GetPixel(45, 80), (Color32{0, 255, 0, 255}));
 }
 
 }  // namespace
