@@ -29,6 +29,10 @@ struct StatementUse {
 // Kind column values: the index of the alternative in PreferenceStore::Value.
 constexpr size_t kFloat = 0, kInt = 1, kString = 2;
 
+// Another process on the same file (a second test, a tool) holds its lock
+// for one short transaction; wait for it rather than fail the write.
+constexpr int kBusyTimeoutMs = 2000;
+
 constexpr const char* kSchema =
     "PRAGMA journal_mode=DELETE;"
     "PRAGMA synchronous=FULL;"
@@ -65,6 +69,7 @@ bool PreferenceStore::Open(const std::filesystem::path& file) {
   file_ = file;
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   bool ok = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) == SQLITE_OK &&
+            sqlite3_busy_timeout(db_, kBusyTimeoutMs) == SQLITE_OK &&
             sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK;
   if (ok) {
     statements_ = std::make_unique<Statements>();
