@@ -96,11 +96,13 @@ class GlBackend final : public RenderBackend {
     for (const RenderPass& pass : prepared_.passes) RenderPassTo(pass);
     ShowScreen();
     resources_.EndFrame();
+    hasScreen_ = true;
   }
 
   Vec2 ScreenSize() const override { return window_.LogicalSize(); }
 
   bool ReadScreen(Texture& out) override {
+    if (!hasScreen_) return false;
     window_.MakeCurrent();
     const Vec2 size = window_.LogicalSize();
     const GlFramebuffer& screen = resources_.Framebuffer(this, int(size.x), int(size.y));
@@ -213,6 +215,7 @@ class GlBackend final : public RenderBackend {
   Window& window_;
   GlResources resources_;
   DynamicGeometry dynamic_;
+  bool hasScreen_ = false;  // true once a frame has been rendered
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/core/transform.h"
+#include "engine/render/camera.h"
 #include "engine/render/polyline.h"
 
 namespace engine {
@@ -29,7 +30,10 @@ PolylineDraw LineRenderer::Polyline() const {
   return line;
 }
 
-void LineRenderer::BakeMesh(Mesh& mesh) const { BakePolylineMesh(Polyline(), mesh); }
+void LineRenderer::BakeMesh(Mesh& mesh) const {
+  const Camera* camera = Camera::main();
+  BakePolylineMesh(Polyline(), mesh, camera ? camera->transform().forward() : Vec3(0, 0, 1));
+}
 
 void LineRenderer::Collect(FrameDrawList& frame) const {
   if (positions.size() < 2) return;

@@ -24,7 +24,8 @@ class LineRenderer final : public Renderer {
   void SetPositions(const std::vector<Vec3>& points) { positions = points; }
 
   // Replaces `mesh` with the strip as drawn now, in the positions' own
-  // space (the renderer's transform is not applied).
+  // space (the renderer's transform is not applied), facing the main
+  // camera (or +Z without one).
   void BakeMesh(Mesh& mesh) const;
   void Collect(FrameDrawList& frame) const override;
 

@@ -23,8 +23,8 @@ class RenderBackend {
   virtual void Render(const FrameDrawList& frame) = 0;
   // The logical screen size in pixels (what screen points are measured in).
   virtual Vec2 ScreenSize() const = 0;
-  // Copies the last rendered screen (logical size) into `out`; false when
-  // this back end has no screen image.
+  // Copies the last rendered screen (logical size, opaque) into `out`;
+  // false when this back end has no screen image or nothing was rendered.
   virtual bool ReadScreen(Texture& out) = 0;
   // The frame as prepared for the last Render (for tests and tools).
   const PreparedFrame& LastFrame() const { return prepared_; }

@@ -66,7 +66,8 @@ void AddPolyline(RenderPass& pass, GeometryBuffer& geometry, const PolylineDraw&
   PolylineDraw world = line;
   for (Vec3& p : world.positions) p = Vec3(line.model * Vec4(p, 1));
   const uint32_t first = static_cast<uint32_t>(geometry.indices.size());
-  AppendPolylineStrip(world, geometry);
+  // Lines face the camera that draws them.
+  AppendPolylineStrip(world, geometry, pass.camera.rotation * Vec3(0, 0, 1));
   AddGeometryBatch(pass, geometry, first, &Resolve(line.material, DefaultLineMaterial()), nullptr);
 }
 

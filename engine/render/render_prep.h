@@ -37,7 +37,8 @@ struct PreparedFrame {
 // screen cameras, each group by ascending depth, then the UI. Within a
 // camera: items on a layer of its culling mask, sorted by render queue,
 // sorting layer, order in layer, then submission order; neighbours that
-// share material and texture are merged into one batch.
+// share material and texture are merged into one batch. Polylines are
+// built facing the camera that draws them.
 void PrepareFrame(const FrameDrawList& frame, Vec2 screenSize, PreparedFrame& out);
 
 // The shared materials used when a draw gives none.

@@ -190,6 +190,22 @@ TEST_F(PrepareFrameTest, SortsByQueueAndOrderAndMergesNeighbours) {
   EXPECT_EQ(prepared.geometry.VertexCount(), 16u);
 }
 
+// A camera looking straight down sees a line on the ground with its width
+// across the ground, not standing up edge-on.
+TEST_F(PrepareFrameTest, PolylinesFaceTheCameraThatDrawsThem) {
+  CameraView topDown;
+  topDown.rotation = glm::angleAxis(glm::radians(90.f), Vec3(1, 0, 0));  // +Z turns to −Y
+  frame.cameras.push_back(topDown);
+  PolylineDraw line;
+  line.positions = {{0, 0, 0}, {2, 0, 0}};
+  line.startWidth = line.endWidth = 0.4f;
+  frame.polylines.push_back(line);
+  PrepareFrame(frame, {720, 1280}, prepared);
+  ASSERT_EQ(prepared.geometry.VertexCount(), 4u);
+  ExpectNear(prepared.geometry.positions[0], {0, 0, 0.2f});
+  ExpectNear(prepared.geometry.positions[1], {0, 0, -0.2f});
+}
+
 TEST_F(PrepareFrameTest, SpriteQuadHonoursSizePivotAndModel) {
   frame.cameras.push_back(CameraView{});
   SpriteDraw s = Sprite(a, 0);
