@@ -1,20 +1,19 @@
-// libFuzzer target: any bytes given to the model loader must be rejected or
+// libFuzzer target: any bytes given to the model reader must be rejected or
 // loaded cleanly; a loaded model is then allocated and run once on zeros.
+// (The C++ layer is fuzzed rather than the TFL_* calls, which add only handle
+// checks but report every rejection on stderr, where libFuzzer reports too.)
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <string>
 
-#include "engine/nn/tflite_c.h"
+#include "engine/nn/interpreter.h"
+#include "engine/nn/model_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool quiet = (std::freopen("/dev/null", "w", stderr), true);  // the loader reports every rejection
-    (void)quiet;
-    TFL_Model* model = TFL_NewModel(data, size);
-    if (!model) return 0;
-    if (TFL_Interpreter* interpreter = TFL_NewInterpreter(model, nullptr)) {
-        TFL_InterpreterInvoke(interpreter);
-        TFL_DeleteInterpreter(interpreter);
-    }
-    TFL_DeleteModel(model);
+    std::string error;
+    auto graph = engine::nn::ReadModel({data, size}, error);
+    if (!graph) return 0;
+    auto interpreter = engine::nn::Interpreter::Create(graph, error);
+    if (interpreter && interpreter->AllocateTensors(error)) interpreter->Invoke(error);
     return 0;
 }

@@ -10,6 +10,8 @@ namespace {
 
 // All results of one network together; a damaged file cannot ask for more.
 constexpr int64_t MAX_ACTIVATION_ELEMENTS = int64_t(1) << 26;
+// Output pixels times window pixels of one convolution or pooling (its kernels' index table).
+constexpr int64_t MAX_WINDOW_READS = int64_t(1) << 24;
 
 std::string ShapeText(const Shape& s) {
     std::string text = "[";
@@ -45,13 +47,11 @@ private:
 };
 
 bool Inference::OutputSize(int in, int window, int stride, int dilation, Padding padding, int& out) {
-    if (padding == Padding::Same) {
-        out = int((int64_t(in) + stride - 1) / stride);
-        return true;
-    }
+    // A window wider than its input is legal with SAME padding but no network of ours has one,
+    // and the kernels' index tables grow with window x output, so damaged files are stopped here.
     const int64_t effective = int64_t(window - 1) * dilation + 1;
     if (effective > in) return Fail("window of " + std::to_string(effective) + " pixels exceeds the input's " + std::to_string(in));
-    out = int((in - effective) / stride + 1);
+    out = padding == Padding::Same ? int((int64_t(in) + stride - 1) / stride) : int((in - effective) / stride + 1);
     return true;
 }
 
@@ -62,6 +62,7 @@ bool Inference::Window(const Op& op, int kernelH, int kernelW, Shape& result) {
     int h = 0, w = 0;
     if (!OutputSize(in[1], kernelH, op.strideH, op.dilationH, op.padding, h)) return false;
     if (!OutputSize(in[2], kernelW, op.strideW, op.dilationW, op.padding, w)) return false;
+    if (int64_t(in[0]) * h * w * kernelH * kernelW > MAX_WINDOW_READS) return Fail("window reads need too much memory");
     result = {in[0], h, w, in[3]};
     return true;
 }

@@ -1,6 +1,7 @@
 // Model files we cannot run are refused with a reason, never a crash.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -72,6 +73,16 @@ TEST(ModelLoader, RefusesEveryTruncation) {
     for (size_t cut = 0; cut < bytes.size(); cut += 3) {
         EXPECT_FALSE(Loads({bytes.begin(), bytes.begin() + cut})) << "cut at " << cut;
     }
+}
+
+// Inputs the fuzzer found that once made the kernels ask for gigabytes.
+TEST(ModelLoader, RefusesFuzzerFindings) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(DG_SOURCE_DIR "/tests/nn/fixtures/fuzz")) {
+        EXPECT_FALSE(Loads(ReadFile(entry.path().string()))) << entry.path();
+        ++files;
+    }
+    EXPECT_GT(files, 0);
 }
 
 // Random byte changes may leave a valid model; either way nothing crashes and
