@@ -79,7 +79,7 @@ void Clear(const RenderPass& pass, Texture& target) {
 }  // namespace
 
 void RenderPassOnCpu(const RenderPass& pass, const GeometryBuffer& geometry, Texture& target) {
-  if (pass.clears) Clear(pass, target);
+  Clear(pass, target);
   for (const Batch& batch : pass.batches) {
     const auto fragment = BindFragment(batch);
     if (!fragment) continue;

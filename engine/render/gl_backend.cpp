@@ -127,7 +127,7 @@ class GlBackend final : public RenderBackend {
     glBindFramebuffer(GL_FRAMEBUFFER, fb.fbo);
     const PixelRect& vp = pass.viewport;
     glViewport(vp.x, vp.y, vp.width, vp.height);
-    if (pass.clears) Clear(pass);
+    Clear(pass);
     for (const Batch& batch : pass.batches) Draw(pass, batch);
     if (target) {
       glPixelStorei(GL_PACK_ALIGNMENT, 1);

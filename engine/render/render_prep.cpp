@@ -124,7 +124,6 @@ RenderPass UiPass(const FrameDrawList& frame, Vec2 screenSize, GeometryBuffer& g
   pass.targetSize = screenSize;
   pass.viewport = {0, 0, int(screenSize.x), int(screenSize.y)};
   pass.viewProjection = glm::ortho(0.f, screenSize.x, 0.f, screenSize.y, -1.f, 1.f);
-  pass.clears = false;
   for (const UiQuad& q : frame.ui) {
     const uint32_t first = static_cast<uint32_t>(geometry.indices.size());
     geometry.AddRect(q.rect, q.uvRect, q.color.ToVec4(), Mat4(1));

@@ -19,11 +19,10 @@ struct Batch {
 };
 
 struct RenderPass {
-  CameraView camera;        // the UI pass has an orthographic pixel camera
+  CameraView camera;        // the UI pass: a pixel camera that clears nothing
   Mat4 viewProjection{1};
   Vec2 targetSize;          // pixels of the target (texture or logical screen)
   PixelRect viewport;
-  bool clears = true;       // false for the UI pass
   std::vector<Batch> batches;
 };
 

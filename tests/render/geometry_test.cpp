@@ -167,7 +167,7 @@ TEST_F(PrepareFrameTest, TargetCamerasFirstThenByDepthThenUi) {
   EXPECT_EQ(prepared.passes[0].targetSize, Vec2(8, 8));
   EXPECT_EQ(prepared.passes[1].camera.depth, -1);
   EXPECT_EQ(prepared.passes[2].camera.depth, 5);
-  EXPECT_FALSE(prepared.passes[3].clears);
+  EXPECT_EQ(prepared.passes[3].camera.clear, ClearMode::Nothing);
 }
 
 // Sprites sort by order in layer; neighbours with the same texture merge,
