@@ -1,0 +1,120 @@
+#include "api_server.h"
+
+#include "connection_drop.h"
+#include "server_context.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace apiserver {
+
+namespace {
+
+std::unique_ptr<httplib::Server> MakeServer(const ServerSettings& settings) {
+    if (settings.certFile.empty() != settings.keyFile.empty())
+        throw std::runtime_error("HTTPS needs both a certificate and a key");
+    if (settings.certFile.empty()) return std::make_unique<httplib::Server>();
+    auto server = std::make_unique<httplib::SSLServer>(settings.certFile.c_str(), settings.keyFile.c_str());
+    if (!server->is_valid())
+        throw std::runtime_error("cannot use certificate " + settings.certFile + " with key " + settings.keyFile);
+    return server;
+}
+
+void InstallFaults(ServerContext& context) {
+    for (const FaultSetting& setting : context.settings.faults) {
+        try {
+            std::string path = setting.path.starts_with('/') ? setting.path.substr(1) : setting.path;
+            context.faults.Set(path, ParseFault(setting.spec));
+        } catch (const std::invalid_argument& error) {
+            throw std::runtime_error("fault for " + setting.path + ": " + error.what());
+        }
+    }
+}
+
+// Copies the given configuration file into the data folder and makes it the one served.
+void InstallConfigFile(ServerContext& context) {
+    const std::filesystem::path file = context.settings.configFile;
+    if (file.empty()) return;
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) throw std::runtime_error("cannot read configuration " + file.string());
+    nlohmann::json config = nlohmann::json::parse(text.str(), nullptr, false);
+    if (config.is_discarded()) throw std::runtime_error("configuration " + file.string() + " is not valid JSON");
+    std::string name = file.filename().string();
+    if (std::string problem = context.data.WriteConfigFile(name, config); !problem.empty())
+        throw std::runtime_error(problem);
+    context.answers.SetConfigFile(name);
+}
+
+}  // namespace
+
+struct ApiServer::Impl {
+    explicit Impl(const ServerSettings& settings)
+        : server(MakeServer(settings)), context(settings, !settings.certFile.empty()) {}
+
+    std::unique_ptr<httplib::Server> server;
+    ServerContext context;
+    std::thread thread;
+    std::atomic<bool> listenEnded = false;
+    int port = 0;
+};
+
+ApiServer::ApiServer(ServerSettings settings) : impl_(std::make_unique<Impl>(std::move(settings))) {
+    ServerContext& context = impl_->context;
+    InstallFaults(context);
+    InstallConfigFile(context);
+    InstallRequestGate(*impl_->server, context);
+    AddGameRoutes(*impl_->server, context);
+    AddAdminRoutes(*impl_->server, context);
+}
+
+ApiServer::~ApiServer() { Stop(); }
+
+int ApiServer::Start() {
+    // A client that hangs up (or a dropped connection) must not kill the process on the
+    // next write; failed writes are handled as errors instead.
+    std::signal(SIGPIPE, SIG_IGN);
+    httplib::Server& server = *impl_->server;
+    const std::string& host = impl_->context.settings.host;
+    int requested = impl_->context.settings.port;
+    bool bound = requested == 0 ? (impl_->port = server.bind_to_any_port(host)) > 0
+                                : server.bind_to_port(host, impl_->port = requested);
+    if (!bound) {
+        impl_->port = 0;
+        throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(requested));
+    }
+    // stop() only reaches a server whose accept loop runs, so Start returns once it does;
+    // a Stop right after Start would otherwise leave the loop waiting forever.
+    std::atomic<bool>& ended = impl_->listenEnded;
+    impl_->thread = std::thread([&server, &ended] {
+        server.listen_after_bind();
+        ended = true;
+    });
+    while (!server.is_running() && !ended) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return impl_->port;
+}
+
+void ApiServer::Stop() {
+    if (!impl_->thread.joinable()) return;
+    impl_->server->stop();
+    DropConnectionsOnPort(impl_->port);
+    impl_->thread.join();
+}
+
+int ApiServer::Port() const { return impl_->port; }
+
+std::string ApiServer::BaseUrl() const {
+    std::string scheme = impl_->context.https ? "https://" : "http://";
+    return scheme + impl_->context.settings.host + ":" + std::to_string(impl_->port) + "/";
+}
+
+}  // namespace apiserver

@@ -1,0 +1,16 @@
+#pragma once
+// Closing connections from inside the server, which cpp-httplib offers no call for.
+
+#include <httplib.h>
+
+namespace apiserver {
+
+// Shuts down the socket of `request` so the client sees the connection close with no
+// answer at all. Returns false when the socket could not be found (nothing happens then).
+bool DropConnection(const httplib::Request& request);
+
+// Shuts down every connection accepted on local port `port`, so that a stopping server
+// does not wait for idle keep-alive connections to time out.
+void DropConnectionsOnPort(int port);
+
+}  // namespace apiserver
