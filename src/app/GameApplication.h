@@ -9,6 +9,7 @@
 // insert or append levels: finished ones stay finished wherever they move
 // and play goes on with the first unfinished ones in list order.
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
