@@ -8,13 +8,9 @@
 namespace engine::nrbf {
 
 void ByteReader::Fail(const std::string& problem) const {
-  throw Error("offset " + std::to_string(context_.offset) + ", " + context_.description + ": " + problem,
-              context_.offset);
-}
-
-ByteReader::Context ByteReader::SwapContext(Context context) {
-  std::swap(context, context_);
-  return context;
+  std::string where = context_.label ? context_.label : wire::DescribeRecord(context_.record, context_.className);
+  if (context_.member) where += ", member \"" + *context_.member + "\"";
+  throw Error("offset " + std::to_string(context_.offset) + ", " + where + ": " + problem, context_.offset);
 }
 
 void ByteReader::Need(size_t count) const {

@@ -23,14 +23,16 @@ class ByteReader {
   // A primitive value as stored in member lists and primitive arrays.
   Value Primitive(PrimitiveType type);
 
-  // The record being read, named in error messages.
+  // The record being read, named in error messages. Only pointers are kept,
+  // so naming costs nothing until an error is raised.
   struct Context {
     size_t offset = 0;
-    std::string description;
+    uint8_t record = 0;  // record type code
+    const char* label = nullptr;  // names a place that is not one record, instead of `record`
+    const std::string* className = nullptr;  // once the record's class is read
+    const std::string* member = nullptr;  // while a member's value is read
   };
-  const Context& context() const { return context_; }
-  // Replaces the context and returns the previous one (see ContextScope).
-  Context SwapContext(Context context);
+  Context& context() { return context_; }
 
   [[noreturn]] void Fail(const std::string& problem) const;
 
@@ -49,13 +51,16 @@ class ByteReader {
 // record's name when it ends (records nest when one is stored inline).
 class ContextScope {
  public:
-  ContextScope(ByteReader& reader, size_t offset, std::string description)
-      : reader_(reader), outer_(reader.SwapContext({offset, std::move(description)})) {}
-  ~ContextScope() { reader_.SwapContext(std::move(outer_)); }
+  ContextScope(ByteReader& reader, size_t offset, uint8_t record) : ContextScope(reader, {offset, record}) {}
+  ContextScope(ByteReader& reader, size_t offset, const char* label) : ContextScope(reader, {offset, 0, label}) {}
+  ~ContextScope() { reader_.context() = outer_; }
   ContextScope(const ContextScope&) = delete;
   ContextScope& operator=(const ContextScope&) = delete;
 
  private:
+  ContextScope(ByteReader& reader, ByteReader::Context inner) : reader_(reader), outer_(reader.context()) {
+    reader.context() = inner;
+  }
   ByteReader& reader_;
   ByteReader::Context outer_;
 };

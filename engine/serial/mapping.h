@@ -139,6 +139,7 @@ struct Codec<T> {
     auto record = std::make_shared<Record>();
     record->className = Schema::className;
     record->library = Schema::library;
+    record->members.reserve(std::tuple_size_v<decltype(Schema::fields)>);
     std::apply([&](const auto&... field) { (AddMember(*record, data, field), ...); }, Schema::fields);
     return Value(std::move(record));
   }

@@ -1,6 +1,7 @@
 #include "engine/serial/object_graph.h"
 
-#include <unordered_set>
+#include <optional>
+#include <unordered_map>
 
 #include "engine/serial/error.h"
 #include "engine/serial/wire_format.h"
@@ -15,8 +16,8 @@ struct SlotPlace {
 
   std::string Describe() const {
     if (owner.shape == StoredObject::Shape::Class)
-      return owner.description + ", member \"" + owner.layout->memberNames[index] + "\"";
-    return owner.description + ", element " + std::to_string(index);
+      return nrbf::Describe(owner) + ", member \"" + owner.layout->memberNames[index] + "\"";
+    return nrbf::Describe(owner) + ", element " + std::to_string(index);
   }
 };
 
@@ -26,23 +27,31 @@ struct SlotPlace {
 
 class GraphBuilder {
  public:
-  GraphBuilder(const ObjectTable& table, const ReadLimits& limits) : table_(table), limits_(limits) {}
+  GraphBuilder(const ObjectTable& table, const ReadLimits& limits) : table_(table), limits_(limits) {
+    built_.reserve(table.objects.size());
+  }
 
-  Value Root() { return Object(table_.rootId, table_.headerOffset, "SerializedStreamHeader"); }
+  Value Root() { return Object(table_.rootId, table_.headerOffset, nullptr); }
 
  private:
-  Value Object(int32_t id, size_t referenceOffset, const std::string& where) {
-    if (auto done = built_.find(id); done != built_.end()) return done->second;
+  // The object `id`, referred to at `referenceOffset` from `place` (nullptr: the header).
+  Value Object(int32_t id, size_t referenceOffset, const SlotPlace* place) {
+    auto where = [&] { return place ? place->Describe() : std::string("SerializedStreamHeader"); };
+    auto [entry, added] = built_.try_emplace(id);
+    if (!added) {
+      if (!entry->second)
+        Fail(referenceOffset, where(), "object id " + std::to_string(id) + " refers back to itself (a reference cycle)");
+      return *entry->second;
+    }
     auto found = table_.objects.find(id);
     if (found == table_.objects.end())
-      Fail(referenceOffset, where, "object id " + std::to_string(id) + " is not defined in the stream");
-    if (!inProgress_.insert(id).second)
-      Fail(referenceOffset, where, "object id " + std::to_string(id) + " refers back to itself (a reference cycle)");
-    if (static_cast<int>(inProgress_.size()) > limits_.maxDepth)
-      Fail(referenceOffset, where, "objects nested deeper than " + std::to_string(limits_.maxDepth));
+      Fail(referenceOffset, where(), "object id " + std::to_string(id) + " is not defined in the stream");
+    if (++depth_ > limits_.maxDepth)
+      Fail(referenceOffset, where(), "objects nested deeper than " + std::to_string(limits_.maxDepth));
     Value value = Build(found->second);
-    inProgress_.erase(id);
-    built_.emplace(id, value);
+    --depth_;
+    // Look the entry up again: building inner objects may have rehashed the map.
+    built_[id] = value;
     return value;
   }
 
@@ -75,7 +84,7 @@ class GraphBuilder {
   }
 
   Value Resolve(const Slot& slot, const TypeRef& declared, const SlotPlace& place) {
-    Value value = slot.objectId == 0 ? slot.value : Object(slot.objectId, slot.offset, place.Describe());
+    Value value = slot.objectId == 0 ? slot.value : Object(slot.objectId, slot.offset, &place);
     if (!IsAssignable(declared, value)) Fail(slot.offset, place.Describe(), "the value does not match the declared type");
     return value;
   }
@@ -88,16 +97,16 @@ class GraphBuilder {
     const Sequence* array = items ? items->value.AsSequence() : nullptr;
     const int32_t* count = size ? size->value.As<int32_t>() : nullptr;
     if (!array || items->value.kind() != Value::Kind::Array || !count)
-      Fail(object.offset, object.description, "a List without its _items array or _size count");
+      Fail(object.offset, Describe(object), "a List without its _items array or _size count");
     if (*count < 0 || static_cast<size_t>(*count) > array->items.size())
-      Fail(object.offset, object.description,
+      Fail(object.offset, Describe(object),
            "List _size " + std::to_string(*count) + " does not fit its " + std::to_string(array->items.size()) +
                " stored items");
     // Lists copy their items out of the array; many lists on one big array
     // must not multiply memory past the limit.
     copiedItems_ += static_cast<size_t>(*count);
     if (copiedItems_ > limits_.maxElements)
-      Fail(object.offset, object.description,
+      Fail(object.offset, Describe(object),
            "lists hold more than " + std::to_string(limits_.maxElements) + " items in the stream");
     auto list = std::make_shared<Sequence>();
     list->elementType = array->elementType;
@@ -107,8 +116,10 @@ class GraphBuilder {
 
   const ObjectTable& table_;
   const ReadLimits& limits_;
-  std::unordered_map<int32_t, Value> built_;
-  std::unordered_set<int32_t> inProgress_;
+  // Objects built so far; an empty entry is one being built (its inner
+  // objects are being followed), so meeting it again is a cycle.
+  std::unordered_map<int32_t, std::optional<Value>> built_;
+  int depth_ = 0;
   size_t copiedItems_ = 0;
 };
 

@@ -34,12 +34,15 @@ struct StoredObject {
   enum class Shape { String, Class, Array };
   Shape shape = Shape::String;
   size_t offset = 0;  // of the defining record
-  std::string description;  // the record for error messages, e.g. BinaryObjectString
+  uint8_t recordType = 0;  // of the defining record, for error messages
   std::string text;  // String
   std::shared_ptr<const ClassLayout> layout;  // Class
   TypeRef elementType;  // Array
   std::vector<Slot> slots;  // Class members in layout order, or Array elements
 };
+
+// The defining record for error messages: "ClassWithId \"Foo\"".
+std::string Describe(const StoredObject& object);
 
 struct ObjectTable {
   int32_t rootId = 0;

@@ -9,8 +9,6 @@ namespace {
 
 using wire::RecordType;
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
 // Where a record stands decides which records may appear there.
 enum class Position { TopLevel, Member, Element };
 
@@ -33,7 +31,10 @@ StoredObject NewObject(StoredObject::Shape shape) {
 
 class RecordParser {
  public:
-  RecordParser(std::span<const uint8_t> bytes, const ReadLimits& limits) : in_(bytes), limits_(limits) {}
+  RecordParser(std::span<const uint8_t> bytes, const ReadLimits& limits) : in_(bytes), limits_(limits) {
+    // Game records average a few dozen bytes per object; this saves rehashing.
+    table_.objects.reserve(bytes.size() / 32);
+  }
 
   ObjectTable Run() {
     ReadHeader();
@@ -52,7 +53,7 @@ class RecordParser {
 
  private:
   void ReadHeader() {
-    ContextScope scope(in_, 0, "SerializedStreamHeader");
+    ContextScope scope(in_, 0, static_cast<uint8_t>(RecordType::SerializedStreamHeader));
     uint8_t code = in_.U8();
     if (code != static_cast<uint8_t>(RecordType::SerializedStreamHeader))
       in_.Fail("not an MS-NRBF stream: it starts with " + wire::RecordTypeName(code));
@@ -73,7 +74,7 @@ class RecordParser {
       start = in_.offset();
       code = in_.U8();
     }
-    ContextScope scope(in_, start, wire::RecordTypeName(code));
+    ContextScope scope(in_, start, code);
     switch (static_cast<RecordType>(code)) {
       case RecordType::MessageEnd:
         if (where != Position::TopLevel) in_.Fail("the stream ends inside an object");
@@ -121,7 +122,7 @@ class RecordParser {
   }
 
   void ParseLibrary(size_t start) {
-    ContextScope scope(in_, start, "BinaryLibrary");
+    ContextScope scope(in_, start, static_cast<uint8_t>(RecordType::BinaryLibrary));
     int32_t id = in_.I32();
     std::string name = in_.LengthPrefixedString();
     if (!libraries_.emplace(id, std::move(name)).second) in_.Fail("library id " + std::to_string(id) + " is defined twice");
@@ -170,7 +171,7 @@ class RecordParser {
   Slot Store(int32_t id, size_t start, StoredObject object) {
     if (id == 0) in_.Fail("object id 0");
     object.offset = start;
-    object.description = in_.context().description;
+    object.recordType = in_.context().record;
     if (!table_.objects.emplace(id, std::move(object)).second)
       in_.Fail("object id " + std::to_string(id) + " is defined twice");
     return {Value(), id, start};
@@ -202,7 +203,7 @@ class RecordParser {
   std::shared_ptr<const ClassLayout> ParseLayout(RecordType type, int32_t id) {
     auto layout = std::make_shared<ClassLayout>();
     layout->className = in_.LengthPrefixedString();
-    in_.SwapContext({in_.context().offset, in_.context().description + " " + Quoted(layout->className)});
+    in_.context().className = &layout->className;
     int32_t count = in_.I32();
     Charge(count, 2, "member");  // a name and a type code at least
     layout->memberNames.resize(count);
@@ -224,7 +225,7 @@ class RecordParser {
       auto found = layouts_.find(metadataId);
       if (found == layouts_.end()) in_.Fail("metadata id " + std::to_string(metadataId) + " names no earlier class record");
       layout = found->second;
-      in_.SwapContext({start, in_.context().description + " " + Quoted(layout->className)});
+      in_.context().className = &layout->className;
       Charge(static_cast<int64_t>(layout->memberTypes.size()), 0, "member");
     } else {
       layout = ParseLayout(type, id);
@@ -232,12 +233,11 @@ class RecordParser {
     StoredObject object = NewObject(StoredObject::Shape::Class);
     object.layout = layout;
     object.slots.reserve(layout->memberTypes.size());
-    std::string description = in_.context().description;
     for (size_t i = 0; i < layout->memberTypes.size(); ++i) {
-      in_.SwapContext({start, description + ", member " + Quoted(layout->memberNames[i])});
+      in_.context().member = &layout->memberNames[i];
       object.slots.push_back(ParseValue(layout->memberTypes[i], Position::Member).slot);
     }
-    in_.SwapContext({start, description});
+    in_.context().member = nullptr;
     return Store(id, start, std::move(object));
   }
 

@@ -30,6 +30,10 @@ std::string RecordTypeName(uint8_t code) {
   return "record type " + std::to_string(code);
 }
 
+std::string DescribeRecord(uint8_t code, const std::string* className) {
+  return className ? RecordTypeName(code) + " \"" + *className + "\"" : RecordTypeName(code);
+}
+
 int PrimitiveSize(PrimitiveType type) {
   switch (type) {
     case PrimitiveType::Boolean:

@@ -2,6 +2,7 @@
 // Internal: the record codes of MS-NRBF and other constants of the wire format
 // shared by the reader and the writer.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -34,6 +35,8 @@ enum class RecordType : uint8_t {
 
 // "ClassWithMembersAndTypes", ...; "record type 99" for unknown codes.
 std::string RecordTypeName(uint8_t code);
+// A record for error messages: its type and, when known, its class in quotes.
+std::string DescribeRecord(uint8_t code, const std::string* className);
 
 enum class BinaryArrayType : uint8_t {
   Single = 0,

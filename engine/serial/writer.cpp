@@ -1,5 +1,6 @@
 #include "engine/serial/writer.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <stdexcept>
@@ -25,15 +26,20 @@ bool IsArrayType(const TypeRef& type) {
   }
 }
 
-// What identifies a class's metadata: records with the same key share it.
-std::string LayoutKey(const Record& record) {
-  std::string key = record.className + '\n' + record.library;
-  for (const Member& member : record.members)
-    key += '\n' + member.name + '\t' + std::to_string(static_cast<int>(member.type.binaryType)) + '\t' +
-           std::to_string(static_cast<int>(member.type.primitive)) + '\t' + member.type.className + '\t' +
-           member.type.library;
-  return key;
-}
+// A class's metadata as written once per stream: later records of the class
+// with the same members and types refer to it with ClassWithId.
+struct Layout {
+  int32_t id;
+  std::string library;
+  std::vector<std::pair<std::string, TypeRef>> members;
+
+  bool Matches(const Record& record) const {
+    return library == record.library && std::equal(members.begin(), members.end(), record.members.begin(), record.members.end(),
+                      [](const auto& known, const Member& member) {
+                        return known.first == member.name && known.second == member.type;
+                      });
+  }
+};
 
 // Where a slot is written, named only when it does not fit its type.
 struct Place {
@@ -108,16 +114,24 @@ class ObjectWriter {
   }
 
   void WriteRecord(const Record& record, int32_t id) {
-    std::string key = LayoutKey(record);
-    if (auto known = layoutIds_.find(key); known != layoutIds_.end()) {
+    if (const Layout* known = FindLayout(record)) {
       out_.U8(static_cast<uint8_t>(RecordType::ClassWithId));
       out_.I32(id);
-      out_.I32(known->second);
+      out_.I32(known->id);
     } else {
       WriteClassHeader(record, id);
-      layoutIds_.emplace(std::move(key), id);
+      Layout& layout = layouts_[record.className].emplace_back(Layout{id, record.library, {}});
+      for (const Member& member : record.members) layout.members.emplace_back(member.name, member.type);
     }
     for (const Member& member : record.members) WriteSlot(member.type, member.value, {record.className, member.name});
+  }
+
+  const Layout* FindLayout(const Record& record) const {
+    auto known = layouts_.find(record.className);
+    if (known == layouts_.end()) return nullptr;
+    for (const Layout& layout : known->second)
+      if (layout.Matches(record)) return &layout;
+    return nullptr;
   }
 
   void WriteClassHeader(const Record& record, int32_t id) {
@@ -254,7 +268,8 @@ class ObjectWriter {
   std::deque<std::pair<Value, int32_t>> pending_;
   std::unordered_map<std::string, int32_t> stringIds_;
   std::unordered_map<std::string, int32_t> libraryIds_;
-  std::unordered_map<std::string, int32_t> layoutIds_;
+  // Per class name, the member layouts written so far.
+  std::unordered_map<std::string, std::vector<Layout>> layouts_;
 };
 
 }  // namespace
