@@ -1,6 +1,10 @@
 #include "engine/net/http_client.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -86,9 +90,31 @@ TEST_F(HttpClientTest, StatusAndFailureKinds) {
   }
 }
 
+// A loopback port bound but never listened on: connecting is refused, and
+// nobody else can take the port while the socket is held.
+class UnlistenedPort {
+ public:
+  UnlistenedPort() : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    bind(fd_, reinterpret_cast<sockaddr*>(&address), size);
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size);
+    port_ = ntohs(address.sin_port);
+  }
+  ~UnlistenedPort() { close(fd_); }
+  int port() const { return port_; }
+
+ private:
+  int fd_;
+  int port_ = 0;
+};
+
 TEST_F(HttpClientTest, RefusedConnectionIsATransportError) {
-  // Port 1 on loopback has no listener.
-  const engine::HttpResponse r = Exchange(Get("http://127.0.0.1:1/echo"));
+  UnlistenedPort port;
+  ASSERT_NE(port.port(), 0);
+  const engine::HttpResponse r = Exchange(Get("http://127.0.0.1:" + std::to_string(port.port()) + "/echo"));
   EXPECT_TRUE(r.IsTransportError());
   EXPECT_FALSE(r.IsSuccess());
   EXPECT_EQ(r.status, 0);
