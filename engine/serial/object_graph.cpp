@@ -102,8 +102,9 @@ class GraphBuilder {
       Fail(object.offset, Describe(object),
            "List _size " + std::to_string(*count) + " does not fit its " + std::to_string(array->items.size()) +
                " stored items");
-    // Lists copy their items out of the array; many lists on one big array
-    // must not multiply memory past the limit.
+    // A full array is the list's own sequence; a longer one is cut to a copy,
+    // and many lists on one big array must not multiply memory past the limit.
+    if (static_cast<size_t>(*count) == array->items.size()) return Value::List(items->value.SharedSequence());
     copiedItems_ += static_cast<size_t>(*count);
     if (copiedItems_ > limits_.maxElements)
       Fail(object.offset, Describe(object),

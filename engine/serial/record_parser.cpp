@@ -89,6 +89,7 @@ class RecordParser {
       case RecordType::MemberReference: {
         OnlyInside(where);
         int32_t id = in_.I32();
+        if (id == 0) in_.Fail("a reference to object id 0");
         return Parsed::Of({Value(), id, start});
       }
       case RecordType::MemberPrimitiveTyped:

@@ -158,6 +158,14 @@ const DamagedCase kCases[] = {
     {"one id for two objects",
      [] { return Damaged{StreamBuilder().Header().ObjectString(1, "a").ObjectString(1, "b").End().bytes(), 24}; },
      "BinaryObjectString: object id 1 is defined twice"},
+    {"reference to object id 0",
+     [] {
+       StreamBuilder stream;
+       stream.Header().ObjectClass(1, "A", {"m"});
+       size_t at = stream.size();
+       return Damaged{stream.Reference(0).End().bytes(), at};
+     },
+     "MemberReference: a reference to object id 0"},
     {"object id 0", [] { return Damaged{StreamBuilder().Header(0).ObjectString(0, "a").End().bytes(), 17}; },
      "BinaryObjectString: object id 0"},
     {"class metadata never defined", [] { return Damaged{StreamBuilder().Header().U8(1).I32(1).I32(5).End().bytes(), 17}; },
@@ -226,14 +234,15 @@ TEST(DamagedStream, LimitsCanBeTightened) {
   EXPECT_THROW(engine::nrbf::Read(tracking, {.maxElements = 1000, .maxDepth = 2}), engine::nrbf::Error);
 }
 
-// Many lists on one array of a million nulls would copy that array each time.
+// Many lists on one array of a million nulls, each using all but its last
+// slot, would copy that array each time.
 TEST(DamagedStream, ListsSharingOneHugeArrayAreBounded) {
   StreamBuilder stream;
   stream.Header().U8(16).I32(1).I32(2000);  // the root: an object array of 2000 lists
   for (int i = 0; i < 2000; ++i) stream.Reference(10 + i);
   stream.U8(16).I32(2).I32(1000000).U8(14).I32(1000000);  // one array of a million nulls
-  stream.U8(4).I32(10).Text(kListOfStrings).I32(2).Text("_items").Text("_size").U8(5).U8(0).U8(8).Reference(2).I32(1000000);
-  for (int i = 1; i < 2000; ++i) stream.U8(1).I32(10 + i).I32(10).Reference(2).I32(1000000);
+  stream.U8(4).I32(10).Text(kListOfStrings).I32(2).Text("_items").Text("_size").U8(5).U8(0).U8(8).Reference(2).I32(999999);
+  for (int i = 1; i < 2000; ++i) stream.U8(1).I32(10 + i).I32(10).Reference(2).I32(999999);
   try {
     engine::nrbf::Read(stream.End().bytes());
     ADD_FAILURE() << "two billion list items were made";
