@@ -34,10 +34,11 @@ struct Layout {
   std::vector<std::pair<std::string, TypeRef>> members;
 
   bool Matches(const Record& record) const {
-    return library == record.library && std::equal(members.begin(), members.end(), record.members.begin(), record.members.end(),
-                      [](const auto& known, const Member& member) {
-                        return known.first == member.name && known.second == member.type;
-                      });
+    auto same = [](const auto& known, const Member& member) {
+      return known.first == member.name && known.second == member.type;
+    };
+    return library == record.library &&
+           std::equal(members.begin(), members.end(), record.members.begin(), record.members.end(), same);
   }
 };
 
