@@ -149,7 +149,8 @@ class Value {
   RecordPtr SharedRecord() const;
   SequencePtr SharedSequence() const;
 
-  // Same kind and equal contents, following records and sequences deeply.
+  // Same kind and equal contents, following records and sequences deeply
+  // (the reader never makes cyclic values; hand-made ones must not be).
   bool operator==(const Value& other) const;
 
  private:
