@@ -36,7 +36,8 @@ TFL_Status Check(bool ok, const std::string& error) {
 
 size_t ByteSize(const IoTensor& t) { return size_t(engine::nn::ElementCount(t.shape)) * sizeof(float); }
 
-bool Allocated(const IoTensor& t) { return t.data.size() * sizeof(float) == ByteSize(t) && !t.data.empty(); }
+// Allocated for its current shape (a resize takes effect at the next allocation).
+bool Allocated(const IoTensor& t) { return !t.data.empty() && t.data.size() * sizeof(float) == ByteSize(t); }
 
 }  // namespace
 

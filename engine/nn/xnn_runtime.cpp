@@ -25,6 +25,22 @@ Range RangeOf(Activation a) {
     return {-INF, INF};
 }
 
+// The operators whose results reach a graph output. XNNPACK gives a result
+// nobody reads no memory, so a node writing one must not be defined at all.
+std::vector<bool> LiveOps(const Graph& graph) {
+    std::vector<bool> needed(graph.tensors.size(), false), live(graph.ops.size(), false);
+    for (int i : graph.outputs) needed[i] = true;
+    for (size_t k = graph.ops.size(); k-- > 0;) {
+        const Op& op = graph.ops[k];
+        if (!needed[op.outputs[0]]) continue;
+        live[k] = true;
+        for (int i : op.inputs) {
+            if (i != NO_TENSOR) needed[i] = true;
+        }
+    }
+    return live;
+}
+
 bool InitializeXnnpack(std::string& error) {
     static std::once_flag once;
     static xnn_status status = xnn_status_uninitialized;
@@ -209,8 +225,9 @@ bool XnnRuntime::Build(const std::vector<Shape>& shapes, std::string& error) {
         error = "XNNPACK: cannot define the graph's inputs and outputs";
         return false;
     }
+    const std::vector<bool> live = LiveOps(*graph_);
     for (size_t k = 0; k < graph_->ops.size(); ++k) {
-        if (!builder.Op(graph_->ops[k])) {
+        if (live[k] && !builder.Op(graph_->ops[k])) {
             error = "operator " + std::to_string(k) + " (" + OpName(graph_->ops[k].kind) + "): XNNPACK refuses its parameters";
             return false;
         }

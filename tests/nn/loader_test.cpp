@@ -1,7 +1,6 @@
 // Model files we cannot run are refused with a reason, never a crash.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -75,14 +74,14 @@ TEST(ModelLoader, RefusesEveryTruncation) {
     }
 }
 
-// Inputs the fuzzer found that once made the kernels ask for gigabytes.
-TEST(ModelLoader, RefusesFuzzerFindings) {
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(DG_SOURCE_DIR "/tests/nn/fixtures/fuzz")) {
-        EXPECT_FALSE(Loads(ReadFile(entry.path().string()))) << entry.path();
-        ++files;
+// Inputs the fuzzer found: windows far wider than their input (the kernels
+// asked for gigabytes) are refused; a dead branch (XNNPACK asserted) runs.
+TEST(ModelLoader, HandlesFuzzerFindings) {
+    const std::pair<const char*, bool> findings[] = {
+        {"oom-pool-window-1", false}, {"oom-pool-window-2", false}, {"crash-dead-branch", true}};
+    for (const auto& [file, loads] : findings) {
+        EXPECT_EQ(Loads(ReadFile(std::string(DG_SOURCE_DIR "/tests/nn/fixtures/fuzz/") + file)), loads) << file;
     }
-    EXPECT_GT(files, 0);
 }
 
 // Random byte changes may leave a valid model; either way nothing crashes and

@@ -106,6 +106,11 @@ std::vector<OperatorCase> OperatorCases() {
                      Single({1, 3}, {1, 3}, [](ModelBuilder& b, int x, int y) { b.Softmax(x, y, 0.5f); }),
                      {1, 2, 3}, {0.18632372f, 0.30719589f, 0.50648039f}, {1, 3}});
 
+    // A beta of 0 (the format's default) flattens every score to the same value.
+    cases.push_back({"softmax_beta_zero_is_uniform",
+                     Single({1, 3}, {1, 3}, [](ModelBuilder& b, int x, int y) { b.Softmax(x, y, 0.0f); }),
+                     {1, 2, 3}, {1 / 3.0f, 1 / 3.0f, 1 / 3.0f}, {1, 3}});
+
     cases.push_back({"add_broadcast_constant_relu6",
                      Single({1, 2, 2, 1}, {1, 2, 2, 1}, [](ModelBuilder& b, int x, int y) {
                          b.Add(x, b.Constant("one", {1}, {1}), y, Fused::Relu6);
@@ -137,6 +142,16 @@ std::vector<OperatorCase> OperatorCases() {
         b.Activation(Code::Relu, x, r);
         b.Add(r, r, y);
         cases.push_back({"chain_add_same_tensor", b.Finish({x}, {y}), {-3, 4}, {0, 8}, {1, 2}});
+    }
+    // A result nobody reads (a dead branch) is computed or skipped, but does not disturb the rest.
+    {
+        ModelBuilder b;
+        const int x = b.Tensor("input", {1, 2});
+        const int unused = b.Tensor("unused", {1, 2});
+        const int y = b.Tensor("output", {1, 2});
+        b.Activation(Code::Relu, x, unused);
+        b.Activation(Code::Relu6, x, y);
+        cases.push_back({"dead_branch", b.Finish({x}, {y}), {-3, 7}, {0, 6}, {1, 2}});
     }
     return cases;
 }

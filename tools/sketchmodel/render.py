@@ -3,8 +3,10 @@
 Units are pixels of the game's square drawing canvas (768 px high, y up). The
 player's portrait screen sits centred in it; the brush is a disc stamped along
 every stroke. The crop rectangle and the "background is exactly the empty
-canvas colour" rule are the game's; the scaled copy to 64 x 64 is bilinear,
-so an output pixel is ink as soon as any canvas pixel it samples is ink.
+canvas colour" rule are the game's. The game's copy to 64 x 64 is
+area-weighted, so an output pixel is ink as soon as any canvas pixel of its
+footprint is; dataset.py varies the brush radius around its true size to
+cover that and the stamps' scalloped edges.
 """
 import math
 
