@@ -40,10 +40,10 @@ TEST_F(Singletons, SecondPersistentCopyIsDestroyedAndFirstSurvivesSceneUnload) {
   ASSERT_EQ(ViewStack::Instance(), first->GetComponent<ViewStack>());
 
   Scene* level = engine.CreateScene("Level");
-  GameObject* second = GameObject::Create("UI copy", level);
+  Ref<GameObject> second(GameObject::Create("UI copy", level));
   second->AddComponent<ViewStack>();
   engine.Frame();
-  EXPECT_FALSE(Ref<GameObject>(second)) << "the newcomer is destroyed";
+  EXPECT_FALSE(second) << "the newcomer is destroyed";
   ASSERT_TRUE(Ref<GameObject>(first));
   EXPECT_EQ(ViewStack::Instance(), first->GetComponent<ViewStack>());
 
@@ -56,10 +56,10 @@ TEST_F(Singletons, SceneBoundInstanceEndsWithItsScene) {
   Scene* level = engine.CreateScene("Level");
   GameObject::Create("Sound", level)->AddComponent<SceneSound>();
   EXPECT_NE(SceneSound::Instance(), nullptr);
-  GameObject* copy = GameObject::Create("Sound2", level);
+  Ref<GameObject> copy(GameObject::Create("Sound2", level));
   copy->AddComponent<SceneSound>();
   engine.Frame();
-  EXPECT_FALSE(Ref<GameObject>(copy));
+  EXPECT_FALSE(copy);
   engine.CloseScene(level);
   EXPECT_EQ(SceneSound::Instance(), nullptr);
 }
@@ -73,10 +73,10 @@ TEST_F(Singletons, AutoCreateFindsOrCreatesOnFirstAccess) {
   EXPECT_EQ(Catalogue::Instance(), made);
 
   // A copy placed later is destroyed; the stored one stays.
-  GameObject* copy = GameObject::Create("copy");
+  Ref<GameObject> copy(GameObject::Create("copy"));
   copy->AddComponent<Catalogue>();
   engine.Frame();
-  EXPECT_FALSE(Ref<GameObject>(copy));
+  EXPECT_FALSE(copy);
   EXPECT_TRUE(errors.empty());
 }
 
