@@ -29,8 +29,10 @@ class RenderTexture : public Texture {
 // Draws `brush` stretched over `rect` of `target`: `rect` is in target
 // pixels, lower-left corner and size (fractions allowed; may reach past the
 // edges, which clips). Each brush sample is multiplied by `tint` and
-// combined with `blend`. The brush is sampled with its own filter mode; a
-// brush drawn at its own size on whole pixels is copied exactly.
+// combined with `blend`. Covers the pixels whose centres lie inside `rect`
+// (left and bottom edges included), like a camera drawing the same quad.
+// The brush is sampled with its own filter and wrap modes; a brush drawn at
+// its own size on whole pixels is copied exactly.
 void Stamp(Texture& target, const Texture& brush, const Rect& rect,
            const Color& tint = {}, BlendMode blend = BlendMode::Alpha);
 

@@ -3,29 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cassert>
-#include <cmath>
 
 namespace engine {
-namespace {
-
-// Texel index for integer coordinate `i` on an axis of `size` texels.
-int WrapIndex(int i, int size, WrapMode wrap) {
-  if (wrap == WrapMode::Repeat) {
-    i %= size;
-    return i < 0 ? i + size : i;
-  }
-  return std::clamp(i, 0, size - 1);
-}
-
-Vec4 ToVec4(Color32 c) { return Vec4(c.r, c.g, c.b, c.a) * (1.f / 255.f); }
-
-// floor() for sampling coordinates, without a library call.
-int FloorToInt(float v) {
-  const int i = static_cast<int>(v);
-  return v < static_cast<float>(i) ? i - 1 : i;
-}
-
-}  // namespace
 
 uint64_t NextContentVersion() {
   static std::atomic<uint64_t> counter{0};
@@ -87,19 +66,5 @@ std::span<Color32> Texture::MutablePixels() {
   return pixels_;
 }
 
-Vec4 Texture::Sample(Vec2 uv, FilterMode filterMode, WrapMode wrapMode) const {
-  assert(!IsEmpty());
-  auto texel = [this, wrapMode](int x, int y) {
-    return ToVec4(pixels_[static_cast<size_t>(WrapIndex(y, height_, wrapMode)) * width_ +
-                          WrapIndex(x, width_, wrapMode)]);
-  };
-  const float x = uv.x * width_ - 0.5f, y = uv.y * height_ - 0.5f;
-  if (filterMode == FilterMode::Point) return texel(FloorToInt(x + 0.5f), FloorToInt(y + 0.5f));
-  const int x0 = FloorToInt(x), y0 = FloorToInt(y);
-  const float tx = x - x0, ty = y - y0;
-  Vec4 bottom = glm::mix(texel(x0, y0), texel(x0 + 1, y0), tx);
-  Vec4 top = glm::mix(texel(x0, y0 + 1), texel(x0 + 1, y0 + 1), tx);
-  return glm::mix(bottom, top, ty);
-}
 
 }  // namespace engine

@@ -25,6 +25,7 @@ struct Color32 {
   // [0, 1] to the nearest of 0 … 255 (clamped).
   static uint8_t ToByte(float v) { return static_cast<uint8_t>((v < 0 ? 0 : v > 1 ? 1 : v) * 255.f + 0.5f); }
   Color ToColor() const { return {r / 255.f, g / 255.f, b / 255.f, a / 255.f}; }
+  Vec4 ToVec4() const { return Vec4(r, g, b, a) * (1.f / 255.f); }
 };
 static_assert(sizeof(Color32) == 4, "pixels are packed RGBA bytes");
 
@@ -46,6 +47,16 @@ enum class TextureFormat { RGBA8, RGB8, R8 };
 enum class FilterMode { Point, Bilinear };
 // What texture coordinates outside [0, 1] read.
 enum class WrapMode { Clamp, Repeat };
+
+// The texels that texture coordinate `t` reads on an axis of `size` texels
+// (texel centres at (i + 0.5) / size), and the share of the second one: the
+// sample is first · (1 − weight) + second · weight. Point filtering reads
+// one texel (weight 0).
+struct AxisTaps {
+  int first = 0, second = 0;
+  float weight = 0;
+};
+inline AxisTaps SampleTaps(float t, int size, FilterMode filter, WrapMode wrap);
 
 class Texture {
  public:
@@ -73,7 +84,11 @@ class Texture {
   // The colour at texture coordinate `uv` (texel centres at (i + 0.5) / size)
   // with this texture's filter and wrap modes; channels in [0, 1].
   Vec4 Sample(Vec2 uv) const { return Sample(uv, filter, wrap); }
-  Vec4 Sample(Vec2 uv, FilterMode filterMode, WrapMode wrapMode) const;
+  Vec4 Sample(Vec2 uv, FilterMode filterMode, WrapMode wrapMode) const {
+    return Sample(SampleTaps(uv.x, width_, filterMode, wrapMode), SampleTaps(uv.y, height_, filterMode, wrapMode));
+  }
+  // The sample for taps worked out once (loops that reuse a row or column).
+  Vec4 Sample(const AxisTaps& x, const AxisTaps& y) const;
 
   // All pixels, row-major from the bottom row. Writing through
   // MutablePixels() marks the texture changed; keep to the format's rule.
@@ -99,5 +114,42 @@ class Texture {
   std::vector<Color32> pixels_;
   uint64_t version_ = NextContentVersion();
 };
+
+// --- Sampling, inline: the software rasteriser runs it for every pixel. ---
+
+namespace texture_detail {
+// Texel index for integer coordinate `i` on an axis of `size` texels.
+inline int WrapIndex(int i, int size, WrapMode wrap) {
+  if (wrap == WrapMode::Repeat) {
+    i %= size;
+    return i < 0 ? i + size : i;
+  }
+  return i < 0 ? 0 : i >= size ? size - 1 : i;
+}
+// floor() without a library call.
+inline int FloorToInt(float v) {
+  const int i = static_cast<int>(v);
+  return v < static_cast<float>(i) ? i - 1 : i;
+}
+}  // namespace texture_detail
+
+inline AxisTaps SampleTaps(float t, int size, FilterMode filter, WrapMode wrap) {
+  using texture_detail::FloorToInt, texture_detail::WrapIndex;
+  const float texel = t * size - 0.5f;  // in texel centres
+  if (filter == FilterMode::Point) {
+    const int nearest = WrapIndex(FloorToInt(texel + 0.5f), size, wrap);
+    return {nearest, nearest, 0};
+  }
+  const int first = FloorToInt(texel);
+  return {WrapIndex(first, size, wrap), WrapIndex(first + 1, size, wrap), texel - first};
+}
+
+inline Vec4 Texture::Sample(const AxisTaps& x, const AxisTaps& y) const {
+  const Color32* bottom = pixels_.data() + static_cast<size_t>(y.first) * width_;
+  const Color32* top = pixels_.data() + static_cast<size_t>(y.second) * width_;
+  const Vec4 low = glm::mix(bottom[x.first].ToVec4(), bottom[x.second].ToVec4(), x.weight);
+  const Vec4 high = glm::mix(top[x.first].ToVec4(), top[x.second].ToVec4(), x.weight);
+  return glm::mix(low, high, y.weight);
+}
 
 }  // namespace engine

@@ -33,6 +33,35 @@ TEST(TextureTest, NarrowFormatsFixTheChannelsTheyDoNotKeep) {
   EXPECT_EQ(red.GetPixel(1, 1), (Color32{Pattern(1, 1).r, 0, 0, 255}));
 }
 
+struct SampleCase {
+  const char* name;
+  FilterMode filter;
+  WrapMode wrap;
+  float u;
+  float expectedRed;  // 0 … 255
+};
+
+// A row of four texels with red 0, 100, 200, 40 (centres at u = 1/8, 3/8, …).
+class SampleTest : public testing::TestWithParam<SampleCase> {};
+
+TEST_P(SampleTest, ReadsTheTexelsItsFilterAndWrapSay) {
+  const SampleCase& c = GetParam();
+  Texture row(4, 1);
+  const uint8_t reds[] = {0, 100, 200, 40};
+  for (int i = 0; i < 4; ++i) row.SetPixel(i, 0, {reds[i], 0, 0, 255});
+  EXPECT_NEAR(row.Sample({c.u, 0.5f}, c.filter, c.wrap).x * 255, c.expectedRed, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, SampleTest,
+    testing::Values(SampleCase{"bilinear_between_centres", FilterMode::Bilinear, WrapMode::Clamp, 0.25f, 50},
+                    SampleCase{"bilinear_clamped_left", FilterMode::Bilinear, WrapMode::Clamp, 0.0f, 0},
+                    SampleCase{"bilinear_repeat_joins_ends", FilterMode::Bilinear, WrapMode::Repeat, 0.0f, 20},
+                    SampleCase{"repeat_past_one", FilterMode::Bilinear, WrapMode::Repeat, 1.375f, 100},
+                    SampleCase{"point_nearest", FilterMode::Point, WrapMode::Clamp, 0.3f, 100},
+                    SampleCase{"point_clamped_right", FilterMode::Point, WrapMode::Clamp, 1.7f, 40}),
+    [](const auto& info) { return info.param.name; });
+
 struct ReadCase {
   const char* name;
   PixelRect rect;
