@@ -131,5 +131,16 @@ TEST(Program, PrintsTheReadyLineLogsRequestsAndStopsOnSigterm) {
     EXPECT_EQ(program.Terminate(), 0);
 }
 
+TEST(Program, APortInUseIsReportedByStart) {
+    TestServer first;
+    TemporaryFolder data;
+    ServerSettings settings;
+    settings.dataDir = data.Path().string();
+    settings.port = first.Port();
+    ApiServer second(settings);
+    EXPECT_THROW(second.Start(), std::runtime_error);
+    EXPECT_EQ(second.Port(), 0);
+}
+
 }  // namespace
 }  // namespace apiserver::testing

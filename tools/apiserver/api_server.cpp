@@ -21,10 +21,20 @@ namespace {
 std::unique_ptr<httplib::Server> MakeServer(const ServerSettings& settings) {
     if (settings.certFile.empty() != settings.keyFile.empty())
         throw std::runtime_error("HTTPS needs both a certificate and a key");
-    if (settings.certFile.empty()) return std::make_unique<httplib::Server>();
-    auto server = std::make_unique<httplib::SSLServer>(settings.certFile.c_str(), settings.keyFile.c_str());
-    if (!server->is_valid())
-        throw std::runtime_error("cannot use certificate " + settings.certFile + " with key " + settings.keyFile);
+    std::unique_ptr<httplib::Server> server;
+    if (settings.certFile.empty()) {
+        server = std::make_unique<httplib::Server>();
+    } else {
+        server = std::make_unique<httplib::SSLServer>(settings.certFile.c_str(), settings.keyFile.c_str());
+        if (!server->is_valid())
+            throw std::runtime_error("cannot use certificate " + settings.certFile + " with key " + settings.keyFile);
+    }
+    // The library's default also sets SO_REUSEPORT, which lets a second server bind a port
+    // in use and silently share its requests; address reuse alone keeps restarts quick.
+    server->set_socket_options([](socket_t sock) {
+        int on = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
     return server;
 }
 
@@ -68,7 +78,7 @@ struct ApiServer::Impl {
     int port = 0;
 };
 
-ApiServer::ApiServer(ServerSettings settings) : impl_(std::make_unique<Impl>(std::move(settings))) {
+ApiServer::ApiServer(ServerSettings settings) : impl_(std::make_unique<Impl>(settings)) {
     ServerContext& context = impl_->context;
     InstallFaults(context);
     InstallConfigFile(context);
@@ -85,13 +95,12 @@ int ApiServer::Start() {
     std::signal(SIGPIPE, SIG_IGN);
     httplib::Server& server = *impl_->server;
     const std::string& host = impl_->context.settings.host;
-    int requested = impl_->context.settings.port;
-    bool bound = requested == 0 ? (impl_->port = server.bind_to_any_port(host)) > 0
-                                : server.bind_to_port(host, impl_->port = requested);
-    if (!bound) {
-        impl_->port = 0;
-        throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(requested));
-    }
+    const int requested = impl_->context.settings.port;
+    int port = requested;
+    if (requested == 0) port = server.bind_to_any_port(host);
+    else if (!server.bind_to_port(host, requested)) port = -1;
+    if (port <= 0) throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(requested));
+    impl_->port = port;
     // stop() only reaches a server whose accept loop runs, so Start returns once it does;
     // a Stop right after Start would otherwise leave the loop waiting forever.
     std::atomic<bool>& ended = impl_->listenEnded;

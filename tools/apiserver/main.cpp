@@ -6,17 +6,19 @@
 #include "command_line.h"
 
 #include <csignal>
-#include <cstdio>
 #include <iostream>
 #include <mutex>
 
 int main(int argc, char* argv[]) {
     std::string error;
     auto settings = apiserver::ParseCommandLine(argc, argv, error);
+    if (!settings && !error.empty()) {
+        std::cerr << "apiserver: " << error << "\n" << apiserver::Usage();
+        return 2;
+    }
     if (!settings) {
-        (error.empty() ? std::cout : std::cerr) << (error.empty() ? "" : "apiserver: " + error + "\n")
-                                                << apiserver::Usage();
-        return error.empty() ? 0 : 2;
+        std::cout << apiserver::Usage();
+        return 0;
     }
     auto logMutex = std::make_shared<std::mutex>();
     settings->log = [logMutex](std::string_view line) {

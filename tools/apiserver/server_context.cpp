@@ -1,6 +1,7 @@
 #include "server_context.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace apiserver {
 
