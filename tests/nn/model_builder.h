@@ -45,13 +45,13 @@ public:
 
     struct TensorSpec { std::string name; Shape shape; bool isInt = false; std::vector<uint8_t> data; };
     struct OpSpec {
-        int code;
-        std::vector<int> inputs, outputs;
+        int code = 0;
+        std::vector<int> inputs{}, outputs{};
         int optionsType = 0;
         // Option fields, in the option table's slot order.
-        std::vector<int> ints;
+        std::vector<int> ints{};
         float beta = 1.0f;
-        Shape newShape;
+        Shape newShape{};
     };
 
 private:

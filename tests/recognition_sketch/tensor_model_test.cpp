@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "engine/render/texture.h"
 #include "nn/model_builder.h"
@@ -19,11 +17,6 @@ using Lumetta::Utilities::LogChannel;
 constexpr int N = 64;
 const engine::Color32 BACKGROUND{0, 255, 255, 255};  // the default bgColor (0, 1, 1, 1)
 const engine::Color32 INK{0, 0, 0, 255};
-
-std::vector<uint8_t> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 engine::Texture BlankImage() {
     engine::Texture image(N, N);
@@ -84,7 +77,9 @@ TEST(ImageToTensor, RowsTopDownBackgroundMinusOneInkNegativeZero) {
     for (size_t i = 0; i < tensor.size(); ++i) {
         const bool ink = std::find(std::begin(inkAt), std::end(inkAt), i) != std::end(inkAt);
         ASSERT_EQ(tensor[i], ink ? 0.0f : -1.0f) << "index " << i;
-        if (ink) EXPECT_TRUE(std::signbit(tensor[i])) << "ink is a negative zero";
+        if (ink) {
+            EXPECT_TRUE(std::signbit(tensor[i])) << "ink is a negative zero";
+        }
     }
 }
 
