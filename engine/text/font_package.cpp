@@ -57,4 +57,10 @@ const FontMaterial* FontPackage::FindMaterial(std::string_view name) const {
   return nullptr;
 }
 
+std::vector<std::string> FontPackage::FontNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, font] : fonts_) names.push_back(name);
+  return names;
+}
+
 }  // namespace engine

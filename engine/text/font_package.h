@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/text/font.h"
 #include "engine/text/font_package_format.h"
@@ -24,6 +25,8 @@ class FontPackage {
   std::shared_ptr<Font> FindFont(std::string_view name) const;
   // The material called `name`; nullptr, with an error logged, when there is none.
   const FontMaterial* FindMaterial(std::string_view name) const;
+  // The names of its fonts (lower case), in name order.
+  std::vector<std::string> FontNames() const;
 
  private:
   explicit FontPackage(std::string path) : path_(std::move(path)) {}

@@ -3,6 +3,8 @@
 #include "engine/core/bound_event.h"
 #include "engine/input/touch_script.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_renderer.h"
+#include "engine/ui/ui_fonts.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/event_trigger.h"
@@ -160,6 +162,58 @@ TEST(RectLayout, AnchorsFitTallAndShortScreens) {
     const Rect s = rt->screenRect();
     EXPECT_NEAR(s.y + s.height, static_cast<float>(c.height), 1e-3) << "touches the top of the screen";
   }
+}
+
+}  // namespace
+
+// --- drawing ---
+
+namespace {
+
+TEST(CanvasDrawing, ImagesFillAndTextBecomeUiQuadsInHierarchyOrder) {
+  Engine engine;
+  UiFonts::Get().Clear();
+  auto font = Font::LoadFile("/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", 0, "en");
+  ASSERT_TRUE(font);
+  UiFonts::Get().Register("NotoSans", font);
+
+  GameObject* canvasGo = GameObject::Create("Canvas");
+  canvasGo->AddComponent<Canvas>();
+  canvasGo->AddComponent<RectTransform>();
+  auto addChild = [&](const char* name, Vec2 size) {
+    GameObject* go = GameObject::Create(name);
+    go->transform().SetParent(&canvasGo->transform());
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->sizeDelta = size;
+    return go;
+  };
+  Image* bar = addChild("Bar", {400, 40})->AddComponent<Image>();
+  bar->type = ImageType::Filled;
+  bar->fillAmount = 0.25f;
+  bar->color = {1, 0, 0, 1};
+  Text* label = addChild("Label", {600, 100})->AddComponent<Text>();
+  label->text = "Level 12";
+  label->fontSize = 40;
+  GameObject* hidden = addChild("Hidden", {10, 10});
+  hidden->AddComponent<Image>();
+  hidden->SetActive(false);
+
+  FrameDrawList list;
+  CanvasRenderer::Get().Collect(list);
+  ASSERT_GE(list.ui.size(), 8u) << "one bar quad and a quad per visible glyph";
+  const UiQuad& q = list.ui[0];
+  EXPECT_EQ(q.rect, (Rect{160, 620, 100, 40})) << "a quarter of the 400-wide bar, from the left";
+  EXPECT_FLOAT_EQ(q.uvRect.width, 0.25f);
+  EXPECT_EQ(q.color, (Color{1, 0, 0, 1}));
+  for (size_t i = 1; i < list.ui.size(); ++i) {
+    const Rect& g = list.ui[i].rect;
+    EXPECT_GE(g.x, 60);
+    EXPECT_LE(g.x + g.width, 660);
+    EXPECT_GE(g.y, 590);
+    EXPECT_LE(g.y + g.height, 690) << "glyphs stay inside the label's rectangle";
+    EXPECT_NE(list.ui[i].texture, nullptr) << "glyphs sample the atlas";
+  }
+  UiFonts::Get().Clear();
 }
 
 }  // namespace
