@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/relative_placement.h"
 #include "engine/physics2d/box2d_math.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/contact_events2d.h"
@@ -34,18 +35,11 @@ glm::mat3 XYPart(const Mat4& m) {
   return glm::mat3(Vec3(m[0][0], m[0][1], 0), Vec3(m[1][0], m[1][1], 0), Vec3(m[3][0], m[3][1], 1));
 }
 
-Mat4 LocalMatrix(const Transform& t) {
-  return glm::translate(Mat4(1), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
-         glm::scale(Mat4(1), t.localScale());
-}
-
-// Where a collider's local x, y lie in its body's frame. Built from local
-// placements only (never from world matrices), so that a body moving does
-// not change it by rounding and the shapes are not rebuilt every step.
+// Where a collider's local x, y lie in its body's (unscaled) frame. From
+// local placements only, so that the body moving does not change it by
+// rounding and the shapes are not rebuilt every step.
 glm::mat3 PlacementInBody(const Collider2D& c, const Rigidbody2D& rb) {
-  Mat4 m(1);
-  for (const Transform* t = &c.transform(); t && t != &rb.transform(); t = t->parent()) m = LocalMatrix(*t) * m;
-  return XYPart(glm::scale(Mat4(1), rb.transform().lossyScale()) * m);
+  return XYPart(glm::scale(Mat4(1), rb.transform().lossyScale()) * RelativeMatrix(c.transform(), rb.transform()));
 }
 
 glm::mat3 Translation(Vec2 offset) {
@@ -156,6 +150,12 @@ Rigidbody2D* PhysicsWorld2D::FindBody(const Collider2D& c) const {
 }
 
 // --- reading settings and transforms ---
+
+void PhysicsWorld2D::UpdateBody(Rigidbody2D& rb) {
+  if (rb.CurrentSettings() != rb.applied_) ApplySettings(rb);
+  for (Collider2D* c : colliders_)
+    if (c->attached_ == &rb) SyncCollider(*c);
+}
 
 void PhysicsWorld2D::ApplySettings(Rigidbody2D& rb) {
   b2Body* b = rb.body_;

@@ -63,8 +63,9 @@ class PhysicsWorld2D final : public System, public PointerRaycaster {
   void RemoveBody(Rigidbody2D& body);
   void AddCollider(Collider2D& collider);
   void RemoveCollider(Collider2D& collider);
-  // Applies the body's settings fields to Box2D now.
-  void ApplySettings(Rigidbody2D& body);
+  // Brings the body up to date now: its settings and its colliders' shapes
+  // (the state calls use it, so that what was just set holds for them).
+  void UpdateBody(Rigidbody2D& body);
   // Logs, once, that a component found no world to join.
   static void ReportMissing();
 
@@ -72,6 +73,7 @@ class PhysicsWorld2D final : public System, public PointerRaycaster {
   class Filter;
 
   Rigidbody2D* FindBody(const Collider2D& c) const;
+  void ApplySettings(Rigidbody2D& rb);
   void SyncBody(Rigidbody2D& rb);
   void ApplyMass(Rigidbody2D& rb);
   void SyncCollider(Collider2D& c);

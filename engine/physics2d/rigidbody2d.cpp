@@ -18,8 +18,7 @@ void Rigidbody2D::OnDisable() {
 }
 
 b2Body* Rigidbody2D::Live() {
-  // A bodyType or mass set just before a call must already hold for it.
-  if (body_ && CurrentSettings() != applied_) world_->ApplySettings(*this);
+  if (body_) world_->UpdateBody(*this);
   return body_;
 }
 

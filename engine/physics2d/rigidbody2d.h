@@ -90,7 +90,7 @@ class Rigidbody2D final : public Component {
     return {bodyType, mass, drag, angularDrag, gravityScale, constraints, simulated};
   }
 
-  // The Box2D body with the current settings applied; nullptr outside a world.
+  // The Box2D body, brought up to date; nullptr outside a world.
   b2Body* Live();
 
   PhysicsWorld2D* world_ = nullptr;  // set while the body is in a world

@@ -57,13 +57,15 @@ TEST(PhysicsMaterial2DFile, BadFieldsKeepDefaultsAndAreReported) {
   std::vector<std::string> errors;
   SetLogSink([&](LogLevel, const std::string& line) { errors.push_back(line); });
   const auto material = LoadPhysicsMaterial2D(path);
+  const auto missing = LoadPhysicsMaterial2D("/nonexistent/material.json");
   SetLogSink({});
   ASSERT_NE(material, nullptr);
   EXPECT_EQ(*material, (PhysicsMaterial2D{0.4f, 0.5f}));
-  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(missing, nullptr);
+  ASSERT_EQ(errors.size(), 2u);
   EXPECT_NE(errors[0].find("friction"), std::string::npos);
   EXPECT_NE(errors[0].find(path.string()), std::string::npos);
-  EXPECT_EQ(LoadPhysicsMaterial2D("/nonexistent/material.json"), nullptr);
+  EXPECT_NE(errors[1].find("/nonexistent/material.json"), std::string::npos);
 }
 
 }  // namespace
