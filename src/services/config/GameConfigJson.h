@@ -1,0 +1,16 @@
+#pragma once
+// The game configuration from the JSON text of a configuration file.
+#include <string>
+
+#include "services/config/GameConfig.h"
+
+namespace Lumetta::SDK {
+
+// The configuration in `json`. Members missing from the text (or null) take
+// the record's defaults; members the record does not know are ignored, so a
+// server may add members without breaking older builds. Throws
+// engine::nrbf::Error naming the member for a value of the wrong type, and
+// nlohmann::json::exception for text that is not JSON.
+GameConfig ParseGameConfigJson(const std::string& json);
+
+}  // namespace Lumetta::SDK
