@@ -165,11 +165,13 @@ class GlBackend final : public RenderBackend {
       const GlMesh& mesh = resources_.Mesh(*batch.mesh);
       glBindVertexArray(mesh.vao);
       // Constant attribute values for arrays the mesh does not have.
+      if (!mesh.hasNormals) glVertexAttrib3f(kNormal, 0, 0, -1);
       if (!mesh.hasUvs) glVertexAttrib2f(kUv, 0, 0);
       if (!mesh.hasColors) glVertexAttrib4f(kColor, 1, 1, 1, 1);
       glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
     } else {
       glBindVertexArray(dynamic_.Vao());
+      glVertexAttrib3f(kNormal, 0, 0, -1);  // per-frame geometry faces the 2D camera
       glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                      reinterpret_cast<const void*>(size_t{batch.firstIndex} * sizeof(uint32_t)));
     }

@@ -137,6 +137,7 @@ const GlMesh& GlResources::Mesh(const engine::Mesh& mesh) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.buffers[4]);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.Triangles().size_bytes(), mesh.Triangles().data(), GL_STATIC_DRAW);
     m.indexCount = static_cast<GLsizei>(mesh.Triangles().size());
+    m.hasNormals = !mesh.Normals().empty();
     m.hasUvs = !mesh.Uvs().empty();
     m.hasColors = !mesh.Colors().empty();
   }

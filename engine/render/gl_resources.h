@@ -25,7 +25,7 @@ struct GlMesh {
   GLuint vao = 0;
   GLuint buffers[5] = {0, 0, 0, 0, 0};  // positions, normals, uvs, colours, indices
   GLsizei indexCount = 0;
-  bool hasUvs = false, hasColors = false;
+  bool hasNormals = false, hasUvs = false, hasColors = false;
 };
 
 struct GlFramebuffer {

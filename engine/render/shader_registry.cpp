@@ -13,6 +13,7 @@ Registry& GetRegistry() {
   static Registry registry = [] {
     std::vector<Shader> builtIn;
     shaders::AddUnlitShaders(builtIn);
+    shaders::AddLitShaders(builtIn);
     shaders::AddLineShaders(builtIn);
     shaders::AddPaintShaders(builtIn);
     shaders::AddSpriteAndUiShaders(builtIn);

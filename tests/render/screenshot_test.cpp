@@ -34,6 +34,30 @@ std::shared_ptr<Texture> Checker(int size, Color32 a, Color32 b) {
   return t;
 }
 
+// A unit cube with one normal per face, so the light shades each face flat.
+Mesh LitBox() {
+  std::vector<Vec3> vertices, normals;
+  std::vector<uint32_t> triangles;
+  for (int axis = 0; axis < 3; ++axis)
+    for (float side : {-1.f, 1.f}) {
+      Vec3 n(0), u(0), v(0);
+      n[axis] = side;
+      u[(axis + 1) % 3] = 1;
+      v[(axis + 2) % 3] = 1;
+      const uint32_t first = static_cast<uint32_t>(vertices.size());
+      for (Vec2 c : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+        vertices.push_back((n + u * c.x + v * c.y) * 0.5f);
+        normals.push_back(n);
+      }
+      triangles.insert(triangles.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+  Mesh box;
+  box.SetVertices(vertices);
+  box.SetNormals(normals);
+  box.SetTriangles(triangles);
+  return box;
+}
+
 // Everything the scene draws, kept alive while it is rendered.
 struct Scene {
   std::shared_ptr<Texture> checker = Checker(16, {240, 200, 40, 255}, {40, 120, 220, 255});
@@ -41,7 +65,9 @@ struct Scene {
   std::shared_ptr<RenderTexture> canvas = std::make_shared<RenderTexture>(64, 64);
   Mesh quad = Mesh::Quad();
   Mesh triangle;
+  Mesh box = LitBox();
   Material unlit{FindShader("Unlit/Color")};
+  Material lit{FindShader("Lit/Simple")};
   Material brush{FindShader("Paint/Brush")};
   Material display{FindShader("Paint/Display")};
   Material fill{FindShader("UI/Image")};
@@ -54,6 +80,7 @@ struct Scene {
     triangle.SetColors({{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}});
     triangle.SetTriangles({0, 1, 2});
     unlit.SetColor("_Color", {0.9f, 0.3f, 0.5f, 1});
+    lit.SetColor("_Color", {0.3f, 0.7f, 1, 1});
     brush.SetColor("_Color", {1, 1, 1, 1});
     display.SetTexture("_MainTex", canvas);
     display.SetColor("_PaintColor", {0.1f, 0.8f, 0.3f, 1});
@@ -86,6 +113,9 @@ struct Scene {
     }
     frame.meshes.push_back({&quad, &display, glm::scale(glm::translate(Mat4(1), Vec3(-2.5f, 3, 0)), Vec3(4)), {0}});
     frame.meshes.push_back({&triangle, &unlit, glm::translate(Mat4(1), Vec3(2.5f, 3, 0)), {0}});
+    const Mat4 boxModel = glm::rotate(glm::rotate(glm::translate(Mat4(1), Vec3(0, 6, 0)), 0.6f, Vec3(0, 1, 0)),
+                                      0.5f, Vec3(1, 0, 0));
+    frame.meshes.push_back({&box, &lit, glm::scale(boxModel, Vec3(1.6f)), {0}});
     for (int i = 0; i < 5; ++i) {
       SpriteDraw s;
       s.texture = checker.get();

@@ -72,6 +72,7 @@ std::unique_ptr<FragmentShader> MakeFragment(ShadeFn shade) {
 
 // The built-in shader families, each in its own file.
 void AddUnlitShaders(std::vector<Shader>& out);
+void AddLitShaders(std::vector<Shader>& out);
 void AddLineShaders(std::vector<Shader>& out);
 void AddPaintShaders(std::vector<Shader>& out);
 void AddSpriteAndUiShaders(std::vector<Shader>& out);
