@@ -127,7 +127,7 @@ void Animator::Step(float dt) {
 }
 
 void RegisterAnimationTypes() {
-  RegisterComponent<Animator>("Animation.Animator").Field("controller", &Animator::controller).Field("speed", &Animator::speed);
+  RegisterComponent<Animator>("engine.Animator").Field("controller", &Animator::controller).Field("speed", &Animator::speed);
   RegisterAnimationAssetLoaders();
 }
 

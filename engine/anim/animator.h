@@ -52,7 +52,7 @@ class Animator final : public Component {
   std::vector<std::pair<std::string, bool>> bools_;
 };
 
-// Registers "Animation.Animator" and the controller asset loader.
+// Registers "engine.Animator" and the controller asset loader.
 void RegisterAnimationTypes();
 
 }  // namespace engine

@@ -90,7 +90,7 @@ void RegisterAudioTypes() {
     if (clip) clip->name = path;
     return clip;
   });
-  RegisterComponent<AudioSource>("Audio.AudioSource")
+  RegisterComponent<AudioSource>("engine.AudioSource")
       .Field("clip", &AudioSource::clip)
       .Field("loop", &AudioSource::loop)
       .Field("volume", &AudioSource::volume)

@@ -66,7 +66,7 @@ class AudioSource final : public Component {
 };
 
 // Loads clips as assets (package-relative paths) and registers
-// "Audio.AudioSource". Call once at start-up.
+// "engine.AudioSource". Call once at start-up.
 void RegisterAudioTypes();
 
 }  // namespace engine

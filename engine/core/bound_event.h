@@ -1,7 +1,7 @@
 #pragma once
 // Methods bound by name in scene files: buttons, event triggers and
 // animation events call them. In a file a bound event is a list of calls:
-//   [{"target": {"$ref": "Panel/Next"}, "component": "UI.ResultView",
+//   [{"target": {"$ref": "Panel/Next"}, "component": "ResultView",
 //     "method": "OnClickNext", "arg": 3}]
 // "component" may be left out: then every component of the target object
 // with a method of that name is called (as animation events do).

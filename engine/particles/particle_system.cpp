@@ -117,8 +117,8 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 }
 
 void RegisterParticleTypes() {
-  RegisterStruct<ParticleBurst>("Particles.Burst").Field("time", &ParticleBurst::time).Field("count", &ParticleBurst::count);
-  RegisterComponent<ParticleSystem>("Particles.ParticleSystem")
+  RegisterStruct<ParticleBurst>("engine.ParticleBurst").Field("time", &ParticleBurst::time).Field("count", &ParticleBurst::count);
+  RegisterComponent<ParticleSystem>("engine.ParticleSystem")
       .Field("duration", &ParticleSystem::duration)
       .Field("looping", &ParticleSystem::looping)
       .Field("playOnAwake", &ParticleSystem::playOnAwake)

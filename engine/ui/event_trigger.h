@@ -1,6 +1,6 @@
 #pragma once
 // Binds pointer events of its object to methods named in the scene file:
-//   {"type": "UI.EventTrigger", "triggers": [
+//   {"type": "engine.EventTrigger", "triggers": [
 //     {"eventID": "PointerDown", "callback": [{"target": {"$ref": "Game"}, "method": "OnPointerDown"}]}]}
 // A method taking BaseEventData* receives the PointerEventData.
 #include <vector>

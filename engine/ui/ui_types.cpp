@@ -10,17 +10,17 @@
 namespace engine {
 
 void RegisterUITypes() {
-  RegisterComponent<Canvas>("UI.Canvas")
+  RegisterComponent<Canvas>("engine.Canvas")
       .Field("referenceResolution", &Canvas::referenceResolution)
       .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
       .Field("sortingOrder", &Canvas::sortingOrder);
-  RegisterComponent<RectTransform>("UI.RectTransform")
+  RegisterComponent<RectTransform>("engine.RectTransform")
       .Field("anchorMin", &RectTransform::anchorMin)
       .Field("anchorMax", &RectTransform::anchorMax)
       .Field("pivot", &RectTransform::pivot)
       .Field("anchoredPosition", &RectTransform::anchoredPosition)
       .Field("sizeDelta", &RectTransform::sizeDelta);
-  RegisterComponent<Image>("UI.Image")
+  RegisterComponent<Image>("engine.Image")
       .Field("color", &Image::color)
       .Field("raycastTarget", &Image::raycastTarget)
       .Field("sprite", &Image::sprite)
@@ -31,13 +31,13 @@ void RegisterUITypes() {
       .Field("fillClockwise", &Image::fillClockwise)
       .Field("preserveAspect", &Image::preserveAspect)
       .Field("material", &Image::material);
-  RegisterComponent<RawImage>("UI.RawImage")
+  RegisterComponent<RawImage>("engine.RawImage")
       .Field("color", &RawImage::color)
       .Field("raycastTarget", &RawImage::raycastTarget)
       .Field("texture", &RawImage::texture)
       .Field("uvRect", &RawImage::uvRect)
       .Field("material", &RawImage::material);
-  RegisterComponent<Text>("UI.Text")
+  RegisterComponent<Text>("engine.Text")
       .Field("color", &Text::color)
       .Field("raycastTarget", &Text::raycastTarget)
       .Field("text", &Text::text)
@@ -50,17 +50,17 @@ void RegisterUITypes() {
       .Field("outlineMaterial", &Text::outlineMaterial)
       .Field("outlineColor", &Text::outlineColor)
       .Field("rightToLeft", &Text::rightToLeft);
-  RegisterComponent<Button>("UI.Button")
+  RegisterComponent<Button>("engine.Button")
       .Field("interactable", &Button::interactable)
       .Field("onClick", &Button::onClick)
       .Field("targetGraphic", &Button::targetGraphic)
       .Field("normalColor", &Button::normalColor)
       .Field("pressedColor", &Button::pressedColor)
       .Field("disabledColor", &Button::disabledColor);
-  RegisterStruct<EventTriggerEntry>("UI.EventTriggerEntry")
+  RegisterStruct<EventTriggerEntry>("engine.EventTriggerEntry")
       .Field("eventID", &EventTriggerEntry::eventID)
       .Field("callback", &EventTriggerEntry::callback);
-  RegisterComponent<EventTrigger>("UI.EventTrigger").Field("triggers", &EventTrigger::triggers);
+  RegisterComponent<EventTrigger>("engine.EventTrigger").Field("triggers", &EventTrigger::triggers);
 }
 
 }  // namespace engine

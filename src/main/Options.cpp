@@ -17,6 +17,8 @@ const char* UsageText() {
          "  --content-dir DIR   package data folder\n"
          "  --scene NAME        start a scene of the package directly\n"
          "  --script FILE       replay scripted touches (JSON list of timed events)\n"
+         "  --screenshot FILE   write a PNG of the last frame\n"
+         "  --render            with --headless: render offscreen (GL without a display)\n"
          "  --verbose           print info lines\n"
          "  --help              this text\n";
 }
@@ -68,6 +70,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     else if (arg == "--content-dir") ok = text("--content-dir", o.contentDir);
     else if (arg == "--scene") ok = text("--scene", o.scene);
     else if (arg == "--script") ok = text("--script", o.script);
+    else if (arg == "--screenshot") ok = text("--screenshot", o.screenshot);
+    else if (arg == "--render") o.render = true;
     else {
       error = "unknown option \"" + std::string(arg) + "\"";
       ok = false;

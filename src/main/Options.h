@@ -16,6 +16,8 @@ struct Options {
   std::string contentDir;       // package data folder ("" = default)
   std::string scene;            // start this scene directly
   std::string script;           // scripted touches (JSON)
+  std::string screenshot;       // write a PNG of the last frame here
+  bool render = false;          // headless, but render offscreen with GL
   bool verbose = false;
   bool help = false;
 };

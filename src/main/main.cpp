@@ -1,16 +1,21 @@
 // drawgame: the game's program. Headless runs use the virtual clock and
-// print what happened; window runs come with the renderer's window.
+// print what happened; window runs use the real clock in an SDL window.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+
+#include <thread>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/touch_script.h"
 #include "engine/platform/data_paths.h"
-#include "engine/scene/resources.h"
+#include "engine/render/render_backend.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
+#include "main/EngineSetup.h"
 #include "main/Options.h"
+#include "main/PlatformBridge.h"
 #include "main/SampleScene.h"
 
 namespace {
@@ -46,6 +51,28 @@ bool SetUpScript(const drawgame::Options& o, Engine& engine, std::string& error)
   return true;
 }
 
+void SaveScreenshotIfAsked(const drawgame::Options& o) {
+  if (o.screenshot.empty()) return;
+  if (SaveScreenshot(RenderSystem::Get().backend(), o.screenshot)) std::printf("drawgame: screenshot %s\n", o.screenshot.c_str());
+}
+
+// Real time in a window: one frame per display refresh at most, sleeping
+// to the target frame rate.
+int RunWindow(const drawgame::Options& o, Engine& engine) {
+  using Clock = std::chrono::steady_clock;
+  const auto frameTime = std::chrono::duration<double>(1.0 / o.fps);
+  auto next = Clock::now();
+  while (!engine.quitRequested && (!o.frames || engine.time().frameCount < *o.frames)) {
+    engine.Frame();
+    next += std::chrono::duration_cast<Clock::duration>(frameTime);
+    const auto now = Clock::now();
+    if (next > now) std::this_thread::sleep_until(next);
+    else next = now;  // running late: do not try to catch up
+  }
+  SaveScreenshotIfAsked(o);
+  return 0;
+}
+
 int RunHeadless(const drawgame::Options& o, Engine& engine) {
   const auto wallStart = std::chrono::steady_clock::now();
   const TouchScript* script = engine.GetSystem<TouchScript>();
@@ -62,6 +89,7 @@ int RunHeadless(const drawgame::Options& o, Engine& engine) {
   const double simulated = engine.time().unscaledTime;
   std::printf("drawgame: %lld frames simulated, %.2f simulated seconds, %.3f s wall time (%.0fx real time)\n",
               static_cast<long long>(engine.time().frameCount), simulated, wall, wall > 0 ? simulated / wall : 0.0);
+  SaveScreenshotIfAsked(o);
   return 0;
 }
 
@@ -91,17 +119,30 @@ int main(int argc, char** argv) {
   if (!o.dataDir.empty()) SetPersistentDataPath(o.dataDir);
   SceneIndex::SetPackageRoot(content.string());
 
-  if (!o.headless) {
-    std::fprintf(stderr, "drawgame: no window back end in this build yet; running headless\n");
-  }
-  Engine engine(EngineSettings{.virtualTime = true, .fps = o.fps, .seed = o.seed});
+  Engine engine(EngineSettings{.virtualTime = o.headless, .fps = o.fps, .seed = o.seed});
   if (!SetUpScript(o, engine, error)) {
     std::fprintf(stderr, "drawgame: %s\n", error.c_str());
     return 2;
   }
-  Input::Get();
-  Resources::RegisterAssetLoaders();
+  drawgame::RegisterEngineTypes();
   drawgame::RegisterSampleTypes();
+  drawgame::AddEngineSystems();
+  drawgame::LoadUiFonts(content.string());
+  bool windowed = !o.headless;
+  // A screenshot needs a rendered frame: headless runs then render offscreen.
+  const bool render = o.render || !o.screenshot.empty();
+  if (o.headless && render) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  if (!o.headless || render) {
+    if (!RenderSystem::Get().OpenWindow()) {
+      if (render && o.headless) {
+        std::fprintf(stderr, "drawgame: no GL 3.3 context for rendering\n");
+        return 1;
+      }
+      std::fprintf(stderr, "drawgame: no window could be opened; running headless\n");
+      windowed = false;
+    }
+    drawgame::ConnectPlatformEvents();
+  }
 
   const std::string sceneName = o.scene.empty() ? "Sample" : o.scene;
   if (!SceneIndex::Packaged().Contains(sceneName)) {
@@ -110,5 +151,5 @@ int main(int argc, char** argv) {
   }
   if (!SceneManager::Get().LoadScene(sceneName)) return 1;
   std::printf("drawgame: scene %s loaded\n", sceneName.c_str());
-  return RunHeadless(o, engine);
+  return windowed && !o.headless ? RunWindow(o, engine) : RunHeadless(o, engine);
 }

@@ -33,7 +33,7 @@ inline std::shared_ptr<engine::Template> PlayerTemplate(const std::string& group
   return std::make_shared<engine::Template>(
       "test/" + group + "Player",
       nlohmann::json{{"name", group + "Player"},
-                     {"components", nlohmann::json::array({{{"type", "Audio.AudioSource"}, {"outputGroup", group}}})}});
+                     {"components", nlohmann::json::array({{{"type", "engine.AudioSource"}, {"outputGroup", group}}})}});
 }
 
 class SoundTest : public ::testing::Test {

@@ -58,7 +58,7 @@ class ViewStack : public ::testing::Test {
                               {{{"name", name},
                                 {"components",
                                  {{{"type", "Test.View"}, {"label", name}, {"isFullscreen", full}},
-                                  {{"type", "Animation.Animator"}, {"controller", {{"$asset", "view.controller.json"}}}}}}}}}};
+                                  {{"type", "engine.Animator"}, {"controller", {{"$asset", "view.controller.json"}}}}}}}}}};
       std::ofstream(root / "Resources/UI/Views" / (std::string(name) + ".json")) << view.dump();
     }
     SceneIndex::SetPackageRoot(root.string());

@@ -1,0 +1,57 @@
+#include "main/EngineSetup.h"
+
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics2d/register_physics2d.h"
+#include "engine/physics3d/register_physics3d.h"
+#include "engine/platform/console.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_assets.h"
+#include "engine/render/render_system.h"
+#include "engine/render/render_types.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/canvas_renderer.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_fonts.h"
+#include "engine/ui/ui_types.h"
+
+namespace drawgame {
+
+void RegisterEngineTypes() {
+  engine::Resources::RegisterAssetLoaders();
+  engine::RegisterRenderAssetLoaders();
+  engine::RegisterRenderTypes();
+  engine::RegisterUITypes();
+  engine::RegisterAnimationTypes();
+  engine::RegisterAudioTypes();
+  engine::RegisterParticleTypes();
+  engine::RegisterPhysics2DTypes();
+  engine::RegisterPhysics3DTypes();
+  engine::RegisterPlatformTypes();
+}
+
+void AddEngineSystems() {
+  engine::Input::Get();
+  engine::EventSystem& events = engine::EventSystem::Get();
+  events.screenToRay = [](const engine::Vec2& screen) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return engine::PointerRay{{screen.x, screen.y, -1000}, {0, 0, 1}};
+    const engine::Ray ray = camera->ScreenPointToRay(screen);
+    return engine::PointerRay{ray.origin, ray.direction};
+  };
+  engine::SceneManager::Get();
+  engine::AudioSystem::Get();
+  engine::RenderSystem::Get();
+  engine::CanvasRenderer::Get();
+}
+
+void LoadUiFonts(const std::string& contentDir) {
+  if (engine::UiFonts::Get().LoadPackages(contentDir + "/Fonts") == 0)
+    engine::LogWarning(contentDir + "/Fonts: no font packages; UI text will not show");
+}
+
+}  // namespace drawgame

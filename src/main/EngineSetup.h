@@ -1,0 +1,18 @@
+#pragma once
+// Everything the program sets up before loading its first scene: the type
+// registrations of every engine module, the engine's systems in frame-loop
+// order, and the fonts of the UI.
+#include <string>
+
+namespace drawgame {
+
+// Registers every engine component and asset type for scene files.
+void RegisterEngineTypes();
+// Adds the systems in the order the frame loop needs (input before the UI
+// event system, physics, audio, the renderer with the UI canvas) and points
+// the event system at the main camera.
+void AddEngineSystems();
+// Loads the UI fonts from "<content>/Fonts".
+void LoadUiFonts(const std::string& contentDir);
+
+}  // namespace drawgame
