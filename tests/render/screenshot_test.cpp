@@ -223,6 +223,27 @@ TEST_F(ScreenshotTest, EveryBuiltInShaderDrawsWithoutErrors) {
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// A camera whose target is a GPU render texture draws into a framebuffer,
+// and the pixels are read back into the texture's CPU copy.
+TEST_F(ScreenshotTest, GpuTargetIsReadBackIntoItsTexture) {
+  auto target = std::make_shared<RenderTexture>(16, 16, RenderPath::Gpu);
+  Mesh quad = Mesh::Quad();
+  Material red(FindShader("Unlit/Color"));
+  red.SetColor("_Color", {1, 0, 0, 1});
+  FrameDrawList frame;
+  CameraView camera;
+  camera.orthographicSize = 2;  // the unit quad covers the middle quarter
+  camera.background = {0, 0, 1, 1};
+  camera.target = target;
+  frame.cameras.push_back(camera);
+  frame.meshes.push_back({&quad, &red, Mat4(1), {}});
+  const uint64_t before = target->Version();
+  renderer_->Render(frame);
+  EXPECT_NE(target->Version(), before);
+  EXPECT_EQ(target->GetPixel(8, 8), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(target->GetPixel(1, 1), (Color32{0, 0, 255, 255}));
+}
+
 // The render system in a window: a frame of the engine loop draws the
 // cameras into the window, and the screen can be saved as a PNG.
 TEST(RenderSystemWindowTest, FrameLoopRendersIntoTheWindowAndSavesAScreenshot) {
