@@ -12,7 +12,14 @@ void Button::SetInteractable(bool value) {
 }
 
 void Button::ApplyTint() {
-  if (Graphic* g = targetGraphic.Get()) g->color = !interactable ? disabledColor : pressed_ ? pressedColor : normalColor;
+  Graphic* g = targetGraphic.Get();
+  if (!g) return;
+  if (!hasBaseColor_) {
+    baseColor_ = g->color;
+    hasBaseColor_ = true;
+  }
+  const Color& tint = !interactable ? disabledColor : pressed_ ? pressedColor : normalColor;
+  g->color = {baseColor_.r * tint.r, baseColor_.g * tint.g, baseColor_.b * tint.b, baseColor_.a * tint.a};
 }
 
 void Button::OnPointerDown(PointerEventData&) {

@@ -13,6 +13,7 @@ class Button final : public Component, public IPointerDownHandler, public IPoint
   bool interactable = true;
   BoundEvent onClick;
   Ref<Graphic> targetGraphic;
+  // State tints multiply the target graphic's own colour.
   Color normalColor{1, 1, 1, 1};
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
@@ -28,6 +29,8 @@ class Button final : public Component, public IPointerDownHandler, public IPoint
  private:
   void ApplyTint();
   bool pressed_ = false;
+  bool hasBaseColor_ = false;
+  Color baseColor_;
 };
 
 }  // namespace engine

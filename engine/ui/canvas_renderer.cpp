@@ -135,23 +135,24 @@ const TextLayout& CanvasRenderer::LayoutFor(const Text& text, const Vec2& box, f
 
 const Texture* CanvasRenderer::PageTexture(int page) {
   while (static_cast<int>(pageTextures_.size()) <= page) {
-    pageTextures_.push_back(nullptr);
+    const AtlasPage& p = atlas_.Page(static_cast<int>(pageTextures_.size()));
+    pageTextures_.push_back(std::make_unique<Texture>(p.width, p.height, TextureFormat::R8));
     pageVersions_.push_back(0);
   }
+  // One texture per page for the whole run, updated in place: draws made
+  // earlier in this frame point at it and see the glyphs added since.
   const AtlasPage& p = atlas_.Page(page);
-  if (!pageTextures_[page] || pageVersions_[page] != p.version) {
+  Texture& tex = *pageTextures_[page];
+  if (pageVersions_[page] != p.version) {
     // Atlas rows are stored top first; textures count rows from the bottom.
-    auto tex = std::make_unique<Texture>(p.width, p.height, TextureFormat::R8);
+    std::span<Color32> pixels = tex.MutablePixels();
     for (int y = 0; y < p.height; ++y)
-      for (int x = 0; x < p.width; ++x) {
-        const uint8_t v = p.pixels[static_cast<size_t>(y) * p.width + x];
-        if (v) tex->SetPixel(x, p.height - 1 - y, Color32{v, 0, 0, 255});
-      }
-    tex->MarkChanged();
-    pageTextures_[page] = std::move(tex);
+      for (int x = 0; x < p.width; ++x)
+        pixels[static_cast<size_t>(p.height - 1 - y) * p.width + x] = Color32{p.pixels[static_cast<size_t>(y) * p.width + x], 0, 0, 255};
+    tex.MarkChanged();
     pageVersions_[page] = p.version;
   }
-  return pageTextures_[page].get();
+  return &tex;
 }
 
 void CanvasRenderer::DrawText(const Text& text, FrameDrawList& list) {

@@ -24,7 +24,7 @@ void RegisterUITypes() {
       .Field("color", &Image::color)
       .Field("raycastTarget", &Image::raycastTarget)
       .Field("sprite", &Image::sprite)
-      .Field("type", &Image::type)
+      .Field("imageType", &Image::type)  // "type" names the component itself
       .Field("fillMethod", &Image::fillMethod)
       .Field("fillAmount", &Image::fillAmount)
       .Field("fillOrigin", &Image::fillOrigin)

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_drawing.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics2d/register_physics2d.h"
 #include "engine/physics3d/register_physics3d.h"
@@ -46,6 +47,7 @@ void AddEngineSystems() {
   engine::SceneManager::Get();
   engine::AudioSystem::Get();
   engine::RenderSystem::Get();
+  engine::ParticleDrawing::Get();
   engine::CanvasRenderer::Get();
 }
 
