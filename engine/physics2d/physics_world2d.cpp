@@ -386,8 +386,22 @@ void PhysicsWorld2D::FindTouchingPairs() {
     if (k->IsTouching()) collisions_.Touch(ColliderOf(*k->GetFixtureA()), ColliderOf(*k->GetFixtureB()));
 }
 
+// Calls `visit` with every fixture proxy whose box overlaps `box`.
+template <class Visit>
+static void ForEachProxy(const b2BroadPhase& broadPhase, const b2AABB& box, Visit visit) {
+  struct Callback {
+    const b2BroadPhase& broadPhase;
+    Visit& visit;
+    bool QueryCallback(int32 proxyId) {
+      visit(*static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId)));
+      return true;
+    }
+  } callback{broadPhase, visit};
+  broadPhase.Query(&callback, box);
+}
+
 // Triggers overlap what their layers allow, as long as one of the two is on
-// a moving (dynamic or kinematic) body. Exact shape tests on the candidates
+// a moving (dynamic or kinematic) body: exact shape tests on the candidates
 // of the broad phase.
 void PhysicsWorld2D::FindTriggerOverlaps() {
   const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
@@ -396,27 +410,18 @@ void PhysicsWorld2D::FindTriggerOverlaps() {
     for (b2Fixture* f : trigger->fixtures_) {
       b2Body* body = f->GetBody();
       if (!body->IsEnabled()) continue;
-      for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-        struct Candidates {
-          const b2BroadPhase& broadPhase;
-          std::function<void(b2FixtureProxy&)> visit;
-          bool QueryCallback(int32 proxyId) {
-            visit(*static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId)));
-            return true;
-          }
-        } candidates{broadPhase, [&](b2FixtureProxy& proxy) {
-          b2Fixture* o = proxy.fixture;
+      for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
+        ForEachProxy(broadPhase, f->GetAABB(child), [&](const b2FixtureProxy& candidate) {
+          b2Fixture* o = candidate.fixture;
           b2Body* otherBody = o->GetBody();
           Collider2D& other = ColliderOf(*o);
           if (otherBody == body || !otherBody->IsEnabled()) return;
           if (body->GetType() == b2_staticBody && otherBody->GetType() == b2_staticBody) return;
           if (!Layers::Collide(trigger->gameObject().layer, other.gameObject().layer)) return;
-          if (b2TestOverlap(f->GetShape(), child, o->GetShape(), proxy.childIndex, body->GetTransform(),
+          if (b2TestOverlap(f->GetShape(), child, o->GetShape(), candidate.childIndex, body->GetTransform(),
                             otherBody->GetTransform()))
             triggers_.Touch(*trigger, other);
-        }};
-        broadPhase.Query(&candidates, f->GetAABB(child));
-      }
+        });
     }
   }
 }

@@ -15,9 +15,9 @@ struct BounceCase {
   float gravitySign;  // -1: falls down onto the line; +1: "falls" up into it from below
 };
 
-class BounceTest : public Physics2DTest, public ::testing::WithParamInterface<BounceCase> {};
+class BounceTest2D : public Physics2DTest, public ::testing::WithParamInterface<BounceCase> {};
 
-TEST_P(BounceTest, BallBouncesToRestitutionSquaredTimesDropHeight) {
+TEST_P(BounceTest2D, BallBouncesToRestitutionSquaredTimesDropHeight) {
   const BounceCase& c = GetParam();
   constexpr float kDrop = 2.0f, kRadius = 0.25f, kBounciness = 0.8f;
   Physics2D::SetGravity({0, 10 * c.gravitySign});
@@ -49,7 +49,7 @@ TEST_P(BounceTest, BallBouncesToRestitutionSquaredTimesDropHeight) {
   EXPECT_NEAR(apex, kBounciness * kBounciness * kDrop, 0.08f);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSidesBothDirections, BounceTest,
+INSTANTIATE_TEST_SUITE_P(BothSidesBothDirections, BounceTest2D,
                          ::testing::Values(BounceCase{"FromAboveLeftToRight", false, -1},
                                            BounceCase{"FromAboveRightToLeft", true, -1},
                                            BounceCase{"FromBelowLeftToRight", false, 1},

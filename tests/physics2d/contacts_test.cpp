@@ -7,9 +7,9 @@ using namespace engine;
 
 namespace {
 
-using ContactsTest = Physics2DTest;
+using ContactsTest2D = Physics2DTest;
 
-TEST_F(ContactsTest, LandingAndLiftingGiveOneStartAndOneEndOnBothObjects) {
+TEST_F(ContactsTest2D, LandingAndLiftingGiveOneStartAndOneEndOnBothObjects) {
   GameObject* ground = Box("Ground", {0, 0}, {10, 1});
   GameObject* crate = Box("Crate", {0, 1.5f}, {1, 1});
   Body(crate);
@@ -38,7 +38,7 @@ TEST_F(ContactsTest, LandingAndLiftingGiveOneStartAndOneEndOnBothObjects) {
       << ::testing::PrintToString(log_.lines);
 }
 
-TEST_F(ContactsTest, RollingAlongAManySegmentLineIsOneContact) {
+TEST_F(ContactsTest2D, RollingAlongAManySegmentLineIsOneContact) {
   std::vector<Vec2> points;
   for (int i = 0; i <= 40; ++i) points.push_back({-2 + i * 0.25f, -0.02f * i});  // gentle downhill
   Line("Road", points);
@@ -53,7 +53,7 @@ TEST_F(ContactsTest, RollingAlongAManySegmentLineIsOneContact) {
 
 // A collider on a child object is part of its parent's body: the parent's
 // object hears its contacts too.
-TEST_F(ContactsTest, ChildColliderContactsReachTheBodyObject) {
+TEST_F(ContactsTest2D, ChildColliderContactsReachTheBodyObject) {
   Box("Ground", {0, 0}, {10, 1});
   GameObject* cart = Object("Cart", {0, 2});
   Body(cart);
@@ -76,11 +76,11 @@ struct TriggerCase {
   bool moverIsTrigger;  // else the fixed object is the trigger
 };
 
-class TriggerTest : public Physics2DTest, public ::testing::WithParamInterface<TriggerCase> {};
+class TriggerTest2D : public Physics2DTest, public ::testing::WithParamInterface<TriggerCase> {};
 
 // A mover passes through a fixed box. Kinematic movers moved by their
 // transform (a pen, a cursor) must see static colliders as well.
-TEST_P(TriggerTest, PassingThroughGivesOneEnterAndOneExitOnBothObjects) {
+TEST_P(TriggerTest2D, PassingThroughGivesOneEnterAndOneExitOnBothObjects) {
   const TriggerCase& c = GetParam();
   GameObject* zone = Box("Zone", {0, 0}, {2, 2});
   GameObject* mover = Object("Mover", {-3, 0});
@@ -99,13 +99,13 @@ TEST_P(TriggerTest, PassingThroughGivesOneEnterAndOneExitOnBothObjects) {
       << ::testing::PrintToString(log_.lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Movers, TriggerTest,
+INSTANTIATE_TEST_SUITE_P(Movers, TriggerTest2D,
                          ::testing::Values(TriggerCase{"DynamicThroughTriggerZone", RigidbodyType2D::Dynamic, false},
                                            TriggerCase{"KinematicTriggerThroughSolid", RigidbodyType2D::Kinematic, true},
                                            TriggerCase{"KinematicThroughTriggerZone", RigidbodyType2D::Kinematic, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ContactsTest, DisablingATriggerEndsItsOverlap) {
+TEST_F(ContactsTest2D, DisablingATriggerEndsItsOverlap) {
   GameObject* zone = Box("Zone", {0, 0}, {2, 2});
   zone->GetComponent<BoxCollider2D>()->isTrigger = true;
   GameObject* ball = Ball("Ball", {0, 0});
@@ -117,7 +117,7 @@ TEST_F(ContactsTest, DisablingATriggerEndsItsOverlap) {
   EXPECT_EQ(log_.lines, (std::vector<std::string>{"Ball:TriggerEnter:Zone", "Ball:TriggerExit:Zone"}));
 }
 
-TEST_F(ContactsTest, DestroyedBodyMidContactGetsNoFurtherHooksAndCausesNone) {
+TEST_F(ContactsTest2D, DestroyedBodyMidContactGetsNoFurtherHooksAndCausesNone) {
   Record(Box("Ground", {0, 0}, {10, 1}));
   GameObject* crate = Box("Crate", {0, 1.5f}, {1, 1});
   Body(crate);
@@ -140,7 +140,7 @@ class Smasher : public ContactRecorder2D {
   }
 };
 
-TEST_F(ContactsTest, ObjectDestroyedByAHookHearsNothingMore) {
+TEST_F(ContactsTest2D, ObjectDestroyedByAHookHearsNothingMore) {
   GameObject* hammer = Box("Hammer", {0, 0}, {10, 1});
   hammer->AddComponent<Smasher>()->log = &log_;
   GameObject* nail = Box("Nail", {0, 1.2f}, {0.5f, 0.5f});
@@ -155,7 +155,7 @@ TEST_F(ContactsTest, ObjectDestroyedByAHookHearsNothingMore) {
   EXPECT_EQ(engine_.FindGameObject("Nail"), nullptr);
 }
 
-TEST_F(ContactsTest, HooksRunAfterTheStepWithTransformsWritten) {
+TEST_F(ContactsTest2D, HooksRunAfterTheStepWithTransformsWritten) {
   struct WhereAmI : Component {
     float yAtEnter = 0;
     void OnCollisionEnter2D(const Collision2D& c) override {

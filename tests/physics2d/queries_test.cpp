@@ -7,9 +7,9 @@ using namespace engine;
 
 namespace {
 
-using QueriesTest = Physics2DTest;
+using QueriesTest2D = Physics2DTest;
 
-TEST_F(QueriesTest, RaycastReportsPointNormalDistanceAndCollider) {
+TEST_F(QueriesTest2D, RaycastReportsPointNormalDistanceAndCollider) {
   GameObject* wall = Box("Wall", {3, 0}, {1, 4});
   wall->transform().SetEulerAngles({0, 0, 45});
   engine_.Frame();
@@ -25,7 +25,7 @@ TEST_F(QueriesTest, RaycastReportsPointNormalDistanceAndCollider) {
   EXPECT_FALSE(Physics2D::Raycast({0, 0}, {-1, 0})) << "behind the origin";
 }
 
-TEST_F(QueriesTest, LayerMasksChooseWhatRaysAndPointsFind) {
+TEST_F(QueriesTest2D, LayerMasksChooseWhatRaysAndPointsFind) {
   const int collider = Layer("Collider"), endPoint = Layer("EndPoint");
   Box("Near", {1, 0}, {0.5f, 2}, endPoint);
   Box("Far", {2, 0}, {0.5f, 2}, collider);
@@ -55,7 +55,7 @@ TEST_F(QueriesTest, LayerMasksChooseWhatRaysAndPointsFind) {
   EXPECT_EQ(Physics2D::OverlapPoint({2, 0.5f}, LayerMask::GetMask("EndPoint")), nullptr);
 }
 
-TEST_F(QueriesTest, TriggersAreHitUnlessQueriesSkipThem) {
+TEST_F(QueriesTest2D, TriggersAreHitUnlessQueriesSkipThem) {
   GameObject* zone = Box("Zone", {1, 0}, {0.5f, 2});
   zone->GetComponent<BoxCollider2D>()->isTrigger = true;
   Box("Wall", {2, 0}, {0.5f, 2});
@@ -65,7 +65,7 @@ TEST_F(QueriesTest, TriggersAreHitUnlessQueriesSkipThem) {
   EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}).collider->gameObject().name, "Wall");
 }
 
-TEST_F(QueriesTest, IgnoredLayerPairsDoNotCollide) {
+TEST_F(QueriesTest2D, IgnoredLayerPairsDoNotCollide) {
   const int brush = Layer("canvasBrush"), character = Layer("Character");
   Layers::IgnoreLayerCollision(brush, character);
   Line("Drawn", {{-5, 0}, {5, 0}}, brush);
@@ -83,7 +83,7 @@ TEST_F(QueriesTest, IgnoredLayerPairsDoNotCollide) {
   EXPECT_LT(crate->transform().position().y, -1);
 }
 
-TEST_F(QueriesTest, PointerRayFindsTheNearestAreaAlongTheRay) {
+TEST_F(QueriesTest2D, PointerRayFindsTheNearestAreaAlongTheRay) {
   GameObject* back = Box("Back", {0, 0}, {4, 4});
   back->transform().SetPosition({0, 0, 5});
   Box("Front", {1, 1}, {1, 1});

@@ -8,9 +8,9 @@ using namespace engine;
 
 namespace {
 
-using SimulationTest = Physics2DTest;
+using SimulationTest2D = Physics2DTest;
 
-TEST_F(SimulationTest, SwitchFreezesTheWorldAndManualStepsAdvanceIt) {
+TEST_F(SimulationTest2D, SwitchFreezesTheWorldAndManualStepsAdvanceIt) {
   Box("Ground", {0, 0}, {10, 1});
   GameObject* ball = Ball("Ball", {0, 3});
   Record(ball);
@@ -35,7 +35,7 @@ TEST_F(SimulationTest, SwitchFreezesTheWorldAndManualStepsAdvanceIt) {
   EXPECT_EQ(log_.Count("Ball:CollisionEnter:Ground"), 1);
 }
 
-TEST_F(SimulationTest, GravityCanBeReadAndSet) {
+TEST_F(SimulationTest2D, GravityCanBeReadAndSet) {
   EXPECT_EQ(Physics2D::gravity(), Vec2(0, -9.81f));
   GameObject* ball = Ball("Ball", {0, 0});
   Physics2D::SetGravity({4, 0});
@@ -44,7 +44,7 @@ TEST_F(SimulationTest, GravityCanBeReadAndSet) {
   EXPECT_NEAR(ball->transform().position().y, 0, 1e-6f);
 }
 
-TEST_F(SimulationTest, MovingATransformTeleportsDynamicAndDrivesKinematicBodies) {
+TEST_F(SimulationTest2D, MovingATransformTeleportsDynamicAndDrivesKinematicBodies) {
   GameObject* ball = Ball("Ball", {0, 0});
   ball->GetComponent<Rigidbody2D>()->gravityScale = 0;
   ball->transform().SetPosition({5, 1, 0});
@@ -66,7 +66,7 @@ TEST_F(SimulationTest, MovingATransformTeleportsDynamicAndDrivesKinematicBodies)
   EXPECT_GT(crate->GetComponent<Rigidbody2D>()->velocity().x, 0);
 }
 
-TEST_F(SimulationTest, ConstraintsHoldFrozenAxes) {
+TEST_F(SimulationTest2D, ConstraintsHoldFrozenAxes) {
   Box("Ground", {0, 0}, {10, 1});
   GameObject* slider = Box("Slider", {0, 3}, {1, 1});
   Rigidbody2D* rb = Body(slider);
@@ -79,7 +79,7 @@ TEST_F(SimulationTest, ConstraintsHoldFrozenAxes) {
   EXPECT_NEAR(rb->rotation(), 0, 1e-6f);
 }
 
-TEST_F(SimulationTest, ForceModes) {
+TEST_F(SimulationTest2D, ForceModes) {
   struct Case {
     ForceMode2D mode;
     float mass;
@@ -101,7 +101,7 @@ TEST_F(SimulationTest, ForceModes) {
 }
 
 // Enabling and disabling add and remove shapes and bodies.
-TEST_F(SimulationTest, InactiveObjectsLeaveTheWorld) {
+TEST_F(SimulationTest2D, InactiveObjectsLeaveTheWorld) {
   GameObject* ground = Box("Ground", {0, 0}, {10, 1});
   GameObject* ball = Ball("Ball", {0, 3});
   ball->SetActive(false);

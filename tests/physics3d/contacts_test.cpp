@@ -7,9 +7,9 @@ using namespace engine;
 
 namespace {
 
-using ContactsTest = Physics3DTest;
+using ContactsTest3D = Physics3DTest;
 
-TEST_F(ContactsTest, LandingGivesOneCollisionStartOnBothObjects) {
+TEST_F(ContactsTest3D, LandingGivesOneCollisionStartOnBothObjects) {
   GameObject* floor = Box("Floor", {0, 0, 0}, {10, 1, 10});
   GameObject* ball = Ball("Ball", {0, 2, 0});
   ContactRecorder3D* ballLog = Record(ball);
@@ -44,11 +44,11 @@ struct TriggerCase {
   bool moverIsTrigger;  // else the fixed box is the trigger
 };
 
-class TriggerTest : public Physics3DTest, public ::testing::WithParamInterface<TriggerCase> {};
+class TriggerTest3D : public Physics3DTest, public ::testing::WithParamInterface<TriggerCase> {};
 
 // A mover passes through a fixed box: one enter on each side, whatever
 // moves it, and again after it has left and comes back.
-TEST_P(TriggerTest, PassingThroughEntersOnceOnBothObjects) {
+TEST_P(TriggerTest3D, PassingThroughEntersOnceOnBothObjects) {
   const TriggerCase& c = GetParam();
   GameObject* zone = Box("Zone", {0, 0, 0}, {2, 2, 2});
   GameObject* mover = Object("Mover", {-3, 0, 0});
@@ -70,7 +70,7 @@ TEST_P(TriggerTest, PassingThroughEntersOnceOnBothObjects) {
   EXPECT_EQ(log_.size(), 4u) << "no collision between a trigger and a solid";
 }
 
-INSTANTIATE_TEST_SUITE_P(Movers, TriggerTest,
+INSTANTIATE_TEST_SUITE_P(Movers, TriggerTest3D,
                          ::testing::Values(TriggerCase{"DynamicThroughTriggerZone", false, false},
                                            TriggerCase{"KinematicTriggerThroughSolid", true, true},
                                            TriggerCase{"KinematicThroughTriggerZone", true, false}),
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Movers, TriggerTest,
 
 // Bullet's pair lists are bounding boxes: a ball in the corner of a box's
 // bounds, near a rotated trigger box but not in it, must not enter it.
-TEST_F(ContactsTest, TriggerNeedsRealOverlapNotBoundingBoxes) {
+TEST_F(ContactsTest3D, TriggerNeedsRealOverlapNotBoundingBoxes) {
   GameObject* zone = Box("Zone", {0, 0, 0}, {2, 2, 2});
   zone->transform().SetEulerAngles({0, 0, 45});
   zone->GetComponent<BoxCollider>()->isTrigger = true;
@@ -95,7 +95,7 @@ TEST_F(ContactsTest, TriggerNeedsRealOverlapNotBoundingBoxes) {
 // A body made of colliders on child objects: each contact says which of
 // its colliders touched, and the hook reaches the body's object and the
 // collider's own object.
-TEST_F(ContactsTest, CompoundContactsNameTheTouchingChildCollider) {
+TEST_F(ContactsTest3D, CompoundContactsNameTheTouchingChildCollider) {
   Box("Floor", {0, 0, 0}, {10, 1, 10});
   GameObject* table = Object("Table", {0, 2, 0});
   table->AddComponent<Rigidbody>();
@@ -123,7 +123,7 @@ TEST_F(ContactsTest, CompoundContactsNameTheTouchingChildCollider) {
   EXPECT_EQ(Count("Top:CollisionEnter:Floor"), 0) << "the top never touched";
 }
 
-TEST_F(ContactsTest, IgnoredLayerPairsPassThroughAndLayerChangesApply) {
+TEST_F(ContactsTest3D, IgnoredLayerPairsPassThroughAndLayerChangesApply) {
   const int character = Layer("Character"), collider = Layer("Collider");
   Layers::IgnoreLayerCollision(character, collider);
   Box("Floor", {0, 0, 0}, {10, 1, 10}, collider);
@@ -141,7 +141,7 @@ TEST_F(ContactsTest, IgnoredLayerPairsPassThroughAndLayerChangesApply) {
 }
 
 // A compound whose parts are on different layers: only the ignored part passes.
-TEST_F(ContactsTest, LayerMatrixAppliesPerColliderOfACompound) {
+TEST_F(ContactsTest3D, LayerMatrixAppliesPerColliderOfACompound) {
   const int character = Layer("Character"), collider = Layer("Collider");
   Layers::IgnoreLayerCollision(character, collider);
   Box("Floor", {0, 0, 0}, {10, 1, 10}, collider);
@@ -154,7 +154,7 @@ TEST_F(ContactsTest, LayerMatrixAppliesPerColliderOfACompound) {
   EXPECT_NEAR(cart->transform().position().y, 0.75f, 0.03f) << "rests on its body, the aerial passes through the floor";
 }
 
-TEST_F(ContactsTest, DestroyedBodyMidContactGetsNoFurtherHooksAndCausesNone) {
+TEST_F(ContactsTest3D, DestroyedBodyMidContactGetsNoFurtherHooksAndCausesNone) {
   Record(Box("Floor", {0, 0, 0}, {10, 1, 10}));
   GameObject* ball = Ball("Ball", {0, 0.8f, 0});
   Record(ball);
@@ -176,7 +176,7 @@ class Smasher : public ContactRecorder3D {
   }
 };
 
-TEST_F(ContactsTest, ObjectDestroyedByAHookHearsNothingMore) {
+TEST_F(ContactsTest3D, ObjectDestroyedByAHookHearsNothingMore) {
   GameObject* hammer = Box("Hammer", {0, 0, 0}, {10, 1, 10});
   hammer->AddComponent<Smasher>()->log = &log_;
   GameObject* nail = Ball("Nail", {0, 1, 0});

@@ -7,11 +7,11 @@ using namespace engine;
 
 namespace {
 
-using RaycastTest = Physics3DTest;
+using RaycastTest3D = Physics3DTest;
 
 // A textured quad turned, stretched and moved: the texture coordinate at
 // the hit is the one of the point on the quad that the ray meets.
-TEST_F(RaycastTest, MeshHitCarriesTheTextureCoordinateAtTheHit) {
+TEST_F(RaycastTest3D, MeshHitCarriesTheTextureCoordinateAtTheHit) {
   auto quad = std::make_shared<Mesh>(Mesh::Quad(2, 1));  // x in [-1, 1], y in [-0.5, 0.5], UV 0 … 1
   GameObject* canvas = Object("Canvas", {1, 2, 5});
   canvas->transform().SetEulerAngles({10, 30, 5});
@@ -37,7 +37,7 @@ TEST_F(RaycastTest, MeshHitCarriesTheTextureCoordinateAtTheHit) {
   }
 }
 
-TEST_F(RaycastTest, PointNormalAndDistanceOnAPrimitive) {
+TEST_F(RaycastTest3D, PointNormalAndDistanceOnAPrimitive) {
   GameObject* block = Box("Block", {0, 0, 4}, {2, 2, 2});
   block->transform().SetEulerAngles({0, 45, 0});
   engine_.Frame();
@@ -52,7 +52,7 @@ TEST_F(RaycastTest, PointNormalAndDistanceOnAPrimitive) {
   EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, -1}, hit)) << "behind the origin";
 }
 
-TEST_F(RaycastTest, LayerMasksAndTriggersChooseWhatIsHit) {
+TEST_F(RaycastTest3D, LayerMasksAndTriggersChooseWhatIsHit) {
   Box("Near", {0, 0, 1}, {1, 1, 0.2f}, Layer("EndPoint"))->GetComponent<Collider>()->isTrigger = true;
   Box("Far", {0, 0, 2}, {1, 1, 0.2f}, Layer("Collider"));
   Box("Ignored", {0, 0, 0.5f}, {1, 1, 0.2f}, Layer("Ignore Raycast"));
@@ -86,7 +86,7 @@ TEST_F(RaycastTest, LayerMasksAndTriggersChooseWhatIsHit) {
 
 // A hub with legs on the "Character" layer looks for the ground below on
 // "Collider": its own legs, parts of its body, are not hit.
-TEST_F(RaycastTest, MaskSkipsTheOtherLayerPartsOfABody) {
+TEST_F(RaycastTest3D, MaskSkipsTheOtherLayerPartsOfABody) {
   Box("Ground", {0, -2, 0}, {10, 1, 10}, Layer("Collider"));
   GameObject* hub = Object("Hub", {0, 0, 0});
   auto* rb = hub->AddComponent<Rigidbody>();
@@ -103,7 +103,7 @@ TEST_F(RaycastTest, MaskSkipsTheOtherLayerPartsOfABody) {
   EXPECT_EQ(hit.rigidbody, rb);
 }
 
-TEST_F(RaycastTest, PointerRayFindsTheNearestColliderAndItsPoint) {
+TEST_F(RaycastTest3D, PointerRayFindsTheNearestColliderAndItsPoint) {
   GameObject* zone = Box("TouchZone", {0, 0, 3}, {4, 4, 0.1f});
   zone->GetComponent<Collider>()->isTrigger = true;  // drawing areas are often triggers
   engine_.Frame();

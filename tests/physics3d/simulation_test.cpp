@@ -9,9 +9,9 @@ using namespace engine;
 
 namespace {
 
-using SimulationTest = Physics3DTest;
+using SimulationTest3D = Physics3DTest;
 
-TEST_F(SimulationTest, SwitchFreezesTheWorldAndManualStepsAdvanceIt) {
+TEST_F(SimulationTest3D, SwitchFreezesTheWorldAndManualStepsAdvanceIt) {
   Box("Floor", {0, 0, 0}, {10, 1, 10});
   GameObject* ball = Ball("Ball", {0, 3, 0});
   Record(ball);
@@ -35,7 +35,7 @@ TEST_F(SimulationTest, SwitchFreezesTheWorldAndManualStepsAdvanceIt) {
   EXPECT_EQ(Count("Ball:CollisionEnter:Floor"), 1);
 }
 
-TEST_F(SimulationTest, GravityIsGlobalAndBodiesMayIgnoreIt) {
+TEST_F(SimulationTest3D, GravityIsGlobalAndBodiesMayIgnoreIt) {
   EXPECT_EQ(Physics::gravity(), Vec3(0, -9.81f, 0));
   GameObject* ball = Ball("Ball", {0, 0, 0});
   GameObject* balloon = Ball("Balloon", {3, 0, 0});
@@ -46,7 +46,7 @@ TEST_F(SimulationTest, GravityIsGlobalAndBodiesMayIgnoreIt) {
   EXPECT_EQ(balloon->transform().position(), Vec3(3, 0, 0));
 }
 
-TEST_F(SimulationTest, ForceModes) {
+TEST_F(SimulationTest3D, ForceModes) {
   struct Case {
     ForceMode mode;
     float expected;  // velocity after one 0.02 s step of 10 units of push on 2 kg
@@ -74,7 +74,7 @@ TEST_F(SimulationTest, ForceModes) {
   }
 }
 
-TEST_F(SimulationTest, ConstraintsHoldFrozenAxes) {
+TEST_F(SimulationTest3D, ConstraintsHoldFrozenAxes) {
   Box("Floor", {0, 0, 0}, {10, 1, 10});
   GameObject* hub = Ball("Hub", {0, 3, 0});
   Rigidbody* rb = hub->GetComponent<Rigidbody>();
@@ -91,7 +91,7 @@ TEST_F(SimulationTest, ConstraintsHoldFrozenAxes) {
   EXPECT_NE(spin.z, 0);
 }
 
-TEST_F(SimulationTest, TransformMovesTeleportDynamicAndDriveKinematicBodies) {
+TEST_F(SimulationTest3D, TransformMovesTeleportDynamicAndDriveKinematicBodies) {
   GameObject* ball = Ball("Ball", {0, 0, 0});
   ball->GetComponent<Rigidbody>()->useGravity = false;
   ball->transform().SetPosition({5, 1, 2});
@@ -112,7 +112,7 @@ TEST_F(SimulationTest, TransformMovesTeleportDynamicAndDriveKinematicBodies) {
   EXPECT_GT(crate->GetComponent<Rigidbody>()->velocity().x, 0);
 }
 
-TEST_F(SimulationTest, SleepAndWake) {
+TEST_F(SimulationTest3D, SleepAndWake) {
   Box("Floor", {0, 0, 0}, {10, 1, 10});
   GameObject* crate = Box("Crate", {0, 1.2f, 0}, {1, 1, 1});
   Rigidbody* rb = crate->AddComponent<Rigidbody>();
@@ -132,7 +132,7 @@ TEST_F(SimulationTest, SleepAndWake) {
 // Two capsules crossed on a hub, as drawn legs are: one instant spin and
 // the body rolls up a gentle slope of mesh terrain, touching it with its
 // capsules only.
-TEST_F(SimulationTest, SpunCompoundOfTwoCapsulesRollsUpAGentleMeshSlope) {
+TEST_F(SimulationTest3D, SpunCompoundOfTwoCapsulesRollsUpAGentleMeshSlope) {
   const float slope = std::tan(glm::radians(6.0f));
   GameObject* hill = Ground("Hill", GroundMesh({40, 6}, 80, slope), Layer("Collider"));
   Physics::SetGravity({0, -15, 0});
