@@ -192,7 +192,7 @@ std::deque<TrackingEvent>& TrackingManager::GetQueue() {
     const std::vector<TrackingEvent> saved = DecodeTrackingEvents(Utils::ReadSaveBytes(TRACKING_SAVE));
     queue.events.assign(saved.begin(), saved.end());
   } catch (const std::exception& e) {
-    Logger::Error(e.what());
+    Logger::Error(std::string(TRACKING_SAVE) + ": " + e.what());
   }
   return queue.events;
 }
