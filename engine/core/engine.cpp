@@ -32,7 +32,13 @@ Engine::~Engine() {
   scenes_.clear();
   persistent_.reset();
   objects_.clear();
-  systems_.clear();
+  // Newest first, each forgotten before it goes: a system may still look up
+  // the systems it was built on while it shuts down.
+  while (!systems_.empty()) {
+    System* last = systems_.back().get();
+    std::erase_if(systemIndex_, [last](const auto& entry) { return entry.second == last; });
+    systems_.pop_back();
+  }
   g_current = nullptr;
 }
 
