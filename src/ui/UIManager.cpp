@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/type_registry.h"
+#include "ui/ViewFade.h"
 
 using engine::Ref;
 
@@ -150,6 +151,7 @@ engine::Task UIManager::Pop(UILayer layer, DoneCallback callback) {
 }
 
 void RegisterViewStackTypes() {
+  RegisterViewFadeTypes();
   engine::RegisterComponent<UIView>("UIView")
       .Field("isFullscreen", &UIView::isFullscreen)
       .Method("OnStartPlayingAnimShow", &UIView::OnStartPlayingAnimShow)

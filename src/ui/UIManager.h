@@ -64,5 +64,5 @@ class UIManager : public Lumetta::Utilities::SingletonPersistent<UIManager> {
   bool isInTransition = false;
 };
 
-// Registers "UIManager" and "UIView" for scene files.
+// Registers "UIManager", "UIView" and "ViewFade" for scene files.
 void RegisterViewStackTypes();
