@@ -33,15 +33,23 @@ TempFolder::~TempFolder() {
 
 // --- ApiServerFixture ---
 
-ApiServerFixture::ApiServerFixture(apiserver::ServerSettings settings) {
+ApiServerFixture::ApiServerFixture(apiserver::ServerSettings settings) : certFile_(settings.certFile) {
   settings.port = 0;
   settings.dataDir = folder_.path().string();
   server_ = std::make_unique<apiserver::ApiServer>(settings);
   server_->Start();
 }
 
+httplib::Client ApiServerFixture::AdminClient() const {
+  std::string base = server_->BaseUrl();
+  base.pop_back();
+  httplib::Client client(base);
+  if (!certFile_.empty()) client.set_ca_cert_path(certFile_.c_str());
+  return client;
+}
+
 json ApiServerFixture::AdminPost(const std::string& path, const json& body) const {
-  httplib::Client client("127.0.0.1", server_->Port());
+  httplib::Client client = AdminClient();
   auto result = client.Post(("/admin/" + path).c_str(), body.dump(), "application/json");
   EXPECT_TRUE(result && result->status == 200) << "admin " << path << ": " << (result ? result->body : "no answer");
   return result ? json::parse(result->body, nullptr, false) : json();
@@ -55,8 +63,12 @@ void ApiServerFixture::SetAnswers(const json& answers) const { AdminPost("settin
 
 void ApiServerFixture::SetCampaigns(const json& campaigns) const { AdminPost("campaigns", campaigns); }
 
+void ApiServerFixture::AddConfigFile(const std::string& name, const json& config) const {
+  AdminPost("config-file", {{"name", name}, {"config", config}});
+}
+
 json ApiServerFixture::Rows(const std::string& table, const std::string& query) const {
-  httplib::Client client("127.0.0.1", server_->Port());
+  httplib::Client client = AdminClient();
   auto result = client.Get(("/admin/" + table + (query.empty() ? "" : "?" + query)).c_str());
   EXPECT_TRUE(result && result->status == 200) << "admin " << table;
   return result ? json::parse(result->body) : json::array();

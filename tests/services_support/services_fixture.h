@@ -51,6 +51,8 @@ class ApiServerFixture {
   // Changes the answer settings ("configMessage", "latestBuild", ...).
   void SetAnswers(const json& answers) const;
   void SetCampaigns(const json& campaigns) const;
+  // Adds configuration file `name` (a JSON object) to the server's files.
+  void AddConfigFile(const std::string& name, const json& config) const;
   // Rows of a table ("events", "requests", ...) matching `query`
   // ("path=game/proxy"), oldest first.
   json Rows(const std::string& table, const std::string& query = "") const;
@@ -60,7 +62,9 @@ class ApiServerFixture {
 
  private:
   json AdminPost(const std::string& path, const json& body) const;
+  httplib::Client AdminClient() const;
   TempFolder folder_;
+  std::string certFile_;  // the server's certificate, trusted by the admin client
   std::unique_ptr<apiserver::ApiServer> server_;
 };
 
@@ -84,6 +88,12 @@ class LogCapture {
 struct TaskHost : engine::Component {};
 
 class ServicesTest : public ::testing::Test {
+ public:
+  // Build settings pointing at `baseUrl`.
+  static Lumetta::SDK::GameInfo GameInfoFor(const std::string& baseUrl);
+  // A base URL on which nothing listens.
+  static std::string UnreachableUrl();
+
  protected:
   ServicesTest();
   ~ServicesTest() override;
@@ -98,11 +108,6 @@ class ServicesTest : public ::testing::Test {
   // A killed and restarted app: every object and plain singleton is gone,
   // the data folder and the preference store stay.
   void Restart();
-
-  // Build settings pointing at `baseUrl` (the fixture's server by default).
-  static Lumetta::SDK::GameInfo GameInfoFor(const std::string& baseUrl);
-  // A base URL on which nothing listens.
-  static std::string UnreachableUrl();
 
   TempFolder data_;
   ApiServerFixture server_;

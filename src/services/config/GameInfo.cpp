@@ -48,7 +48,7 @@ std::optional<std::string> CurrentApiUrlOverride() {
 bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
   return text.size() >= prefix.size() &&
          std::equal(prefix.begin(), prefix.end(), text.begin(),
-                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+                    [](char expected, char c) { return std::tolower(static_cast<unsigned char>(c)) == expected; });
 }
 
 std::optional<GameInfo> ParseSettings(const std::string& text, const std::string& source) {
