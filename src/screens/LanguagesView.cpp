@@ -1,0 +1,48 @@
+#include "screens/LanguagesView.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "localisation/Localization.h"
+#include "ui/EventListener.h"
+#include "ui/UIManager.h"
+
+const LanguageData* LanguagesView::Languages() const {
+  if (languageData) return languageData.get();
+  const Localization* localization = Localization::Instance();
+  return localization ? localization->languageData.get() : nullptr;
+}
+
+void LanguagesView::OnLoaded() {
+  UIView::OnLoaded();
+  const LanguageData* languages = Languages();
+  if (!languages || !btnTemplate || !Content) {
+    engine::LogWarning("LanguagesView: no language data, button template or Content; the list stays empty");
+    return;
+  }
+  const Localization* localization = Localization::Instance();
+  const std::string current = localization ? localization->CurrentLanguage() : "";
+  for (const LanguageInfo& info : languages->infos) {
+    engine::GameObject* entry = btnTemplate->Instantiate(Content.Get());
+    CustomizeButton* button = entry ? entry->GetComponent<CustomizeButton>() : nullptr;
+    if (!button) {
+      engine::LogError(btnTemplate->path() + ": a language button needs a CustomizeButton");
+      return;
+    }
+    entry->name = info.Name;
+    button->statusIcon = {info.languageSprite, info.languageSprite};
+    button->pressedAction = [self = engine::Ref<LanguagesView>(this)](CustomizeButton& pressed) {
+      if (self) self->OnLanguagePressed(pressed);
+    };
+    button->SetEnable(info.Name == current);
+  }
+}
+
+void LanguagesView::OnLanguagePressed(CustomizeButton& button) {
+  Localization* localization = Localization::Instance();
+  const std::string language = button.gameObject().name;
+  if (!localization || language == localization->CurrentLanguage()) return;
+  localization->LoadLanguage(language, false, [] {
+    if (EventListener* listener = EventListener::Instance()) listener->DispatchLanguageChanged();
+    if (UIManager* views = UIManager::Instance()) views->PopView(UILayer::FOREGROUND, nullptr);
+  });
+}
