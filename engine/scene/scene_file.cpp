@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/engine.h"
+#include "engine/core/layers.h"
 #include "engine/core/type_registry.h"
 #include "engine/scene/resources.h"
 
@@ -145,7 +146,7 @@ class Builder {
   void ReadPlacement(const nlohmann::json& o, GameObject& go) {
     if (o.contains("layer")) {
       ctx_.fieldName = "layer";
-      FieldIO<int>::Read(o["layer"], go.layer, ctx_);
+      ReadLayer(o["layer"], go.layer);
     }
     if (o.contains("tag")) {
       ctx_.fieldName = "tag";
@@ -171,6 +172,14 @@ class Builder {
       t.SetLocalScale(s);
     }
     ctx_.fieldName.clear();
+  }
+
+  // A layer by number, or by name from the project's layer settings.
+  void ReadLayer(const nlohmann::json& v, int& layer) {
+    if (!v.is_string()) return FieldIO<int>::Read(v, layer, ctx_);
+    const int named = LayerMask::NameToLayer(v.get<std::string>());
+    if (named < 0) return ctx_.Error("unknown layer \"" + v.get<std::string>() + "\"");
+    layer = named;
   }
 
   void ReadComponents(const nlohmann::json& list, GameObject& go) {

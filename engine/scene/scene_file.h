@@ -2,7 +2,7 @@
 // Scene and template files: JSON trees of objects.
 //
 //   {"objects": [
-//     {"name": "Hub", "active": true, "layer": 8, "tag": "Goal",
+//     {"name": "Hub", "active": true, "layer": "Collider", "tag": "Goal",
 //      "position": [0, 1, 0], "rotation": [0, 0, 90], "scale": [1, 1, 1],
 //      "components": [{"type": "LegSpinGame.Character", "enabled": true,
 //                      "speed": 3, "legs": {"$ref": "Hub/Legs"}}],
@@ -10,7 +10,8 @@
 //     {"name": "View", "template": "UI/Views/GameView", "position": [0, 0, 0]}
 //   ]}
 //
-// Field names are those registered for each component type. References
+// "layer" is a number or a layer name of the project settings. Field
+// names are those registered for each component type. References
 // ({"$ref": "Root/Child"}) name objects of the same file by path. An object
 // with "template" is an instance of that template, optionally renamed and
 // placed. Errors name the file, the object path, the type and the field.

@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/particles/particle_drawing.h"
@@ -51,7 +52,8 @@ void AddEngineSystems() {
   engine::CanvasRenderer::Get();
 }
 
-void LoadUiFonts(const std::string& contentDir) {
+void LoadPackageSettings(const std::string& contentDir) {
+  engine::Layers::LoadSettings(contentDir + "/ProjectSettings/layers.json");
   if (engine::UiFonts::Get().LoadPackages(contentDir + "/Fonts") == 0)
     engine::LogWarning(contentDir + "/Fonts: no font packages; UI text will not show");
 }

@@ -12,7 +12,8 @@ void RegisterEngineTypes();
 // event system, physics, audio, the renderer with the UI canvas) and points
 // the event system at the main camera.
 void AddEngineSystems();
-// Loads the UI fonts from "<content>/Fonts".
-void LoadUiFonts(const std::string& contentDir);
+// Reads the package's project settings (layer names and collisions) and
+// loads the UI fonts from "<content>/Fonts".
+void LoadPackageSettings(const std::string& contentDir);
 
 }  // namespace drawgame

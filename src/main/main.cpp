@@ -127,11 +127,17 @@ int main(int argc, char** argv) {
   drawgame::RegisterEngineTypes();
   drawgame::RegisterSampleTypes();
   drawgame::AddEngineSystems();
-  drawgame::LoadUiFonts(content.string());
+  drawgame::LoadPackageSettings(content.string());
   bool windowed = !o.headless;
   // A screenshot needs a rendered frame: headless runs then render offscreen.
   const bool render = o.render || !o.screenshot.empty();
-  if (o.headless && render) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  if (o.headless && render) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // Mesa's threaded software rasteriser gave offscreen frames that differ
+    // from run to run (stale parts of earlier frames); one thread keeps
+    // screenshots repeatable. A caller's own setting wins.
+    setenv("LP_NUM_THREADS", "0", 0);
+  }
   if (!o.headless || render) {
     if (!RenderSystem::Get().OpenWindow()) {
       if (render && o.headless) {

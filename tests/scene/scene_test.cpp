@@ -158,6 +158,7 @@ TEST_F(SceneFiles, ErrorsNameFileObjectAndField) {
        "field \"target\": no object \"A/Missing\" in this file"},
       {R"({"objects": [{"name": "A", "position": [1, 2]}]})", "object \"A\": field \"position\": expected an array of 3 numbers"},
       {R"({"objects": [{"name": "A", "colour": 1}]})", "object \"A\": unknown object key \"colour\""},
+      {R"({"objects": [{"name": "A", "layer": "NoSuchLayer"}]})", "object \"A\": field \"layer\": unknown layer \"NoSuchLayer\""},
       {R"({"objects": [{"name": "A", "components": [{"type": "Test.Walker", "stats": {"mp": 1}}]}]})",
        "field \"stats.mp\": unknown field of Test.Stats"},
       {R"({"objects": [{"name": "A", "template": "Props/Missing"}]})", "template \"Props/Missing\" not found"},
