@@ -18,6 +18,12 @@ class LanguagesView : public UIView {
   // One language button: an object with a CustomizeButton.
   std::shared_ptr<engine::Template> btnTemplate;
   engine::Ref<engine::Transform> Content;
+  // The buttons fill Content row by row from its top (from the right in a
+  // right-to-left language): `columns` per row,
+  // each cell `cellSize` canvas units with `spacing` between cells.
+  int columns = 2;
+  engine::Vec2 cellSize{320, 112};
+  engine::Vec2 spacing{16, 16};
 
   void OnLoaded() override;
   // A language button was pressed (the buttons' pressedAction).
@@ -25,4 +31,5 @@ class LanguagesView : public UIView {
 
  private:
   const LanguageData* Languages() const;
+  void PlaceInGrid(engine::GameObject& entry, int index) const;
 };

@@ -39,7 +39,10 @@ void RegisterScreenTypes() {
       .Base<UIView>()
       .Field("languageData", &LanguagesView::languageData)
       .Field("btnTemplate", &LanguagesView::btnTemplate)
-      .Field("Content", &LanguagesView::Content);
+      .Field("Content", &LanguagesView::Content)
+      .Field("columns", &LanguagesView::columns)
+      .Field("cellSize", &LanguagesView::cellSize)
+      .Field("spacing", &LanguagesView::spacing);
   engine::RegisterComponent<RateView>("RateView").Base<UIView>().Method("OnRatePressed", &RateView::OnRatePressed);
   engine::RegisterComponent<UpdateView>("UpdateView")
       .Base<UIView>()
