@@ -43,10 +43,14 @@ class Singleton {
   static inline std::unique_ptr<T> instance_;
 };
 
-template <class T>
-class SingletonComponent : public engine::Component {
+// The two bases whose instance is placed in a scene: the first copy to wake
+// becomes the instance and a later copy destroys its own object. The
+// persistent one also leaves its parent and survives scene loads.
+template <class T, bool Persistent>
+class SingletonPlaced : public engine::Component {
  public:
   // The stored instance; nullptr when none was placed in a loaded scene.
+  // It reads empty once the instance is destroyed with its scene.
   static T* Instance() { return instance_.Get(); }
   static void SetInstance(T* instance) { instance_ = engine::Ref<T>(instance); }
 
@@ -56,32 +60,20 @@ class SingletonComponent : public engine::Component {
       return;
     }
     instance_ = engine::Ref<T>(static_cast<T*>(this));
+    if constexpr (Persistent) {
+      transform().SetParent(nullptr, true);
+      engine::Engine::Current().DontDestroyOnLoad(&gameObject());
+    }
   }
 
  private:
-  // Reads empty once the instance is destroyed with its scene.
   static inline engine::Ref<T> instance_;
 };
 
 template <class T>
-class SingletonPersistent : public engine::Component {
- public:
-  static T* Instance() { return instance_.Get(); }
-  static void SetInstance(T* instance) { instance_ = engine::Ref<T>(instance); }
-
-  void Awake() override {
-    if (instance_ && instance_.Get() != this) {
-      engine::GameObject::Destroy(&gameObject());
-      return;
-    }
-    instance_ = engine::Ref<T>(static_cast<T*>(this));
-    transform().SetParent(nullptr, true);
-    engine::Engine::Current().DontDestroyOnLoad(&gameObject());
-  }
-
- private:
-  static inline engine::Ref<T> instance_;
-};
+using SingletonComponent = SingletonPlaced<T, false>;
+template <class T>
+using SingletonPersistent = SingletonPlaced<T, true>;
 
 // Shared lookup of the two auto-creating bases: find the first T in the
 // loaded scenes, or make an object named after the type holding a new T.
