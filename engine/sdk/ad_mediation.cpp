@@ -97,7 +97,12 @@ void AdMediation::Reset(const AdMediationSettings& settings) {
     if (Instance()->adView_) Instance()->adView_->Close();
     if (Instance()->bannerView_) GameObject::Destroy(&Instance()->bannerView_->gameObject());
   }
-  Instance().reset(new AdMediation(settings));
+  // Replaced in place, so that the callback events stay where their
+  // subscribers expect them (their handlers are dropped).
+  if (Instance())
+    *Instance() = AdMediation(settings);
+  else
+    Instance().reset(new AdMediation(settings));
 }
 
 AdMediation::AdMediation(const AdMediationSettings& settings) : settings_(settings) {

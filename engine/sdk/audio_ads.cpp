@@ -110,6 +110,8 @@ void AudioAds::Reset(const AudioAdsSettings& settings) {
 
 AudioAdsSettings& AudioAds::Settings() { return Sdk().settings; }
 
+void AudioAds::OnApplicationPause(bool paused) { LogInfo(std::string("[AudioAdSDK] ") + (paused ? "paused" : "resumed")); }
+
 // --- ad unit ---
 
 struct AudioAdUnit::State {

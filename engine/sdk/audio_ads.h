@@ -54,6 +54,8 @@ class AudioAds {
   // Everything back to an uninitialised SDK with `settings` (tests).
   static void Reset(const AudioAdsSettings& settings);
   static AudioAdsSettings& Settings();
+  // The app's pause hook (logged; the stand-in's ads run on regardless).
+  static void OnApplicationPause(bool paused);
 };
 
 // One ad unit, owned by the game. Destroying it (or Close) ends its ads.
