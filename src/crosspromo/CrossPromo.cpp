@@ -100,7 +100,7 @@ engine::Task CrossPromo::CheckingCrossPromoURL(GameInfo gameInfo) {
     co_await engine::NextFrame();
     co_await engine::NextFrame();
   }
-  if (!cpData.empty()) PreloadingImage(0);
+  PreloadNextPicture(0, -1);
 }
 
 std::string CrossPromo::PictureFileName(int index) {
@@ -138,6 +138,16 @@ void CrossPromo::PreloadingImage(int index) {
   }
 }
 
+void CrossPromo::PreloadNextPicture(int start, int shown) {
+  const int n = static_cast<int>(cpData.size());
+  for (int step = 0; step < n; ++step) {
+    const int index = (start + step) % n;
+    if (index == shown || HasTexture(index)) return;
+    std::error_code ec;
+    if (std::filesystem::exists(PictureFile(index), ec)) return PreloadingImage(index);
+  }
+}
+
 void CrossPromo::DisposeCPData() {
   for (CrossPromoData& data : cpData) data.Dispose();
   cpData.clear();
@@ -162,7 +172,7 @@ void CrossPromo::UpdateButton(CrossPromoButton& button, bool allowNativeAds) {
         cpData[static_cast<size_t>(lastPromoIndex)].Dispose();
       lastPromoIndex = shown;
       crossPromoIndex = (shown + 1) % n;
-      if (crossPromoIndex != shown && !HasTexture(crossPromoIndex)) PreloadingImage(crossPromoIndex);
+      PreloadNextPicture(crossPromoIndex, shown);
       return;
     }
   }

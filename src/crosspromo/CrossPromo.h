@@ -85,6 +85,11 @@ class CrossPromo : public Utilities::SingletonPersistent<CrossPromo> {
   engine::Task DownloadingPromoAsset(std::string URL, int index);
   engine::Task FetchingTrackingLink(std::string url);
   void PreloadingImage(int index);
+  // Decodes the picture of the first campaign from `start` on (wrapping,
+  // stopping at `shown`) whose picture was downloaded, unless that one is
+  // in memory already. Campaigns without a picture file are stepped over,
+  // so a failed download never keeps the later campaigns off the button.
+  void PreloadNextPicture(int start, int shown);
   // The campaign list in a server answer; nothing (logged) when it does not parse.
   static std::optional<std::vector<CrossPromoResponse>> ParseCampaigns(const std::string& body);
   // The campaign `index` stands for, or null (see GetTexture).
