@@ -117,7 +117,7 @@ void SoundSystem::LoadSetting() {
 }
 
 void SoundSystem::Awake() {
-  SingletonComponent::Awake();
+  Lumetta::Utilities::SingletonComponent<SoundSystem>::Awake();
   if (Instance() == this) isDestroy = false;
 }
 
