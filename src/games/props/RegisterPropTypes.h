@@ -1,0 +1,5 @@
+#pragma once
+// Registers the shared level props for scene files: "MovingObject",
+// "TargetUpdater", "CameraCrop", "CorrectEventCatcher",
+// "ParticleSystemLifeCheck", "Platform".
+void RegisterPropTypes();

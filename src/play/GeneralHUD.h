@@ -1,0 +1,28 @@
+#pragma once
+// The HUD several mini-games push ("UI/HUD/General"): a target counter, a
+// result icon that hides itself after playing, and an optional hint label.
+#include <string>
+
+#include "engine/ui/graphic.h"
+#include "games/props/TargetUpdater.h"
+#include "play/ResultIcon.h"
+#include "ui/UIView.h"
+
+class GeneralHUD : public UIView {
+ public:
+  static constexpr const char* PATH = "UI/HUD/General";
+
+  engine::Ref<TargetUpdater> target;
+  engine::Ref<ResultIcon> resultIcon;
+  engine::Ref<engine::Text> hintText;  // may be absent
+
+  void OnLoaded() override;
+  void NextTarget();
+  void SetTarget(int value);
+  void Reset();
+  // Shows the hint label if hidden and sets its text; nothing without a label.
+  void SetText(const std::string& text);
+  void HideText();
+  void ShowResult(bool isWin);
+  void DeactiveResultIcon();
+};
