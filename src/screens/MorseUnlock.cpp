@@ -18,9 +18,7 @@ void MorseUnlock::AddSignal(char symbol) {
   currentCheatSignal += symbol;
   if (currentCheatSignal.size() == 1) cheatSignalTimer = 0;
   // No letter has six symbols: someone is hammering the buttons.
-  if (currentCheatSignal.size() >= 6) {
-    Clear();
-  }
+  if (currentCheatSignal.size() >= 6) Clear();
 }
 
 bool MorseUnlock::Update(float deltaTime, const std::string& debugCode) {
