@@ -7,6 +7,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/platform/data_paths.h"
+#include "engine/core/assets.h"
+#include "services/config/ConfigTypes.h"
 #include "services/identity/DeviceInfo.h"
 #include "tests/appcore_support/local_server.h"
 #include "tests/services_support/services_fixture.h"
@@ -171,6 +173,20 @@ TEST_F(GameInfoFile, TokenNeverReachesTheLog) {
   engine::SetPersistentDataPath(previous);
   ASSERT_FALSE(log.lines().empty());
   EXPECT_EQ(log.CountContaining("secret-token-4711"), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Scenes name the settings file as an asset of the package.
+TEST(GameInfoAsset, LoadsFromThePackageOnceRegistered) {
+  Lumetta::SDK::RegisterConfigTypes();
+  const auto info = engine::LoadAsset<GameInfo>("Config/GameInfo.json");
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->trackingEventAPI, "tracking/events");
+  services_test::LogCapture log;
+  EXPECT_EQ(engine::LoadAsset<GameInfo>("../outside.json"), nullptr);
 }
 
 }  // namespace
