@@ -7,7 +7,9 @@
 #include "engine/input/input.h"
 #include "engine/particles/particle_drawing.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics2d/physics_world2d.h"
 #include "engine/physics2d/register_physics2d.h"
+#include "engine/physics3d/physics_world.h"
 #include "engine/physics3d/register_physics3d.h"
 #include "engine/platform/console.h"
 #include "engine/render/camera.h"
@@ -46,6 +48,8 @@ void AddEngineSystems() {
     return engine::PointerRay{ray.origin, ray.direction};
   };
   engine::SceneManager::Get();
+  engine::Engine::Current().AddSystem(std::make_unique<engine::PhysicsWorld2D>());
+  engine::Engine::Current().AddSystem(std::make_unique<engine::PhysicsWorld>());
   engine::AudioSystem::Get();
   engine::RenderSystem::Get();
   engine::ParticleDrawing::Get();

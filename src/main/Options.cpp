@@ -15,7 +15,8 @@ const char* UsageText() {
          "  --seed N            random seed (default 1)\n"
          "  --data-dir DIR      persistent data folder\n"
          "  --content-dir DIR   package data folder\n"
-         "  --scene NAME        start a scene of the package directly\n"
+         "  --scene NAME        start a scene of the package directly (default: the start-up scene)\n"
+         "  --bot N             with --headless: play the first N levels with their bot input\n"
          "  --script FILE       replay scripted touches (JSON list of timed events)\n"
          "  --screenshot FILE   write a PNG of the last frame\n"
          "  --render            with --headless: render offscreen (GL without a display)\n"
@@ -70,6 +71,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     else if (arg == "--content-dir") ok = text("--content-dir", o.contentDir);
     else if (arg == "--scene") ok = text("--scene", o.scene);
     else if (arg == "--script") ok = text("--script", o.script);
+    else if (arg == "--bot") ok = number("--bot", o.bot, true);
     else if (arg == "--screenshot") ok = text("--screenshot", o.screenshot);
     else if (arg == "--render") o.render = true;
     else {

@@ -16,6 +16,7 @@ struct Options {
   std::string contentDir;       // package data folder ("" = default)
   std::string scene;            // start this scene directly
   std::string script;           // scripted touches (JSON)
+  int bot = 0;                  // play this many levels with their stored bot input (0: no bot)
   std::string screenshot;       // write a PNG of the last frame here
   bool render = false;          // headless, but render offscreen with GL
   bool verbose = false;

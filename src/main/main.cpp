@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include <thread>
+#include <unistd.h>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -14,6 +15,8 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
 #include "main/EngineSetup.h"
+#include "main/GameSetup.h"
+#include "main/LevelBot.h"
 #include "main/Options.h"
 #include "main/PlatformBridge.h"
 #include "main/SampleScene.h"
@@ -76,6 +79,7 @@ int RunWindow(const drawgame::Options& o, Engine& engine) {
 int RunHeadless(const drawgame::Options& o, Engine& engine) {
   const auto wallStart = std::chrono::steady_clock::now();
   const TouchScript* script = engine.GetSystem<TouchScript>();
+  const drawgame::LevelBot* bot = engine.GetSystem<drawgame::LevelBot>();
   // Without --frames: play the script to its end and one second more, or
   // ten seconds when there is no script.
   const int64_t maxFrames = o.frames.value_or(static_cast<int64_t>(o.fps * 600));
@@ -83,14 +87,32 @@ int RunHeadless(const drawgame::Options& o, Engine& engine) {
   int64_t afterScript = 0;
   while (engine.time().frameCount < maxFrames && !engine.quitRequested) {
     engine.Frame();
-    if (!o.frames && (!script || script->finished()) && ++afterScript >= idleFrames) break;
+    if (!o.frames && !bot && (!script || script->finished()) && ++afterScript >= idleFrames) break;
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   const double simulated = engine.time().unscaledTime;
   std::printf("drawgame: %lld frames simulated, %.2f simulated seconds, %.3f s wall time (%.0fx real time)\n",
               static_cast<long long>(engine.time().frameCount), simulated, wall, wall > 0 ? simulated / wall : 0.0);
   SaveScreenshotIfAsked(o);
-  return 0;
+  return bot && !bot->allWon() ? 1 : 0;
+}
+
+// The bot plays from a fresh data folder (no progress, no settings) unless one is given.
+void UseFreshDataFolderForBot(const drawgame::Options& o) {
+  if (o.bot == 0 || !o.dataDir.empty()) return;
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("drawgame-bot-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  SetPersistentDataPath(dir);
+}
+
+// The level bot drives its own touch script (added when none was given).
+void SetUpBot(const drawgame::Options& o, Engine& engine, const std::filesystem::path& content) {
+  if (o.bot == 0) return;
+  TouchScript* touches = engine.GetSystem<TouchScript>();
+  if (!touches) touches = engine.AddSystem(std::make_unique<TouchScript>(std::vector<ScriptedEvent>{}));
+  engine.AddSystem(std::make_unique<drawgame::LevelBot>((content / "Bots").string(), o.bot, *touches));
 }
 
 }  // namespace
@@ -117,6 +139,7 @@ int main(int argc, char** argv) {
   }
   SetPackageDataPath(content);
   if (!o.dataDir.empty()) SetPersistentDataPath(o.dataDir);
+  UseFreshDataFolderForBot(o);
   SceneIndex::SetPackageRoot(content.string());
 
   Engine engine(EngineSettings{.virtualTime = o.headless, .fps = o.fps, .seed = o.seed});
@@ -126,7 +149,9 @@ int main(int argc, char** argv) {
   }
   drawgame::RegisterEngineTypes();
   drawgame::RegisterSampleTypes();
+  drawgame::RegisterGameTypes();
   drawgame::AddEngineSystems();
+  SetUpBot(o, engine, content);
   drawgame::LoadPackageSettings(content.string());
   bool windowed = !o.headless;
   // A screenshot needs a rendered frame: headless runs then render offscreen.
@@ -150,7 +175,8 @@ int main(int argc, char** argv) {
     drawgame::ConnectPlatformEvents();
   }
 
-  const std::string sceneName = o.scene.empty() ? "Sample" : o.scene;
+  // Without --scene the whole game starts: the start-up scene boots it.
+  const std::string sceneName = o.scene.empty() ? "Boot" : o.scene;
   if (!SceneIndex::Packaged().Contains(sceneName)) {
     std::fprintf(stderr, "drawgame: scene \"%s\" is not in the package's scene index\n", sceneName.c_str());
     return 2;

@@ -1,0 +1,61 @@
+#include "main/LevelBot.h"
+
+#include <cstdio>
+
+#include "app/GameApplication.h"
+#include "play/BaseGame.h"
+#include "play/GameView.h"
+#include "play/ResultView.h"
+#include "ui/UIManager.h"
+
+namespace drawgame {
+
+LevelBot::LevelBot(std::string botFolder, int levels, engine::TouchScript& touches, double levelTimeout)
+    : botFolder_(std::move(botFolder)), levels_(levels), touches_(touches), levelTimeout_(levelTimeout) {}
+
+void LevelBot::EndFrame() {
+  engine::Engine& engine = engine::Engine::Current();
+  if (engine.quitRequested || !Lumetta::GameApplication::HasInstance()) return;
+  if (waitingForNext_ && !PressNextWhenReady()) return;
+  auto* game = dynamic_cast<BaseGame::BaseGame*>(Lumetta::GameApplication::Instance()->currentGame.Get());
+  UIManager* views = UIManager::Instance();
+  GameView* view = views ? views->GetActiveView<GameView>(UILayer::FOREGROUND) : nullptr;
+  if (!playing_ && game && game->IsRunning() && view) StartLevel(*game, view->levelName);
+  if (!playing_) return;
+  if (game != playing_.Get() || (game && game->HasLost())) return Finish("lost");
+  if (game->HasWon()) return Finish("won");
+  if (engine.time().unscaledTime - levelStart_ > levelTimeout_) Finish("lost");
+}
+
+void LevelBot::StartLevel(engine::Component& game, const std::string& name) {
+  playing_ = engine::Ref<engine::Component>(&game);
+  levelName_ = name;
+  levelStart_ = engine::Engine::Current().time().unscaledTime;
+  std::vector<engine::ScriptedEvent> events;
+  std::string error;
+  if (!engine::TouchScript::Load(botFolder_ + "/" + name + ".json", events, error))
+    std::fprintf(stderr, "drawgame: bot input for %s: %s\n", name.c_str(), error.c_str());
+  touches_.Append(std::move(events));
+}
+
+void LevelBot::Finish(const char* outcome) {
+  engine::Engine& engine = engine::Engine::Current();
+  std::printf("level %s %s (%.2f s)\n", levelName_.c_str(), outcome, engine.time().unscaledTime - levelStart_);
+  std::fflush(stdout);
+  playing_.Reset();
+  const bool won = outcome[0] == 'w';
+  if (won) ++won_;
+  if (!won || won_ >= levels_) engine.quitRequested = true;
+  else waitingForNext_ = true;
+}
+
+bool LevelBot::PressNextWhenReady() {
+  UIManager* views = UIManager::Instance();
+  ResultView* result = views ? views->GetActiveView<ResultView>(UILayer::FOREGROUND) : nullptr;
+  if (!result || !result->nextButton || !result->nextButton->interactable) return false;
+  if (!result->ShouldShowNextLevel()) result->OnNextClicked();
+  waitingForNext_ = false;
+  return true;
+}
+
+}  // namespace drawgame

@@ -1,0 +1,308 @@
+#!/usr/bin/env python3
+"""Writes the play loop's content: the start-up scene, the LegSpin levels, the
+fallback level, the view and HUD templates, their animator controllers and
+materials. Run from the repository root: tools/playcontent/make_content.py
+The output is committed; edit this script, not the JSON it writes."""
+import json
+import math
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+
+
+def write(path, data):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        json.dump(data, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def rect(amin, amax, pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
+    return {"type": "engine.RectTransform", "anchorMin": list(amin), "anchorMax": list(amax),
+            "anchoredPosition": list(pos), "sizeDelta": list(size), "pivot": list(pivot)}
+
+
+def stretch():
+    return rect((0, 0), (1, 1))
+
+
+def text(value, size, color="#FFFFFF"):
+    return {"type": "engine.Text", "text": value, "fontSize": size, "color": color, "alignment": "MiddleCenter"}
+
+
+def image(color, raycast=True):
+    return {"type": "engine.Image", "color": color, "raycastTarget": raycast}
+
+
+def button(path, target, component, method, interactable=True):
+    return {"type": "engine.Button", "targetGraphic": {"$ref": path}, "interactable": interactable,
+            "onClick": [{"target": {"$ref": target}, "component": component, "method": method}]}
+
+
+# --- animator controllers ---
+
+def scale_clip(length, keys, event=None, loop=False):
+    clip = {"length": length, "loop": loop,
+            "tracks": [{"path": "", "property": "localScale",
+                        "keys": [{"t": t, "v": [v, v, 1], "ease": e} for t, v, e in keys]}]}
+    if event:
+        clip["events"] = [{"t": length, "method": event}]
+    return clip
+
+
+def controllers():
+    pop = [(0, 0, "linear"), (0.35, 1.2, "quadOut"), (0.5, 1, "quadOut"), (1.2, 1, "linear")]
+    write("Play/Animations/ResultIcon.controller.json", {
+        "parameters": ["Win", "Lose"], "defaultState": "Idle",
+        "states": [{"name": "Idle", "clip": scale_clip(0.1, [(0, 0, "linear"), (0.1, 0, "linear")])},
+                   {"name": "Win", "clip": scale_clip(1.2, pop, "FinishPlayAnimation")},
+                   {"name": "Lose", "clip": scale_clip(1.2, pop, "FinishPlayAnimation")}],
+        "transitions": [{"from": "Any", "to": "Win", "trigger": "Win"},
+                        {"from": "Any", "to": "Lose", "trigger": "Lose"},
+                        {"from": "Win", "to": "Idle", "atEnd": True},
+                        {"from": "Lose", "to": "Idle", "atEnd": True}]})
+    write("Play/Animations/Bubble.controller.json", {
+        "parameters": ["show", "hide"], "defaultState": "Hidden",
+        "states": [{"name": "Hidden", "clip": scale_clip(0.1, [(0, 0, "linear"), (0.1, 0, "linear")])},
+                   {"name": "Shown", "clip": scale_clip(0.25, [(0, 0, "linear"), (0.25, 1, "quadOut")])}],
+        "transitions": [{"from": "Any", "to": "Shown", "trigger": "show"},
+                        {"from": "Any", "to": "Hidden", "trigger": "hide"}]})
+    write("Play/Animations/Climber.controller.json", {
+        "parameters": ["win"], "defaultState": "Idle",
+        "states": [{"name": "Idle", "clip": scale_clip(0.1, [(0, 1, "linear"), (0.1, 1, "linear")])},
+                   {"name": "Win", "clip": scale_clip(0.6, [(0, 1, "linear"), (0.3, 1.4, "quadOut"), (0.6, 1, "quadOut")])}],
+        "transitions": [{"from": "Any", "to": "Win", "trigger": "win"}]})
+
+
+def materials():
+    for name, shader, color in [("Ground", "Unlit/Color", "#5B7F3A"), ("GroundTop", "Unlit/Color", "#8CC152"),
+                                ("Legs", "Lit/Simple", "#FF7A3D"), ("Body", "Unlit/Color", "#3D5AFE"),
+                                ("Eye", "Unlit/Color", "#FFFFFF"), ("Finish", "Unlit/Color", "#FFD54F"),
+                                ("Track", "Unlit/Color", "#D9D4C7"), ("Marker", "Unlit/Color", "#FF5A5F"),
+                                ("Hand", "Unlit/Color", "#FFFFFF"), ("Rope", "Unlit/Color", "#A1887F")]:
+        write(f"Play/Materials/{name}.material.json", {"shader": shader, "properties": {"_Color": color}})
+
+
+# --- templates ---
+
+def result_icon(name):
+    return {"name": name, "active": False,
+            "components": [rect((0.5, 0.5), (0.5, 0.5), (0, 120), (260, 260)), image("#4CC38A", False),
+                           {"type": "engine.Animator", "controller": {"$asset": "Play/Animations/ResultIcon.controller.json"}},
+                           {"type": "ResultIcon"}],
+            "children": [{"name": "Mark", "components": [stretch(), text("!", 160)]}]}
+
+
+def game_view():
+    write("Resources/UI/Views/GameView.json", {"objects": [{
+        "name": "GameView",
+        "components": [stretch(), {"type": "GameView", "isFullscreen": True,
+                                   "levelTitle": {"$ref": "GameView/Title"},
+                                   "resultIcon": {"$ref": "GameView/ResultIcon"},
+                                   "dialogAnimator": {"$ref": "GameView/Dialog"},
+                                   "dialogContent": {"$ref": "GameView/Dialog/Content"},
+                                   "ResetButton": {"$ref": "GameView/Retry"},
+                                   "SkipButton": {"$ref": "GameView/Skip"}}],
+        "children": [
+            {"name": "Title", "components": [rect((0.5, 1), (0.5, 1), (0, -70), (360, 90)), image("#2E3A59"),
+                                             button("GameView/Title", "GameView", "GameView", "OnTitleClicked")],
+             "children": [{"name": "Label", "components": [stretch(), text("LEVEL 1", 48)]}]},
+            {"name": "Retry", "components": [rect((0, 1), (0, 1), (80, -70), (110, 90)), image("#FF8A3D"),
+                                             button("GameView/Retry", "GameView", "GameView", "RefreshLevel")],
+             "children": [{"name": "Label", "components": [stretch(), text("↻", 56)]}]},
+            {"name": "Skip", "components": [rect((1, 1), (1, 1), (-80, -70), (110, 90)), image("#7A5CFF"),
+                                            button("GameView/Skip", "GameView", "GameView", "NextLevel", False)],
+             "children": [{"name": "Label", "components": [stretch(), text("»", 56)]}]},
+            {"name": "Dialog", "scale": [0, 0, 1],
+             "components": [rect((0.5, 1), (0.5, 1), (0, -190), (620, 100)), image("#FFFFFFDD", False),
+                            {"type": "engine.Animator", "controller": {"$asset": "Play/Animations/Bubble.controller.json"}}],
+             "children": [{"name": "Content", "components": [stretch(), text("", 36, "#2E3A59")]}]},
+            result_icon("ResultIcon")]}]})
+
+
+def result_view():
+    write("Resources/UI/Views/ResultView.json", {"objects": [{
+        "name": "ResultView",
+        "components": [stretch(), image("#2E3A59E6"),
+                       {"type": "ResultView", "isFullscreen": True,
+                        "endContent": {"$ref": "ResultView/EndBubble/Content"},
+                        "congrateContent": {"$ref": "ResultView/Congrats"},
+                        "endTextDialog": {"$ref": "ResultView/EndBubble"},
+                        "nextButton": {"$ref": "ResultView/Next"}}],
+        "children": [
+            {"name": "Congrats", "components": [rect((0, 0.6), (1, 0.8)), text("", 64, "#FFD54F")]},
+            {"name": "EndBubble", "scale": [0, 0, 1],
+             "components": [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (620, 140)), image("#FFFFFF", False),
+                            {"type": "engine.Animator", "controller": {"$asset": "Play/Animations/Bubble.controller.json"}}],
+             "children": [{"name": "Content", "components": [stretch(), text("", 36, "#2E3A59")]}]},
+            {"name": "Next", "components": [rect((0.5, 0), (0.5, 0), (0, 220), (360, 130)), image("#4CC38A"),
+                                            button("ResultView/Next", "ResultView", "ResultView", "OnNextClicked", False)],
+             "children": [{"name": "Label", "components": [stretch(), text("NEXT", 56)]}]},
+            {"name": "Settings", "components": [rect((1, 1), (1, 1), (-80, -70), (110, 90)), image("#7A5CFF"),
+                                                button("ResultView/Settings", "ResultView", "ResultView", "OnSettingPressed")],
+             "children": [{"name": "Label", "components": [stretch(), text("⚙", 48)]}]}]}]})
+
+
+def general_hud():
+    write("Resources/UI/HUD/General.json", {"objects": [{
+        "name": "GeneralHUD",
+        "components": [stretch(), {"type": "GeneralHUD", "isFullscreen": False,
+                                   "target": {"$ref": "GeneralHUD/Target"},
+                                   "resultIcon": {"$ref": "GeneralHUD/ResultIcon"},
+                                   "hintText": {"$ref": "GeneralHUD/Hint"}}],
+        "children": [
+            {"name": "Target", "scale": [0, 0, 1],
+             "components": [rect((0.5, 1), (0.5, 1), (0, -300), (200, 80)), image("#2E3A59", False),
+                            {"type": "engine.Animator", "controller": {"$asset": "Play/Animations/Bubble.controller.json"}},
+                            {"type": "TargetUpdater", "content": {"$ref": "GeneralHUD/Target/Label"},
+                             "animator": {"$ref": "GeneralHUD/Target"}}],
+             "children": [{"name": "Label", "components": [stretch(), text("0/4", 40)]}]},
+            {"name": "Hint", "active": False, "components": [rect((0, 0), (1, 0), (0, 160), (-80, 80)), text("", 36, "#2E3A59")]},
+            result_icon("ResultIcon")]}]})
+
+
+def capsule():
+    write("Resources/LegSpin/LegCapsule.json", {"objects": [{
+        "name": "LegCapsule", "layer": "Character",
+        "components": [{"type": "engine.CapsuleCollider", "direction": 0, "radius": 0.05, "height": 1}]}]})
+
+
+# --- scenes ---
+
+def boot_scene():
+    layers = [{"name": n, "components": [stretch()]} for n in ("Background", "Foreground", "Overlay")]
+    write("Scenes/Boot.json", {"objects": [
+        {"name": "Boot Camera", "position": [0, 0, -10],
+         "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 6.4, "depth": -1,
+                         "backgroundColor": "#FFF4E0"}]},
+        {"name": "Boot", "components": [{"type": "Lumetta.BootExt", "gameInfo": {"$asset": "Config/GameInfo.json"},
+                                         "ForceTestOfflineData": True}]},
+        {"name": "UIManager", "components": [{"type": "UIManager", "LayerTransforms": [
+            {"$ref": "Canvas/Background"}, {"$ref": "Canvas/Foreground"}, {"$ref": "Canvas/Overlay"}]}]},
+        {"name": "MaxMediation", "components": [{"type": "MaxMediation"}]},
+        {"name": "EventListener", "components": [{"type": "EventListener"}]},
+        {"name": "NewVersionChecker", "components": [{"type": "Lumetta.SDK.NewVersionChecker"}]},
+        {"name": "SoundSystem", "template": "Sound/SoundSystem"},
+        {"name": "Canvas", "components": [{"type": "engine.Canvas", "referenceResolution": [720, 1280],
+                                           "matchWidthOrHeight": 0}, {"type": "engine.RectTransform"}],
+         "children": layers}]})
+
+
+def quad(name, material, pos, size, angle=0, layer=None, collider=True, trigger=False, z=0.0):
+    obj = {"name": name, "position": [pos[0], pos[1], z], "rotation": [0, 0, angle], "scale": [size[0], size[1], 1],
+           "components": [{"type": "MeshFilter", "sharedMesh": {"$asset": "builtin/Quad"}},
+                          {"type": "MeshRenderer", "material": {"$asset": f"Play/Materials/{material}.material.json"}}]}
+    if layer:
+        obj["layer"] = layer
+    if collider:
+        obj["components"].append({"type": "engine.BoxCollider", "isTrigger": trigger})
+    return obj
+
+
+def terrain(pieces):
+    """pieces: (kind, x, y, w, h[, angle]) boxes of the "Collider" layer; y is the top edge."""
+    objs = []
+    for i, p in enumerate(pieces):
+        kind, x, top, w, h = p[:5]
+        angle = p[5] if len(p) > 5 else 0
+        # A rotated box is placed by its centre; the top edge rises by the angle.
+        cx, cy = x + w / 2, top - h / 2
+        if angle:
+            rad = math.radians(angle)
+            cx, cy = x + (w / 2) * math.cos(rad) + (h / 2) * math.sin(rad), top + (w / 2) * math.sin(rad) - (h / 2) * math.cos(rad)
+        objs.append(quad(f"{kind}_{i}", "Ground", (cx, cy), (w, h), angle, layer="Collider"))
+    return objs
+
+
+def legspin_level(n, pieces, finish_x, finish_top, rotation_speed, tutorial=False):
+    hub_y = 1.6
+    drawing = {"name": "DrawingArea", "layer": "Ignore Raycast", "position": [0, 0, 1], "scale": [40, 40, 0.1],
+               "components": [{"type": "engine.BoxCollider", "isTrigger": True},
+                              {"type": "engine.EventTrigger", "triggers": [
+                                  {"eventID": ev, "callback": [{"target": {"$ref": "Game"}, "component": "LegSpinGame.Game", "method": m}]}
+                                  for ev, m in [("PointerDown", "OnPointerDown"), ("PointerEnter", "OnPointerEnter"),
+                                                ("PointerExit", "OnPointerExit"), ("Drag", "OnPointerDrag"),
+                                                ("PointerUp", "OnPointerUp")]]}]}
+    camera = {"name": "Main Camera", "tag": "MainCamera", "position": [2, 2.5, -10],
+              "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 6.4,
+                              "backgroundColor": "#CDEBFF"},
+                             {"type": "LegSpinGame.CameraFollow", "target": {"$ref": "Climber/Hub"}, "offset": [2, 1, 0]}],
+              "children": [drawing]}
+    leg = lambda name, angle: {"name": name, "rotation": [0, 0, angle],
+                               "components": [{"type": "MeshFilter"},
+                                              {"type": "MeshRenderer", "material": {"$asset": "Play/Materials/Legs.material.json"}}]}
+    climber = {"name": "Climber", "position": [0, hub_y, 0],
+               "components": [{"type": "LegSpinGame.Character", "animator": {"$ref": "Climber/Hub/Body"},
+                               "leftLeg": {"$ref": "Climber/Hub/LeftLeg"}, "rightLeg": {"$ref": "Climber/Hub/RightLeg"},
+                               "legs": {"$ref": "Climber/Hub"}, "rotationSpeed": rotation_speed, "legSize": 0.15,
+                               "colliderTemplate": {"$asset": "LegSpin/LegCapsule"}}],
+               "children": [{"name": "Hub", "layer": "Character",
+                             "components": [{"type": "engine.Rigidbody", "mass": 1, "angularDrag": 0.05,
+                                             "constraints": 56},
+                                            {"type": "engine.SphereCollider", "radius": 0.35},
+                                            {"type": "LegSpinGame.Legs"}],
+                             "children": [{"name": "Body", "position": [0, 0, -0.2], "scale": [0.8, 0.8, 1],
+                                           "components": [{"type": "MeshFilter", "sharedMesh": {"$asset": "builtin/Quad"}},
+                                                          {"type": "MeshRenderer", "material": {"$asset": "Play/Materials/Body.material.json"}},
+                                                          {"type": "engine.Animator", "controller": {"$asset": "Play/Animations/Climber.controller.json"}}],
+                                           "children": [{"name": "Eye", "position": [0.18, 0.15, -0.01], "scale": [0.22, 0.22, 1],
+                                                         "components": [{"type": "MeshFilter", "sharedMesh": {"$asset": "builtin/Quad"}},
+                                                                        {"type": "MeshRenderer", "material": {"$asset": "Play/Materials/Eye.material.json"}}]}]},
+                                          leg("LeftLeg", 0), leg("RightLeg", 180)]}]}
+    finish = quad("Finish", "Finish", (finish_x, finish_top + 2), (0.6, 4), layer="EndPoint", trigger=True, z=0)
+    track = quad("Track", "Track", (finish_x / 2, -1.2), (finish_x, 0.25), collider=False, z=-0.3)
+    marker = quad("Marker", "Marker", (0, -1.2), (0.35, 0.5), collider=False, z=-0.4)
+    game = {"name": "Game",
+            "components": [{"type": "LegSpinGame.Game", "progressBar": {"$ref": "Game"},
+                            "lineRenderer": {"$ref": "Game/Preview"}, "character": {"$ref": "Climber"},
+                            "winPoint": {"$ref": "Finish"}, "tutorial": {"$ref": "Tutorial"} if tutorial else None},
+                           {"type": "ProgressBarHorizontal", "maskMover": {"$ref": "Marker"}, "maxDistance": finish_x}],
+            "children": [{"name": "Preview", "components": [{"type": "LineRenderer", "useWorldSpace": False,
+                                                             "startWidth": 0.12, "endWidth": 0.12,
+                                                             "startColor": "#2E3A59", "endColor": "#2E3A59"}]}]}
+    objects = [camera, game, climber, finish, track, marker] + terrain(pieces)
+    if tutorial:
+        path = [[-1.2, 4.2, -0.5], [-0.2, 3.2, -0.5], [1.2, 3.6, -0.5]]
+        objects.append({"name": "Tutorial",
+                        "components": [{"type": "HandTutorialPath", "displayTransform": {"$ref": "Tutorial/Hand"},
+                                        "handDisplay": {"$ref": "Tutorial/Hand"}, "pointsRoot": {"$ref": "Tutorial/Path"}}],
+                        "children": [{"name": "Hand", "position": path[0], "scale": [0.5, 0.5, 1],
+                                      "components": [{"type": "SpriteRenderer", "color": "#FFFFFF"}]},
+                                     {"name": "Path", "children": [{"name": f"P{i}", "position": p} for i, p in enumerate(path)]}]})
+    write(f"Scenes/LegSpin_{n}.json", {"objects": objects})
+
+
+def legspin_levels():
+    ground = lambda x, w, top=0.0: ("Ground", x, top, w, 3)
+    # 1: flat ground and a low step.
+    legspin_level(1, [ground(-6, 14), ground(8, 10, 0.4)], 14, 0.4, -8, tutorial=True)
+    # 2: a ramp up to a plateau.
+    legspin_level(2, [ground(-6, 12), ("Ramp", 6, 0, 4, 0.3, 12), ground(9.9, 10, 0.85)], 16, 0.85, -8)
+    # 3: stairs.
+    legspin_level(3, [ground(-6, 11), ground(5, 2, 0.5), ground(7, 2, 1.0), ground(9, 2, 1.5), ground(11, 10, 2.0)], 16, 2.0, -9)
+    # 4: a gap and a wall.
+    legspin_level(4, [ground(-6, 11), ground(6.5, 5), ("Wall", 11.5, 1.0, 0.6, 1.0), ground(11.5, 10)], 17, 0.0, -9)
+    # 5: ramp, gap, steps and a wall.
+    legspin_level(5, [ground(-6, 10), ("Ramp", 4, 0, 3.5, 0.3, 10), ground(7.45, 3, 0.6), ground(11.4, 2, 0.6),
+                      ground(13.4, 2, 1.1), ("Wall", 16.5, 1.9, 0.5, 0.8), ground(15.4, 10, 1.1)], 21, 1.1, -10)
+
+
+def fallback_level():
+    """The level played for a listed scene that is not packed: until its own
+    game lands, a placeholder with a plain run-to-the-finish LegSpin course."""
+    legspin_level("FALLBACK", [("Ground", -6, 0, 20, 3)], 8, 0.0, -8)
+    src = os.path.join(ROOT, "Scenes/LegSpin_FALLBACK.json")
+    os.replace(src, os.path.join(ROOT, "Scenes/RopeSlide_1.json"))
+
+
+if __name__ == "__main__":
+    controllers()
+    materials()
+    game_view()
+    result_view()
+    general_hud()
+    capsule()
+    boot_scene()
+    legspin_levels()
+    fallback_level()
