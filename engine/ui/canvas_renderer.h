@@ -34,6 +34,7 @@ class CanvasRenderer final : public System {
 
  private:
   struct CachedText {
+    std::shared_ptr<const bool> alive;  // the label's life token: the key may point at freed memory
     std::string text, font;
     float fontSize = 0, lineSpacing = 0;
     int alignment = 0;

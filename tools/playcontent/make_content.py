@@ -216,7 +216,7 @@ def terrain(pieces):
 
 
 def legspin_level(n, pieces, finish_x, finish_top, rotation_speed, tutorial=False):
-    hub_y = 1.6
+    hub_y = 2.0
     drawing = {"name": "DrawingArea", "layer": "Ignore Raycast", "position": [0, 0, 1], "scale": [40, 40, 0.1],
                "components": [{"type": "engine.BoxCollider", "isTrigger": True},
                               {"type": "engine.EventTrigger", "triggers": [
@@ -235,12 +235,12 @@ def legspin_level(n, pieces, finish_x, finish_top, rotation_speed, tutorial=Fals
     climber = {"name": "Climber", "position": [0, hub_y, 0],
                "components": [{"type": "LegSpinGame.Character", "animator": {"$ref": "Climber/Hub/Body"},
                                "leftLeg": {"$ref": "Climber/Hub/LeftLeg"}, "rightLeg": {"$ref": "Climber/Hub/RightLeg"},
-                               "legs": {"$ref": "Climber/Hub"}, "rotationSpeed": rotation_speed, "legSize": 0.15,
+                               "legs": {"$ref": "Climber/Hub"}, "rotationSpeed": rotation_speed, "legSize": 0.45,
                                "colliderTemplate": {"$asset": "LegSpin/LegCapsule"}}],
                "children": [{"name": "Hub", "layer": "Character",
-                             "components": [{"type": "engine.Rigidbody", "mass": 1, "angularDrag": 0.05,
+                             "components": [{"type": "engine.Rigidbody", "mass": 1, "angularDrag": 0.05, "isKinematic": True,
                                              "constraints": 56},
-                                            {"type": "engine.SphereCollider", "radius": 0.35},
+                                            {"type": "engine.SphereCollider", "radius": 0.2},
                                             {"type": "LegSpinGame.Legs"}],
                              "children": [{"name": "Body", "position": [0, 0, -0.2], "scale": [0.8, 0.8, 1],
                                            "components": [{"type": "MeshFilter", "sharedMesh": {"$asset": "builtin/Quad"}},
@@ -271,29 +271,38 @@ def legspin_level(n, pieces, finish_x, finish_top, rotation_speed, tutorial=Fals
                                       "components": [{"type": "SpriteRenderer", "color": "#FFFFFF"}]},
                                      {"name": "Path", "children": [{"name": f"P{i}", "position": p} for i, p in enumerate(path)]}]})
     write(f"Scenes/LegSpin_{n}.json", {"objects": objects})
+    bot_input(f"LegSpin_{n}")
+
+
+def bot_input(level):
+    """The level bot's input: a shallow curved leg drawn every 1.5 s, which
+    also re-spins the hub (times from the level's start, screen pixels)."""
+    stroke = [[300, 800], [330, 760], [380, 740], [440, 760], [470, 800]]
+    write(f"Bots/{level}.json", [{"t": 0.5 + 1.5 * k, "stroke": stroke, "duration": 0.3} for k in range(40)])
 
 
 def legspin_levels():
     ground = lambda x, w, top=0.0: ("Ground", x, top, w, 3)
     # 1: flat ground and a low step.
-    legspin_level(1, [ground(-6, 14), ground(8, 10, 0.4)], 14, 0.4, -8, tutorial=True)
+    legspin_level(1, [ground(-6, 14), ground(8, 10, 0.4)], 14, 0.4, -15, tutorial=True)
     # 2: a ramp up to a plateau.
-    legspin_level(2, [ground(-6, 12), ("Ramp", 6, 0, 4, 0.3, 12), ground(9.9, 10, 0.85)], 16, 0.85, -8)
+    legspin_level(2, [ground(-6, 12), ("Ramp", 6, 0, 4, 0.3, 12), ground(9.9, 10, 0.85)], 16, 0.85, -15)
     # 3: stairs.
-    legspin_level(3, [ground(-6, 11), ground(5, 2, 0.5), ground(7, 2, 1.0), ground(9, 2, 1.5), ground(11, 10, 2.0)], 16, 2.0, -9)
+    legspin_level(3, [ground(-6, 11), ground(5, 2, 0.5), ground(7, 2, 1.0), ground(9, 2, 1.5), ground(11, 10, 2.0)], 16, 2.0, -16)
     # 4: a gap and a wall.
-    legspin_level(4, [ground(-6, 11), ground(6.5, 5), ("Wall", 11.5, 1.0, 0.6, 1.0), ground(11.5, 10)], 17, 0.0, -9)
+    legspin_level(4, [ground(-6, 11), ground(6.5, 5), ("Wall", 11.5, 1.0, 0.6, 1.0), ground(11.5, 10)], 17, 0.0, -18)
     # 5: ramp, gap, steps and a wall.
     legspin_level(5, [ground(-6, 10), ("Ramp", 4, 0, 3.5, 0.3, 10), ground(7.45, 3, 0.6), ground(11.4, 2, 0.6),
-                      ground(13.4, 2, 1.1), ("Wall", 16.5, 1.9, 0.5, 0.8), ground(15.4, 10, 1.1)], 21, 1.1, -10)
+                      ground(13.4, 2, 1.1), ("Wall", 16.5, 1.9, 0.5, 0.8), ground(15.4, 10, 1.1)], 21, 1.1, -20)
 
 
 def fallback_level():
     """The level played for a listed scene that is not packed: until its own
     game lands, a placeholder with a plain run-to-the-finish LegSpin course."""
-    legspin_level("FALLBACK", [("Ground", -6, 0, 20, 3)], 8, 0.0, -8)
+    legspin_level("FALLBACK", [("Ground", -6, 0, 20, 3)], 8, 0.0, -15)
     src = os.path.join(ROOT, "Scenes/LegSpin_FALLBACK.json")
     os.replace(src, os.path.join(ROOT, "Scenes/RopeSlide_1.json"))
+    os.replace(os.path.join(ROOT, "Bots/LegSpin_FALLBACK.json"), os.path.join(ROOT, "Bots/RopeSlide_1.json"))
 
 
 if __name__ == "__main__":
