@@ -1,6 +1,7 @@
 #include "games/drawai/SketchCanvas.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <optional>
 
@@ -31,23 +32,34 @@ engine::Vec2 ScreenView::WorldToScreen(engine::Vec2 world) const {
     return {(world.x / halfWidth + 1.0f) * 0.5f * float(width), (world.y / orthoSize + 1.0f) * 0.5f * float(height)};
 }
 
-SketchCanvas::SketchCanvas(CanvasSettings s)
+namespace {
+
+std::shared_ptr<engine::RenderTexture> SquareCanvas(CanvasSettings& s, std::shared_ptr<engine::RenderTexture> target) {
+    if (!target) return std::make_shared<engine::RenderTexture>(s.canvasPixels, s.canvasPixels);
+    assert(target->Width() == target->Height() && "the sketch canvas is square");
+    s.canvasPixels = target->Height();
+    return target;
+}
+
+}  // namespace
+
+SketchCanvas::SketchCanvas(CanvasSettings s, std::shared_ptr<engine::RenderTexture> target)
     : settings(s),
-      canvas(s.canvasPixels, s.canvasPixels),
+      canvas(SquareCanvas(settings, std::move(target))),
       // The canvas camera's orthographic size is mainCameraOrthoSize / brushSize.
-      pixelsPerUnit(float(s.canvasPixels) / (2.0f * s.mainCameraOrthoSize / s.brushSize)) {
+      pixelsPerUnit(float(settings.canvasPixels) / (2.0f * s.mainCameraOrthoSize / s.brushSize)) {
     brush = MakeBrush(std::max(1, int(std::lround(s.brushDiameter * pixelsPerUnit))), s.ink);
     ClearImage();
 }
 
-void SketchCanvas::ClearImage() { canvas.Fill(settings.background); }
+void SketchCanvas::ClearImage() { canvas->Fill(settings.background); }
 
 void SketchCanvas::DrawMesh(engine::Vec2 pos) {
     // The canvas camera sits on the world origin, so canvas unit (0, 0) is the texture's centre.
     const float side = float(brush.Width());
-    const float cx = pos.x * pixelsPerUnit + canvas.Width() * 0.5f;
-    const float cy = pos.y * pixelsPerUnit + canvas.Height() * 0.5f;
-    engine::Stamp(canvas, brush, {cx - side * 0.5f, cy - side * 0.5f, side, side});
+    const float cx = pos.x * pixelsPerUnit + canvas->Width() * 0.5f;
+    const float cy = pos.y * pixelsPerUnit + canvas->Height() * 0.5f;
+    engine::Stamp(*canvas, brush, {cx - side * 0.5f, cy - side * 0.5f, side, side});
 }
 
 void SketchCanvas::Draw(engine::Vec2 lastPosition, engine::Vec2 position) {
@@ -76,23 +88,34 @@ engine::Rect SketchCanvas::GenerateRect(engine::Vec2 minVector, engine::Vec2 max
     return {x, y, w, h};
 }
 
-engine::Texture SketchCanvas::GenerateCachedTexture(engine::Vec2 minWorld, engine::Vec2 maxWorld,
-                                                    const ScreenView& screen) const {
-    const engine::Rect rect = GenerateRect(screen.WorldToScreen(minWorld), screen.WorldToScreen(maxWorld), screen.width,
-                                           screen.height, canvas.Width());
+engine::Texture SketchCanvas::GenerateCachedTexture(engine::Vec2 minScreen, engine::Vec2 maxScreen,
+                                                    engine::Vec2 screenSize) const {
+    const engine::Rect rect =
+        GenerateRect(minScreen, maxScreen, int(screenSize.x), int(screenSize.y), canvas->Width());
     const engine::PixelRect pixels{int(rect.x), int(rect.y), int(rect.width), int(rect.height)};
     engine::Texture cached(pixels.width, pixels.height, engine::TextureFormat::RGB8);
     // A crop reaching past the canvas reads background there, not black.
     cached.Fill(settings.background);
-    engine::ReadPixels(canvas, pixels, cached);
+    engine::ReadPixels(*canvas, pixels, cached);
     return cached;
+}
+
+engine::Texture SketchCanvas::GenerateCachedTexture(engine::Vec2 minWorld, engine::Vec2 maxWorld,
+                                                    const ScreenView& screen) const {
+    return GenerateCachedTexture(screen.WorldToScreen(minWorld), screen.WorldToScreen(maxWorld),
+                                 engine::Vec2(float(screen.width), float(screen.height)));
+}
+
+void SketchCanvas::ScaleToPredict(const engine::Texture& cached, engine::RenderTexture& predictTexture,
+                                  const engine::PixelRect& rect, engine::Texture& image) {
+    engine::CopyScaled(cached, predictTexture, engine::ScaleFilter::Box);
+    engine::ReadPixels(predictTexture, rect, image);
 }
 
 engine::Texture SketchCanvas::PredictImage(engine::Vec2 minWorld, engine::Vec2 maxWorld, const ScreenView& screen) const {
     engine::RenderTexture predict(PREDICT_SIZE, PREDICT_SIZE);
-    engine::CopyScaled(GenerateCachedTexture(minWorld, maxWorld, screen), predict, engine::ScaleFilter::Box);
     engine::Texture image(PREDICT_SIZE, PREDICT_SIZE, engine::TextureFormat::R8);
-    engine::ReadPixels(predict, predict.Bounds(), image);
+    ScaleToPredict(GenerateCachedTexture(minWorld, maxWorld, screen), predict, predict.Bounds(), image);
     return image;
 }
 

@@ -4,6 +4,7 @@
 // drawing, and its scaled copy to the classifier's 64 x 64 one-channel image.
 // DrawAI's canvas game item and game delegate their painting and cropping
 // here; tools/sketch uses it to render drawings exactly as the game does.
+#include <memory>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -37,7 +38,9 @@ public:
     // (a white canvas keeps only its red channel): the classifier's bgColor.
     static constexpr engine::Color CLASSIFIER_BACKGROUND{1.0f, 0.0f, 0.0f, 1.0f};
 
-    explicit SketchCanvas(CanvasSettings settings = {});
+    // Paints into `target` (square, its side replaces settings.canvasPixels;
+    // shared with whatever shows it), or into a canvas of its own when null.
+    explicit SketchCanvas(CanvasSettings settings = {}, std::shared_ptr<engine::RenderTexture> target = nullptr);
 
     // Empties the canvas (the clear texture: the background colour everywhere).
     void ClearImage();
@@ -53,21 +56,30 @@ public:
     static engine::Rect GenerateRect(engine::Vec2 minVector, engine::Vec2 maxVector, int screenWidth, int screenHeight,
                                      int canvasPixels = 768);
 
-    // The crop of the drawing whose world bounding box is [minWorld, maxWorld],
-    // as an RGB texture; pixels outside the canvas read as background.
+    // The crop of the drawing whose bounding box corners are given in screen
+    // pixels (GenerateRect), as an RGB texture; pixels outside the canvas read
+    // as background.
+    engine::Texture GenerateCachedTexture(engine::Vec2 minScreen, engine::Vec2 maxScreen, engine::Vec2 screenSize) const;
+    // The same for a world bounding box seen by `screen`.
     engine::Texture GenerateCachedTexture(engine::Vec2 minWorld, engine::Vec2 maxWorld, const ScreenView& screen) const;
 
-    // The crop scaled to 64 x 64 (area-weighted, so thin lines survive) and
-    // read into a one-channel texture: the classifier's input image.
+    // Scales a crop into `predictTexture` (area-weighted, so thin lines
+    // survive) and reads its pixels `rect` into `image`, the classifier's
+    // input (one channel, 64 x 64).
+    static void ScaleToPredict(const engine::Texture& cached, engine::RenderTexture& predictTexture,
+                               const engine::PixelRect& rect, engine::Texture& image);
+
+    // The crop of a world bounding box scaled to the classifier's 64 x 64
+    // one-channel image.
     engine::Texture PredictImage(engine::Vec2 minWorld, engine::Vec2 maxWorld, const ScreenView& screen) const;
 
-    const engine::RenderTexture& Canvas() const { return canvas; }
+    const engine::RenderTexture& Canvas() const { return *canvas; }
 
 private:
     void DrawMesh(engine::Vec2 pos);
 
     CanvasSettings settings;
-    engine::RenderTexture canvas;
+    std::shared_ptr<engine::RenderTexture> canvas;
     engine::Texture brush;
     float pixelsPerUnit;  // canvas pixels per canvas unit
 };
