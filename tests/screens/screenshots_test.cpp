@@ -1,0 +1,101 @@
+// Renders the screens offscreen in English, Arabic and Japanese on a 9:16
+// and a 9:21 phone and compares them on RGB with the committed pictures in
+// docs/screenshots/screens. DG_UPDATE_SCREENSHOTS=1 rewrites the pictures.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/platform/device.h"
+#include "engine/render/render_system.h"
+#include "engine/render/texture_io.h"
+#include "engine/render/window.h"
+#include "engine/ui/canvas_renderer.h"
+#include "engine/ui/ui_fonts.h"
+#include "screens_fixture.h"
+#include "tests/program/image_compare.h"
+
+namespace {
+
+struct Shot {
+  const char* view;
+  const char* path;
+  UILayer layer;
+  const char* language = "EN";
+  int width = 720, height = 1280;
+
+  std::string FileName() const {
+    return std::string(view) + "_" + language + "_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+  }
+};
+
+std::vector<Shot> AllShots() {
+  const Shot views[] = {{"splash", "UI/Views/Splash", UILayer::OVERLAY},
+                        {"settings", "UI/Views/SettingView", UILayer::FOREGROUND},
+                        {"languages", "UI/Views/LanguagesView", UILayer::FOREGROUND},
+                        {"rate", "UI/Views/RateView", UILayer::OVERLAY},
+                        {"update", "UI/Views/UpdateView", UILayer::FOREGROUND}};
+  std::vector<Shot> shots;
+  for (int height : {1280, 1680})
+    for (const char* language : {"EN", "AR", "JA"})
+      for (Shot shot : views) {
+        shot.language = language;
+        shot.height = height;
+        shots.push_back(shot);
+      }
+  return shots;
+}
+
+// One engine per picture: views are only shown, never popped, while the
+// screen renders.
+class ScreenshotRun : public screens_test::ScreensTest {
+ public:
+  void TestBody() override {}
+
+  bool Open(const Shot& shot) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // One rasteriser thread keeps offscreen frames repeatable.
+    setenv("LP_NUM_THREADS", "0", 0);
+    engine::SetScreenResolution(shot.width, shot.height, false);
+    // The canvas lays out for the input's screen size.
+    engine::Input::Get().SetScreenSize(shot.width, shot.height);
+    engine::WindowDef def;
+    def.logicalWidth = shot.width;
+    def.logicalHeight = shot.height;
+    if (!engine::RenderSystem::Get().OpenWindow(def)) return false;
+    engine::CanvasRenderer::Get();
+    engine::UiFonts::Get().LoadPackages(std::string(DG_BINARY_DIR) + "/content/Fonts");
+    return true;
+  }
+
+  // The view in the shot's language (the language list over the settings,
+  // as in the game), once its animations have ended.
+  void Show(const Shot& shot) {
+    LoadLanguage(shot.language);
+    if (std::string(shot.view) == "languages") Push<UIView>("UI/Views/SettingView");
+    Push<UIView>(shot.path, shot.layer);
+    RunFrames(90);  // the splash fades in over a second
+  }
+};
+
+TEST(Screenshots, ScreensMatchTheCommittedPictures) {
+  const bool update = std::getenv("DG_UPDATE_SCREENSHOTS") != nullptr;
+  const std::string folder = std::string(DG_SOURCE_DIR) + "/docs/screenshots/screens/";
+  for (const Shot& shot : AllShots()) {
+    const std::string name = shot.FileName();
+    ScreenshotRun run;
+    ASSERT_TRUE(run.Open(shot)) << "no GL 3.3 context offscreen";
+    run.Show(shot);
+    const std::string written = update ? folder + name : std::string(DG_BINARY_DIR) + "/" + name;
+    ASSERT_TRUE(engine::SaveScreenshot(engine::RenderSystem::Get().backend(), written)) << name;
+    if (update) continue;
+    auto actual = engine::LoadTexture(written);
+    auto golden = engine::LoadTexture(folder + name);
+    ASSERT_TRUE(actual.has_value()) << name;
+    ASSERT_TRUE(golden.has_value()) << "commit " << folder + name;
+    EXPECT_LT(ShareOfDifferentPixels(*actual, *golden, 40), 0.005) << name;
+  }
+}
+
+}  // namespace
