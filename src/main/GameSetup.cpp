@@ -3,6 +3,7 @@
 #include "ads/MaxMediation.h"
 #include "app/boot/BootExt.h"
 #include "crosspromo/CrossPromoTypes.h"
+#include "games/gesturedance/RegisterGestureDanceTypes.h"
 #include "games/legspin/RegisterLegSpinTypes.h"
 #include "games/props/RegisterPropTypes.h"
 #include "localisation/RegisterLocalisationTypes.h"
@@ -32,6 +33,7 @@ void RegisterGameTypes() {
   RegisterPropTypes();
   RegisterPlayTypes();
   RegisterLegSpinTypes();
+  RegisterGestureDanceTypes();
   Lumetta::RegisterBootTypes();
 }
 
