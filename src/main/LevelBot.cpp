@@ -45,13 +45,17 @@ void LevelBot::Finish(const char* outcome) {
   playing_.Reset();
   const bool won = outcome[0] == 'w';
   if (won) ++won_;
-  if (!won || won_ >= levels_) engine.quitRequested = true;
-  else waitingForNext_ = true;
+  if (won) waitingForNext_ = true;  // the result screen shows once the win is recorded
+  else engine.quitRequested = true;
 }
 
 bool LevelBot::PressNextWhenReady() {
   UIManager* views = UIManager::Instance();
   ResultView* result = views ? views->GetActiveView<ResultView>(UILayer::FOREGROUND) : nullptr;
+  if (result && won_ >= levels_) {
+    engine::Engine::Current().quitRequested = true;
+    return false;
+  }
   if (!result || !result->nextButton || !result->nextButton->interactable) return false;
   if (!result->ShouldShowNextLevel()) result->OnNextClicked();
   waitingForNext_ = false;

@@ -4,8 +4,9 @@
 // touch-script format, times from the level's start). For each level it
 // prints "level NAME won (S s)" or "level NAME lost (S s)" with the
 // simulated seconds from the level's start to its end, taps Next on the
-// result screen, and stops the engine after `levels` levels, a loss, or a
-// level that has not ended within `levelTimeout` seconds.
+// result screen, and stops the engine once the result screen of the last
+// level shows (its win recorded), after a loss, or after a level that has
+// not ended within `levelTimeout` seconds.
 #include <string>
 
 #include "engine/core/engine.h"
