@@ -213,6 +213,15 @@ TEST(CanvasDrawing, ImagesFillAndTextBecomeUiQuadsInHierarchyOrder) {
     EXPECT_LE(g.y + g.height, 690) << "glyphs stay inside the label's rectangle";
     EXPECT_NE(list.ui[i].texture, nullptr) << "glyphs sample the atlas";
   }
+
+  // A label destroyed between frames leaves nothing behind: the next pass
+  // draws only the bar and never touches the freed label.
+  GameObject::Destroy(&label->gameObject());
+  engine.Frame();
+  FrameDrawList after;
+  CanvasRenderer::Get().Collect(after);
+  CanvasRenderer::Get().Collect(after);
+  EXPECT_EQ(after.ui.size(), 2u);
   UiFonts::Get().Clear();
 }
 
