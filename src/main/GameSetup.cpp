@@ -3,6 +3,7 @@
 #include "ads/MaxMediation.h"
 #include "app/boot/BootExt.h"
 #include "crosspromo/CrossPromoTypes.h"
+#include "games/drawai/RegisterDrawAITypes.h"
 #include "games/gesturedance/RegisterGestureDanceTypes.h"
 #include "games/legspin/RegisterLegSpinTypes.h"
 #include "games/props/RegisterPropTypes.h"
@@ -34,6 +35,7 @@ void RegisterGameTypes() {
   RegisterPlayTypes();
   RegisterLegSpinTypes();
   RegisterGestureDanceTypes();
+  RegisterDrawAITypes();
   Lumetta::RegisterBootTypes();
 }
 
