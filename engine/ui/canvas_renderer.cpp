@@ -35,7 +35,7 @@ void CanvasRenderer::Collect(FrameDrawList& list) {
   std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   for (Canvas* c : canvases) DrawTree(c->gameObject(), list);
   // Forget layouts of labels that are gone.
-  std::erase_if(layouts_, [](const auto& entry) { return !entry.second.alive || !*entry.second.alive; });
+  std::erase_if(layouts_, [](const auto& entry) { return !*entry.second.alive; });
 }
 
 void CanvasRenderer::DrawTree(GameObject& go, FrameDrawList& list) {
@@ -121,8 +121,8 @@ static TextStyle StyleOf(const Text& text, float scale) {
 
 const TextLayout& CanvasRenderer::LayoutFor(const Text& text, const Vec2& box, float scale) {
   CachedText& cached = layouts_[&text];
-  cached.alive = text.LifeToken();
-  const bool same = cached.text == text.text && cached.font == text.font && cached.fontSize == text.fontSize * scale &&
+  // A new label may sit at a dead one's address: its token tells them apart.
+  const bool same = cached.alive == text.LifeToken() && cached.text == text.text && cached.font == text.font && cached.fontSize == text.fontSize * scale &&
                     cached.lineSpacing == text.lineSpacing && cached.alignment == static_cast<int>(text.alignment) &&
                     cached.wrap == text.wrap && cached.bestFit == text.bestFit && cached.rightToLeft == text.rightToLeft &&
                     cached.box == box;

@@ -2,6 +2,7 @@
 // by the render system each frame, immediate draws, per-object materials,
 // line renderers; and render assets read from a package folder.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -148,7 +149,8 @@ class RenderAssetsTest : public testing::Test {
   }
   void Write(const std::string& name, const std::string& text) { std::ofstream(root_ / name) << text; }
 
-  std::filesystem::path root_ = std::filesystem::temp_directory_path() / "render_assets_test";
+  // One folder per process: ctest runs the cases of this fixture side by side.
+  std::filesystem::path root_ = std::filesystem::temp_directory_path() / ("render_assets_test_" + std::to_string(::getpid()));
   std::string log_;
 };
 
