@@ -6,7 +6,7 @@
 //     that GetTextWithID gets joined with more ("ENDING_PHRASE_" + n) is an
 //     id prefix and stands for the pattern of that prefix;
 //   - id patterns in the code: literals made of upper-case letters, digits,
-//     '_' and placeholders ("END_{0}", "AI_TEXT_{0:00}", "{0}_{1}"); each
+//     '_' and numbered placeholders ("END_{0}", "AI_TEXT_{0:00}", "{0}_{1}"); each
 //     must be one this check knows how to expand (below), so that a new
 //     pattern cannot slip past it;
 //   - the content (content/**/*.json): "String_ID" values, and "itemName"
@@ -103,6 +103,7 @@ CodeIds ScanCode() {
   const std::regex call(R"re(GetTextWithID\(\s*"([^"]*)"\s*(\+)?)re");
   const std::regex assignment(R"re(String_ID\s*=\s*"([^"]*)")re");
   const std::regex literal(R"re("([A-Z0-9_{}:]+)")re");
+  const std::regex placeholder(R"(\{[0-9]+(:0+)?\})");
   CodeIds found;
   for (const auto& entry : fs::recursive_directory_iterator(SOURCE / "src")) {
     const auto ext = entry.path().extension();
@@ -115,7 +116,7 @@ CodeIds ScanCode() {
       found.ids.emplace((*m)[1], file);
     for (std::sregex_iterator m(text.begin(), text.end(), literal), end; m != end; ++m) {
       const std::string value = (*m)[1];
-      if (value.find('{') != std::string::npos && value.find('_') != std::string::npos) found.patterns.emplace(value, file);
+      if (std::regex_search(value, placeholder) && value.find('_') != std::string::npos) found.patterns.emplace(value, file);
       else if (value.rfind("UI_", 0) == 0) found.ids.emplace(value, file);
     }
   }
