@@ -78,7 +78,6 @@ class CrossPromo : public Utilities::SingletonPersistent<CrossPromo> {
   static std::filesystem::path PictureFile(int index);
   // The campaigns of this run, in server order (tests, inspection).
   const std::vector<CrossPromoData>& Campaigns() const { return cpData; }
-  const CrossPromoData& DefaultData() const { return defaultData; }
 
  private:
   engine::Task CheckingCrossPromoURL(GameInfo gameInfo);

@@ -22,7 +22,13 @@ using Lumetta::Utilities::Logger;
 // --- TempFolder ---
 
 TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "services-XXXXXX").string();
+  // Memory-backed when the machine has it: the server's database and the
+  // preference store make every write durable, which on a busy disk costs
+  // more than everything else the tests do.
+  std::error_code ec;
+  const bool shm = std::filesystem::is_directory("/dev/shm", ec);
+  const std::filesystem::path root = shm ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+  std::string pattern = (root / "services-XXXXXX").string();
   path_ = mkdtemp(pattern.data());
 }
 

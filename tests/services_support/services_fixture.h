@@ -26,7 +26,8 @@ namespace services_test {
 
 using nlohmann::json;
 
-// A fresh folder under the system's temporary folder, removed at the end.
+// A fresh folder, in /dev/shm when there is one (else the system's
+// temporary folder), removed at the end.
 class TempFolder {
  public:
   TempFolder();

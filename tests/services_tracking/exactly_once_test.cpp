@@ -1,7 +1,8 @@
 // A run with faults injected on every upload path, a dropped batch, an
-// offline spell and a killed app: the server ends up with every event the
-// client created exactly once, except those the client drops by design (a
-// batch answered 204, the killed app's cross-promotion queue).
+// offline spell that overfills the queue and a killed app: the server ends
+// up with every event the client created exactly once, except those the
+// client drops by design (a batch answered 204, the oldest events beyond
+// the 3000 limit, the killed app's cross-promotion queue).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -59,10 +60,15 @@ TEST_F(ExactlyOnceTest, EveryCreatedEventIsStoredOnceExceptTheDroppedOnes) {
   for (int i = 0; i < 5; ++i) Lumetta::SDK::TrackingManager::Instance()->SendEvent("d" + std::to_string(i), "d");
   ASSERT_TRUE(RunUntilIdle());
 
-  // Offline, then the app is paused and killed: the main queue survives in
-  // "tracking.bin", the cross-promotion queue is lost by design.
+  // Offline long enough to overfill the queue: the 4 oldest go. Then the
+  // app is paused and killed: the main queue survives in "tracking.bin",
+  // the cross-promotion queue is lost by design.
   engine::Device().internetReachable = false;
-  for (int i = 0; i < 8; ++i) Main("k" + std::to_string(i));
+  const int overfill = 4;
+  for (int i = 0; i < static_cast<int>(Lumetta::SDK::TrackingManager::MAX_QUEUE) + overfill; ++i)
+    Main("k" + std::to_string(i));
+  expectedMain.erase(expectedMain.end() - Lumetta::SDK::TrackingManager::MAX_QUEUE - overfill,
+                     expectedMain.end() - Lumetta::SDK::TrackingManager::MAX_QUEUE);
   for (int i = 0; i < 3; ++i)
     Lumetta::SDK::TrackingManager::Instance()->SendCrossPromoEvent("impression_cross_promo", "lost");
   RunSeconds(11);
@@ -74,12 +80,12 @@ TEST_F(ExactlyOnceTest, EveryCreatedEventIsStoredOnceExceptTheDroppedOnes) {
   Tracker();
   Main("after_restart");
   CrossPromo("x_after_restart");
-  ASSERT_TRUE(RunUntil([&] { return server_.Count("events") >= expectedMain.size(); }));
   ASSERT_TRUE(RunUntilIdle());
 
   EXPECT_EQ(Stored("events"), Once(expectedMain));
   EXPECT_EQ(Stored("xpromo_events"), Once(expectedXPromo));
   EXPECT_EQ(server_.Count("events", "value=d"), 0u);
+  for (int i = 0; i < overfill; ++i) EXPECT_EQ(server_.Count("events", "value=k" + std::to_string(i)), 0u);
   EXPECT_EQ(server_.Count("xpromo_events", "value=lost"), 0u);
 
   std::set<std::string> eIds;

@@ -91,12 +91,10 @@ class TrackingManager : public Utilities::SingletonPersistentAutoCreate<Tracking
 
   // State, for the boot sequence and tests.
   const std::string& SessionId() const { return id; }
-  const std::string& CFGID() const { return cfgId; }
   const std::deque<TrackingEvent>& XPromoQueue() const { return xPromoQueue.events; }
   bool IsSendingEvent() const { return queue.isSending; }
   bool IsSendingXPromoEvent() const { return xPromoQueue.isSending; }
   bool IsCountingDown() const { return queue.waitingCountdown.IsRunning(); }
-  bool IsXPromoCountingDown() const { return xPromoQueue.waitingCountdown.IsRunning(); }
 
  private:
   // One queue with its sending task and count-down.
