@@ -121,13 +121,27 @@ void TouchScript::Append(std::vector<ScriptedEvent> events) {
                    [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.time < b.time; });
 }
 
+void TouchScript::DropPending() {
+  events_.erase(events_.begin() + static_cast<long>(next_), events_.end());
+  for (RawTouchEvent held : held_) {
+    held.kind = RawTouchEvent::Kind::Up;
+    Input::Get().QueueTouch(held);
+  }
+  held_.clear();
+}
+
 void TouchScript::BeginFrame() {
   const double now = Engine::Current().time().unscaledTime + 1e-9;
   Input& input = Input::Get();
   while (next_ < events_.size() && events_[next_].time <= now) {
     const ScriptedEvent& e = events_[next_++];
-    if (e.kind == ScriptedEvent::Kind::Key) input.QueueKey(e.key, e.touch.kind == RawTouchEvent::Kind::Down);
-    else input.QueueTouch(e.touch);
+    if (e.kind == ScriptedEvent::Kind::Key) {
+      input.QueueKey(e.key, e.touch.kind == RawTouchEvent::Kind::Down);
+      continue;
+    }
+    input.QueueTouch(e.touch);
+    std::erase_if(held_, [&](const RawTouchEvent& h) { return h.fingerId == e.touch.fingerId; });
+    if (e.touch.kind != RawTouchEvent::Kind::Up) held_.push_back(e.touch);
   }
 }
 

@@ -36,6 +36,9 @@ class TouchScript final : public System {
 
   // Adds more events (times relative to now).
   void Append(std::vector<ScriptedEvent> events);
+  // Drops the events not played yet and lifts any finger a dropped event
+  // would have lifted, so a new script starts from a clear screen.
+  void DropPending();
   bool finished() const { return next_ >= events_.size(); }
   size_t played() const { return next_; }
   void BeginFrame() override;
@@ -43,6 +46,7 @@ class TouchScript final : public System {
  private:
   std::vector<ScriptedEvent> events_;
   size_t next_ = 0;
+  std::vector<RawTouchEvent> held_;  // fingers down after the events played so far
 };
 
 }  // namespace engine

@@ -35,6 +35,8 @@ void LevelBot::StartLevel(engine::Component& game, const std::string& name) {
   std::string error;
   if (!engine::TouchScript::Load(botFolder_ + "/" + name + ".json", events, error))
     std::fprintf(stderr, "drawgame: bot input for %s: %s\n", name.c_str(), error.c_str());
+  // What the previous level's input had still to play belongs to it.
+  touches_.DropPending();
   touches_.Append(std::move(events));
 }
 

@@ -81,3 +81,21 @@ TEST(TouchScriptTest, BadScriptsNameTheEvent) {
     EXPECT_NE(error.find(c.expected), std::string::npos) << error;
   }
 }
+
+TEST(TouchScriptTest, DropPendingLiftsHeldFingersAndForgetsTheRest) {
+  Engine engine;
+  std::vector<ScriptedEvent> events;
+  std::string error;
+  ASSERT_TRUE(ParseTouchScript(R"([{"t": 0.1, "stroke": [[0, 0], [10, 0]], "duration": 1.0}, {"t": 2, "tap": [5, 5]}])", events, error));
+  auto* script = engine.AddSystem(std::make_unique<TouchScript>(events));
+  Input& input = Input::Get();
+  engine.RunFrames(12);  // the stroke's finger is down
+  ASSERT_EQ(input.touchCount(), 1);
+  script->DropPending();
+  engine.Frame();
+  ASSERT_EQ(input.touchCount(), 1);
+  EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended) << "the held finger is lifted";
+  engine.RunFrames(200);
+  EXPECT_TRUE(script->finished());
+  EXPECT_EQ(input.touchCount(), 0) << "the dropped tap never comes";
+}

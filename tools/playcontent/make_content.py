@@ -181,6 +181,11 @@ def boot_scene():
         {"name": "UIManager", "components": [{"type": "UIManager", "LayerTransforms": [
             {"$ref": "Canvas/Background"}, {"$ref": "Canvas/Foreground"}, {"$ref": "Canvas/Overlay"}]}]},
         {"name": "MaxMediation", "components": [{"type": "MaxMediation"}]},
+        {"name": "PlayOnManager", "components": [{"type": "PlayOnManager"}]},
+        {"name": "CrossPromo", "components": [{"type": "Lumetta.SDK.CrossPromo"}]},
+        {"name": "FireBaseMgr", "components": [{"type": "FireBaseMgr"}]},
+        {"name": "Localization", "components": [{"type": "Localization",
+                                                  "languageData": {"$asset": "Localizations/LanguageData.json"}}]},
         {"name": "EventListener", "components": [{"type": "EventListener"}]},
         {"name": "NewVersionChecker", "components": [{"type": "Lumetta.SDK.NewVersionChecker"}]},
         {"name": "SoundSystem", "template": "Sound/SoundSystem"},
