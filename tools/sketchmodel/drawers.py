@@ -50,8 +50,12 @@ def line(rng):
 
 
 def zigzag_(rng):
-    teeth = rng.integers(3, 6)
-    return [zigzag(-1, 1, -0.35, 0.35, teeth)]
+    """2 to 6 sharp teeth, starting low or high, ending on either side."""
+    teeth = rng.integers(2, 7)
+    amplitude = _u(rng, 0.15, 0.45)
+    pts = zigzag(-1, 1, -amplitude, amplitude, teeth)
+    pts = pts[:len(pts) - rng.integers(0, 2)]
+    return [pts * [1, rng.choice([-1, 1])]]
 
 
 def squiggle(rng):
@@ -590,6 +594,114 @@ def power_outlet(rng):
             arc(0, -0.35, 0.15, 0.15, np.pi, 0)]
 
 
+def bicycle(rng):
+    return [circle(rng, -0.6, -0.4, 0.4), circle(rng, 0.6, -0.4, 0.4),
+            polyline((-0.6, -0.4), (-0.1, 0.3), (0.45, 0.3), (0.6, -0.4)), polyline((-0.1, 0.3), (0, -0.4), (0.45, 0.3)),
+            polyline((-0.2, 0.45), (0.05, 0.45)), polyline((0.45, 0.3), (0.4, 0.6), (0.6, 0.6))]
+
+
+def car(rng):
+    body = polyline((-1, -0.4), (-1, 0.05), (-0.55, 0.1), (-0.3, 0.55), (0.35, 0.55), (0.6, 0.1), (1, 0.05), (1, -0.4), (-1, -0.4))
+    return [body, circle(rng, -0.55, -0.45, 0.22, 16), circle(rng, 0.55, -0.45, 0.22, 16), polyline((0.02, 0.55), (0.02, 0.1))]
+
+
+def cat(rng):
+    strokes = [circle(rng, 0, -0.15, 0.75), polyline((-0.65, 0.25), (-0.55, 0.95), (-0.2, 0.55)),
+               polyline((0.65, 0.25), (0.55, 0.95), (0.2, 0.55)), dot(-0.28, 0.0, 0.06), dot(0.28, 0.0, 0.06),
+               polyline((-0.08, -0.25), (0.08, -0.25), (0, -0.35), (-0.08, -0.25))]
+    for s in (-1, 1):
+        for dy in (-0.1, 0.05):
+            strokes.append(polyline((s * 0.2, -0.3), (s * 1.0, -0.3 + dy * 2)))
+    return strokes
+
+
+def snail(rng):
+    t = np.linspace(0, TAU * 2.2, 50)
+    r = 0.55 * (1 - t / t[-1] * 0.85)
+    shell = np.stack([0.1 + r * np.cos(t), 0.1 + r * np.sin(t)], axis=1)
+    return [shell, polyline((-1, -0.45), (0.95, -0.45), (0.85, -0.2), (0.65, -0.3)),
+            polyline((0.8, -0.25), (0.85, 0.3)), polyline((0.9, -0.25), (1.05, 0.25))]
+
+
+def hamburger(rng):
+    return [np.vstack([arc(0, 0.15, 0.95, 0.7, 0, np.pi), [[0.95, 0.15]]]), wave(-1, 1, -0.05, 0.08, 4, 30),
+            rect(rng, -0.95, -0.35, 0.95, -0.2), np.vstack([arc(0, -0.5, 0.95, 0.3, np.pi, TAU), [[-0.95, -0.5]]])]
+
+
+def carrot(rng):
+    return [loop(rng, [(-0.35, 0.5), (0.35, 0.5), (0, -1)]), polyline((0, 0.5), (-0.25, 1)), polyline((0, 0.5), (0, 1.05)),
+            polyline((0, 0.5), (0.25, 1)), polyline((-0.2, 0.1), (0, 0.05)), polyline((0.05, -0.3), (0.18, -0.35))]
+
+
+def scissors(rng):
+    return [circle(rng, -0.55, -0.55, 0.3, 20), circle(rng, 0.55, -0.55, 0.3, 20),
+            polyline((-0.35, -0.35), (0.6, 1)), polyline((0.35, -0.35), (-0.6, 1))]
+
+
+def tooth(rng):
+    return [loop(rng, [(-0.7, 0.9), (-0.3, 1), (0, 0.85), (0.3, 1), (0.7, 0.9), (0.75, 0.2), (0.45, -1),
+                       (0.2, -0.2), (-0.2, -0.2), (-0.45, -1), (-0.75, 0.2)])]
+
+
+def headphones(rng):
+    return [arc(0, 0, 0.8, 0.9, np.pi, 0) + [0, 0.0], rect(rng, -1, -0.6, -0.6, 0.1), rect(rng, 0.6, -0.6, 1, 0.1)]
+
+
+def microphone(rng):
+    return [circle(rng, 0, 0.55, 0.4), polyline((-0.15, 0.2), (-0.1, -0.9), (0.1, -0.9), (0.15, 0.2)),
+            polyline((-0.4, 0.55), (0.4, 0.55))]
+
+
+def watermelon(rng):
+    strokes = [np.vstack([arc(0, 0.3, 1, 1.1, np.pi, TAU), [[-1, 0.3]]]), arc(0, 0.3, 0.8, 0.88, np.pi, TAU)]
+    for x, y in ((-0.4, -0.1), (0, -0.3), (0.4, -0.1), (-0.15, 0.05), (0.2, 0.05)):
+        strokes.append(dot(x, y, 0.05))
+    return strokes
+
+
+def hammer(rng):
+    return [rect(rng, -0.8, 0.45, 0.8, 1), polyline((-0.12, 0.45), (-0.12, -1), (0.12, -1), (0.12, 0.45))]
+
+
+def hockey_stick(rng):
+    return [polyline((0.2, 1), (0.2, -0.7), (-0.8, -0.75), (-0.8, -1), (0.45, -1), (0.45, 1))]
+
+
+def necklace(rng):
+    strokes = [arc(0, 0.6, 0.8, 1.3, np.pi + 0.1, TAU - 0.1)]
+    strokes.append(np.vstack([circle(rng, 0, -0.82, 0.18, 16)]))
+    for a in np.linspace(np.pi + 0.5, TAU - 0.5, 6):
+        strokes.append(dot(0.8 * np.cos(a), 0.6 + 1.3 * np.sin(a), 0.06))
+    return strokes
+
+
+def bench(rng):
+    return [rect(rng, -1, 0.1, 1, 0.3), rect(rng, -1, 0.5, 1, 0.75), polyline((-0.8, 0.1), (-0.8, -0.8)),
+            polyline((0.8, 0.1), (0.8, -0.8)), polyline((-0.8, 0.3), (-0.8, 0.5)), polyline((0.8, 0.3), (0.8, 0.5))]
+
+
+def socks(rng):
+    return [polyline((-0.2, 1), (-0.2, -0.3), (-0.75, -0.55), (-0.7, -1), (0.25, -0.8), (0.3, 1), (-0.2, 1)),
+            polyline((-0.2, 0.75), (0.3, 0.75))]
+
+
+def bed(rng):
+    return [polyline((-1, 0.5), (-1, -0.8)), polyline((1, 0.1), (1, -0.8)), rect(rng, -1, -0.4, 1, 0.1),
+            rect(rng, -0.9, 0.1, -0.4, 0.35)]
+
+
+def saw(rng):
+    return [np.vstack([polyline((-0.6, 0.4), (1, 0.4)), zigzag(1, -0.6, -0.2, -0.05, 6)[1:], [[-0.6, 0.4]]]),
+            rect(rng, -1, -0.15, -0.6, 0.55)]
+
+
+def toothbrush(rng):
+    strokes = [polyline((-1, -0.08), (0.4, -0.08), (0.4, 0.08), (-1, 0.08), (-1, -0.08)), polyline((0.2, 0.08), (1, 0.08))]
+    for x in np.linspace(0.25, 0.95, 5):
+        strokes.append(polyline((x, 0.08), (x, 0.4)))
+    return strokes
+
+
 # Class name (as in the catalogue) -> drawer.
 DRAWERS = {
     "circle": circle_, "square": square, "triangle": triangle, "hexagon": hexagon, "octagon": octagon,
@@ -610,4 +722,8 @@ DRAWERS = {
     "hot air balloon": hot_air_balloon, "grapes": grapes, "see saw": see_saw, "calendar": calendar,
     "television": television, "bandage": bandage, "popsicle": popsicle, "camera": camera,
     "butterfly": butterfly, "spider": spider, "mouth": mouth, "power outlet": power_outlet,
+    "bicycle": bicycle, "car": car, "cat": cat, "snail": snail, "hamburger": hamburger, "carrot": carrot,
+    "scissors": scissors, "tooth": tooth, "headphones": headphones, "microphone": microphone,
+    "watermelon": watermelon, "hammer": hammer, "hockey stick": hockey_stick, "necklace": necklace,
+    "bench": bench, "socks": socks, "bed": bed, "saw": saw, "toothbrush": toothbrush,
 }
