@@ -4,6 +4,6 @@
 #include <string>
 #include <string_view>
 
-// `text` in capitals; `languageCode` is the game's code ("DE", "VI").
-// Text that is not valid UTF-8 comes back unchanged.
+// `text` in capitals; `languageCode` is the game's code ("DE", "VI"). When
+// ICU cannot map the text it comes back unchanged.
 std::string ToUpperCase(std::string_view text, const std::string& languageCode);
