@@ -1,6 +1,8 @@
 #include "main/GameSetup.h"
 
 #include "ads/MaxMediation.h"
+#include "ads/PlayOnManager.h"
+#include "app/boot/Boot.h"
 #include "app/boot/BootExt.h"
 #include "crosspromo/CrossPromoTypes.h"
 #include "games/drawai/RegisterDrawAITypes.h"
@@ -10,6 +12,7 @@
 #include "localisation/RegisterLocalisationTypes.h"
 #include "play/RegisterPlayTypes.h"
 #include "screens/RegisterScreenTypes.h"
+#include "services/adapters/LumettaTenjin.h"
 #include "services/config/ConfigTypes.h"
 #include "services/tracking/TrackingTypes.h"
 #include "sound/RegisterSoundTypes.h"
@@ -37,6 +40,17 @@ void RegisterGameTypes() {
   RegisterGestureDanceTypes();
   RegisterDrawAITypes();
   Lumetta::RegisterBootTypes();
+}
+
+void ConnectBootServices() {
+  Lumetta::BootLinks& links = Lumetta::Boot::links;
+  links.initAttribution = [] { LumettaTenjin::Instance()->Init(); };
+  links.initAudioAds = [] {
+    if (PlayOnManager* audioAds = PlayOnManager::Instance()) audioAds->Initialize();
+  };
+  links.setAudioAdsTimer = [](float seconds) {
+    if (PlayOnManager* audioAds = PlayOnManager::Instance()) audioAds->SetDelayTimer(seconds);
+  };
 }
 
 }  // namespace drawgame

@@ -6,5 +6,8 @@ namespace drawgame {
 // services, ads, play loop, props, boot sequence and mini-games. Call after
 // RegisterEngineTypes.
 void RegisterGameTypes();
+// Connects the start-up sequence to the services it reaches through seams
+// (install attribution, audio ads).
+void ConnectBootServices();
 
 }  // namespace drawgame

@@ -19,6 +19,8 @@ const char* UsageText() {
          "  --bot N             with --headless: play the first N levels with their bot input\n"
          "  --script FILE       replay scripted touches (JSON list of timed events)\n"
          "  --screenshot FILE   write a PNG of the last frame\n"
+         "  --api-url URL       the API server's base address (also DRAWGAME_API_URL)\n"
+         "  --api-ca FILE       trust this certificate too (a local HTTPS server)\n"
          "  --render            with --headless: render offscreen (GL without a display)\n"
          "  --verbose           print info lines\n"
          "  --help              this text\n";
@@ -73,6 +75,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     else if (arg == "--script") ok = text("--script", o.script);
     else if (arg == "--bot") ok = number("--bot", o.bot, true);
     else if (arg == "--screenshot") ok = text("--screenshot", o.screenshot);
+    else if (arg == "--api-url") ok = text("--api-url", o.apiUrl);
+    else if (arg == "--api-ca") ok = text("--api-ca", o.apiCa);
     else if (arg == "--render") o.render = true;
     else {
       error = "unknown option \"" + std::string(arg) + "\"";

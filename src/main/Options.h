@@ -18,6 +18,8 @@ struct Options {
   std::string script;           // scripted touches (JSON)
   int bot = 0;                  // play this many levels with their stored bot input (0: no bot)
   std::string screenshot;       // write a PNG of the last frame here
+  std::string apiUrl;           // replaces the API server's base address
+  std::string apiCa;            // an extra trusted certificate (local HTTPS server)
   bool render = false;          // headless, but render offscreen with GL
   bool verbose = false;
   bool help = false;

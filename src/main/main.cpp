@@ -15,6 +15,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
 #include "main/EngineSetup.h"
+#include "services/config/GameInfo.h"
 #include "main/GameSetup.h"
 #include "main/LevelBot.h"
 #include "main/Options.h"
@@ -150,6 +151,11 @@ int main(int argc, char** argv) {
   drawgame::RegisterEngineTypes();
   drawgame::RegisterSampleTypes();
   drawgame::RegisterGameTypes();
+  drawgame::ConnectBootServices();
+  if (!Lumetta::SDK::GameInfo::ApplyOverrides(o.apiUrl, o.apiCa, &error)) {
+    std::fprintf(stderr, "drawgame: %s\n", error.c_str());
+    return 2;
+  }
   drawgame::AddEngineSystems();
   SetUpBot(o, engine, content);
   drawgame::LoadPackageSettings(content.string());

@@ -154,6 +154,10 @@ engine::Task Boot::StartLoadingGame(std::string splashScreenPath) {
   if (SetupAdsAtStart) {
     SetupAds();
     while (!MaxMediation::Instance() || !MaxMediation::Instance()->IsInitialized()) co_await engine::NextFrame();
+    // Revenue moves the lifetime value the conversion bins are made from.
+    MaxMediation::Instance()->MaxLTVChanged.Add([self = engine::Ref<Boot>(this)](float) {
+      if (self) self->MarkDirtyLTV();
+    });
     if (ShowBannerAfterLoad) MaxMediation::Instance()->ShowBanner();
   }
   soundMode = LumettaSDK::GetSoundMode();
