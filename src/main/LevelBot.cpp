@@ -35,8 +35,6 @@ void LevelBot::StartLevel(engine::Component& game, const std::string& name) {
   std::string error;
   if (!engine::TouchScript::Load(botFolder_ + "/" + name + ".json", events, error))
     std::fprintf(stderr, "drawgame: bot input for %s: %s\n", name.c_str(), error.c_str());
-  // What the previous level's input had still to play belongs to it.
-  touches_.DropPending();
   touches_.Append(std::move(events));
 }
 
@@ -45,6 +43,9 @@ void LevelBot::Finish(const char* outcome) {
   std::printf("level %s %s (%.2f s)\n", levelName_.c_str(), outcome, engine.time().unscaledTime - levelStart_);
   std::fflush(stdout);
   playing_.Reset();
+  // The finished level's remaining input goes with it; a finger still down
+  // is lifted now, while the finished level is on screen, not in the next.
+  touches_.DropPending();
   const bool won = outcome[0] == 'w';
   if (won) ++won_;
   if (won) waitingForNext_ = true;  // the result screen shows once the win is recorded

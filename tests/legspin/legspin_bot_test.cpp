@@ -21,14 +21,17 @@ fs::path TempDir() {
   return dir;
 }
 
-// A package whose level list is the five LegSpin levels: the built package
-// linked file by file, with its own default configuration.
-fs::path LegSpinPackage(const fs::path& dir) {
+// A package whose level list is `levels` (default: the five LegSpin
+// levels): the built package linked file by file, with its own default
+// configuration.
+fs::path LegSpinPackage(const fs::path& dir, const std::string& levels =
+                                                  R"("LegSpin_1", "LegSpin_2", "LegSpin_3", "LegSpin_4", "LegSpin_5")") {
   const fs::path package = dir / "content";
+  fs::remove_all(package);
   const std::string link = "cp -rs " + (fs::path(DG_BINARY_DIR) / "content").string() + " " + package.string();
   EXPECT_EQ(std::system(link.c_str()), 0);
   const fs::path config = dir / "legspin.json";
-  std::ofstream(config) << R"({"levelsData": ["LegSpin_1", "LegSpin_2", "LegSpin_3", "LegSpin_4", "LegSpin_5"]})";
+  std::ofstream(config) << R"({"levelsData": [)" << levels << "]}";
   fs::remove(package / "Config" / "data.bin");
   const std::string build = std::string(DG_BINARY_DIR) + "/bin/nrbf build gameconfig " + config.string() + " " +
                             (package / "Config" / "data.bin").string();
@@ -56,14 +59,18 @@ std::vector<std::string> Results(const std::string& out) {
   return results;
 }
 
+// Each level from a fresh start, as the level bot's contract says: a level
+// its stored input cannot win is a defect of the level.
 TEST(LegSpinBot, EveryShippedLevelIsWonByItsBot) {
-  const fs::path dir = TempDir();
-  std::string out;
-  const std::string package = " --content-dir " + LegSpinPackage(dir).string();
-  EXPECT_EQ(Drawgame("--bot 5 --data-dir " + dir.string() + package, dir, out), 0) << out;
-  EXPECT_EQ(Results(out), (std::vector<std::string>{"LegSpin_1 won", "LegSpin_2 won", "LegSpin_3 won", "LegSpin_4 won",
-                                                    "LegSpin_5 won"}))
-      << out;
+  for (int level = 1; level <= 5; ++level) {
+    const fs::path dir = TempDir() / std::to_string(level);
+    fs::create_directories(dir);
+    const std::string name = "LegSpin_" + std::to_string(level);
+    const std::string package = " --content-dir " + LegSpinPackage(dir, "\"" + name + "\"").string();
+    std::string out;
+    EXPECT_EQ(Drawgame("--bot 1 --data-dir " + dir.string() + package, dir, out), 0) << out;
+    EXPECT_EQ(Results(out), std::vector<std::string>{name + " won"}) << out;
+  }
 }
 
 TEST(LegSpinBot, ProgressSurvivesARestart) {

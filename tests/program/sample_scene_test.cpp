@@ -56,6 +56,19 @@ TEST(Program, HeadlessRunReportsFramesSecondsAndWallTime) {
   fs::remove_all(dir);
 }
 
+// The shipped level list from a fresh data folder: every level is won by
+// its stored bot input, one after the other through the result screens.
+TEST(Program, BotWinsTheShippedLevelListInOrder) {
+  const fs::path dir = TempDir();
+  ASSERT_EQ(RunDrawgame("--headless --bot 13 --data-dir " + (dir / "data").string(), dir), 0) << Read(dir / "stdout.txt");
+  const std::string out = Read(dir / "stdout.txt");
+  int won = 0;
+  for (size_t at = out.find(" won ("); at != std::string::npos; at = out.find(" won (", at + 1)) ++won;
+  EXPECT_EQ(won, 13) << out;
+  EXPECT_EQ(out.find(" lost ("), std::string::npos) << out;
+  fs::remove_all(dir);
+}
+
 TEST(Program, WrongOptionsAndMissingFilesAreExplained) {
   struct Case {
     const char* args;

@@ -35,9 +35,6 @@ std::unique_ptr<httplib::Server> MakeServer(const ServerSettings& settings) {
         int on = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
-    // Small answers go out at once instead of waiting for Nagle's timer
-    // (about 28 ms per request otherwise).
-    server->set_tcp_nodelay(true);
     return server;
 }
 
