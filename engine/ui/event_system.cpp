@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 
@@ -82,6 +83,15 @@ RaycastResult EventSystem::Raycast(const Vec2& screen) const {
   PointerHit hit;
   if (!RaycastPointer(ray.origin, ray.direction, raycastDistance, raycastLayerMask, hit)) return {};
   return RaycastResult{Ref<GameObject>(hit.gameObject), hit.point, false};
+}
+
+void EventSystem::UseMainCamera() {
+  screenToRay = [](const Vec2& screen) {
+    Camera* camera = Camera::main();
+    if (!camera) return PointerRay{{screen.x, screen.y, -1000}, {0, 0, 1}};
+    const Ray ray = camera->ScreenPointToRay(screen);
+    return PointerRay{ray.origin, ray.direction};
+  };
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

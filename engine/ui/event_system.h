@@ -34,6 +34,9 @@ class EventSystem final : public System {
   // The ray through a screen point (pixels) of the main camera; the
   // renderer's camera sets it. Without it only the UI is hit.
   std::function<PointerRay(const Vec2& screen)> screenToRay;
+  // Sets screenToRay to the ray of the camera tagged "MainCamera" (straight
+  // into the screen at the touch point while there is none).
+  void UseMainCamera();
 
   // Whether the finger with this id is over an object that takes events.
   bool IsPointerOverGameObject(int pointerId) const;

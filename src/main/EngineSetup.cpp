@@ -40,13 +40,7 @@ void RegisterEngineTypes() {
 
 void AddEngineSystems() {
   engine::Input::Get();
-  engine::EventSystem& events = engine::EventSystem::Get();
-  events.screenToRay = [](const engine::Vec2& screen) {
-    engine::Camera* camera = engine::Camera::main();
-    if (!camera) return engine::PointerRay{{screen.x, screen.y, -1000}, {0, 0, 1}};
-    const engine::Ray ray = camera->ScreenPointToRay(screen);
-    return engine::PointerRay{ray.origin, ray.direction};
-  };
+  engine::EventSystem::Get().UseMainCamera();
   engine::SceneManager::Get();
   engine::Engine::Current().AddSystem(std::make_unique<engine::PhysicsWorld2D>());
   engine::Engine::Current().AddSystem(std::make_unique<engine::PhysicsWorld>());

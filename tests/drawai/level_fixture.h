@@ -10,32 +10,28 @@
 
 #include "engine/core/engine.h"
 #include "games/drawai/Game.h"
-#include "sound/SoundSystem.h"
-#include "tests/appcore_support/temp_data_dir.h"
+#include "tests/level_support/shipped_level.h"
 
 namespace drawai_test {
 
-std::string PackageDir();
+using level_test::PackageDir;
 
 class Level {
  public:
   explicit Level(const std::string& scene);
 
   DrawAI::Game& game() { return *game_; }
-  SoundSystem* sound() { return sound_; }
-  double now() { return engine_.time().unscaledTime; }
+  SoundSystem* sound() { return level_.sound(); }
+  double now() { return level_.now(); }
   // Texts the game showed through its dialog action, in order.
   const std::vector<std::string>& said() const { return said_; }
   // Number of answers the classifier gave.
   int predictions() const { return predictions_; }
 
-  void Frame() { engine_.Frame(); }
-  // Runs frames for `seconds` of virtual time.
-  void Run(double seconds);
-  // Runs frames until `done` holds or `seconds` have passed; false on time-out.
-  bool RunUntil(const std::function<bool()>& done, double seconds);
-  // Replays the stored bot strokes content/Bots/`name`.json from now on.
-  void PlayBot(const std::string& name);
+  void Frame() { level_.Frame(); }
+  void Run(double seconds) { level_.Run(seconds); }
+  bool RunUntil(const std::function<bool()>& done, double seconds) { return level_.RunUntil(done, seconds); }
+  void PlayBot(const std::string& name) { level_.PlayBot(name); }
 
   // Pointer events straight into the game's handlers (world points, z = 0).
   void Down(engine::Vec2 p, int pointerId = 0);
@@ -45,9 +41,7 @@ class Level {
   void Stroke(const std::vector<engine::Vec2>& points);
 
  private:
-  appcore_test::TempDataDir dataDir_;
-  engine::Engine engine_;
-  SoundSystem* sound_ = nullptr;
+  level_test::ShippedLevel level_;
   DrawAI::Game* game_ = nullptr;
   std::vector<std::string> said_;
   int predictions_ = 0;

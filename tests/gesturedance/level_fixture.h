@@ -15,14 +15,14 @@
 #include "engine/ui/event_data.h"
 #include "games/gesturedance/Game.h"
 #include "sound/SoundSystem.h"
-#include "tests/appcore_support/temp_data_dir.h"
+#include "tests/level_support/shipped_level.h"
 
 namespace gesturedance_test {
 
 using GestureDanceGame::GESTURES;
 using State = GestureDanceGame::Game::STATE;
 
-std::string PackageDir();
+using level_test::PackageDir;
 
 class Level {
  public:
@@ -32,18 +32,16 @@ class Level {
                  const std::function<void(GestureDanceGame::Game&)>& beforeBegin = {});
 
   GestureDanceGame::Game& game() { return *game_; }
-  SoundSystem& sound() { return *sound_; }
-  double now() { return engine_.time().unscaledTime; }
+  SoundSystem& sound() { return *level_.sound(); }
+  double now() { return level_.now(); }
   double frameTime() const { return 1.0 / fps_; }
 
-  void Frame() { engine_.Frame(); }
-  // Runs frames until `done` holds or `seconds` have passed; false on time-out.
-  bool RunUntil(const std::function<bool()>& done, double seconds);
+  void Frame() { level_.Frame(); }
+  bool RunUntil(const std::function<bool()>& done, double seconds) { return level_.RunUntil(done, seconds); }
   bool RunUntilState(State state, double seconds = 30) {
     return RunUntil([this, state] { return game_->state == state; }, seconds);
   }
-  // Replays the stored bot strokes content/Bots/`name`.json from now on.
-  void PlayBot(const std::string& name);
+  void PlayBot(const std::string& name) { level_.PlayBot(name); }
   // Clears the shown row by naming each icon's gesture, as recognised strokes would.
   void ClearRow();
   // A stroke of `points` (world units) straight into the game's handlers.
@@ -53,10 +51,8 @@ class Level {
   static float Level_dB(const char* parameter);
 
  private:
-  appcore_test::TempDataDir dataDir_;
   double fps_;
-  engine::Engine engine_;
-  SoundSystem* sound_ = nullptr;
+  level_test::ShippedLevel level_;
   GestureDanceGame::Game* game_ = nullptr;
 };
 

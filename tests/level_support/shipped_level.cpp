@@ -1,0 +1,83 @@
+#include "tests/level_support/shipped_level.h"
+
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_system.h"
+#include "engine/input/touch_script.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics2d/physics_world2d.h"
+#include "engine/physics2d/register_physics2d.h"
+#include "engine/platform/data_paths.h"
+#include "engine/render/render_assets.h"
+#include "engine/render/render_types.h"
+#include "engine/scene/resources.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_types.h"
+#include "services/util/Logger.h"
+#include "sound/RegisterSoundTypes.h"
+
+namespace level_test {
+
+std::string PackageDir() { return std::string(DG_BINARY_DIR) + "/content"; }
+
+void RegisterTypesOnce(const std::function<void()>& registerGame) {
+  static const bool registered = [&] {
+    engine::Resources::RegisterAssetLoaders();
+    engine::RegisterRenderAssetLoaders();
+    engine::RegisterRenderTypes();
+    engine::RegisterUITypes();
+    engine::RegisterAnimationTypes();
+    engine::RegisterAudioTypes();
+    engine::RegisterParticleTypes();
+    engine::RegisterPhysics2DTypes();
+    RegisterSoundTypes();
+    registerGame();
+    Lumetta::Utilities::Logger::SetEchoToConsole(false);
+    return true;
+  }();
+  (void)registered;
+}
+
+engine::PointerEventData PointerAt(engine::Vec2 p, int pointerId) {
+  engine::PointerEventData e;
+  e.pointerId = pointerId;
+  e.pointerPressRaycast.worldPosition = e.pointerCurrentRaycast.worldPosition = {p.x, p.y, 0};
+  return e;
+}
+
+ShippedLevel::ShippedLevel(double fps, const std::function<void()>& registerGameTypes)
+    : engine_(engine::EngineSettings{.virtualTime = true, .fps = fps}) {
+  RegisterTypesOnce(registerGameTypes);
+  engine::SetPackageDataPath(PackageDir());
+  engine::SceneIndex::SetPackageRoot(PackageDir());
+  engine::Input::Get();
+  engine::EventSystem::Get().UseMainCamera();
+  engine_.AddSystem(std::make_unique<engine::PhysicsWorld2D>());  // ray casts onto the drawing area
+  engine::AudioSystem::Get();
+  if (const auto soundTemplate = engine::Resources::Load("Sound/SoundSystem"))
+    sound_ = soundTemplate->Instantiate()->GetComponent<SoundSystem>();
+  EXPECT_NE(sound_, nullptr) << "the package's sound system template";
+  engine_.Frame();
+}
+
+void ShippedLevel::Run(double seconds) {
+  const double end = now() + seconds - 1e-6;
+  while (now() < end) engine_.Frame();
+}
+
+bool ShippedLevel::RunUntil(const std::function<bool()>& done, double seconds) {
+  const double end = now() + seconds;
+  while (!done()) {
+    if (now() >= end) return false;
+    engine_.Frame();
+  }
+  return true;
+}
+
+void ShippedLevel::PlayBot(const std::string& name) {
+  std::vector<engine::ScriptedEvent> events;
+  std::string error;
+  ASSERT_TRUE(engine::TouchScript::Load(PackageDir() + "/Bots/" + name + ".json", events, error)) << error;
+  engine_.AddSystem(std::make_unique<engine::TouchScript>(std::vector<engine::ScriptedEvent>{}))->Append(std::move(events));
+}
+
+}  // namespace level_test
