@@ -8,5 +8,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$root/build/bin/drawgame" "$@"
 fi
-echo "play: no display found, running the headless demo"
-exec "$root/build/bin/drawgame" --headless --demo "$@"
+echo "play: no display found: the level bot plays the first levels headless"
+exec "$root/build/bin/drawgame" --headless --bot 6 --data-dir "$(mktemp -d)" "$@"
