@@ -11,6 +11,7 @@
 #include "games/props/RegisterPropTypes.h"
 #include "localisation/RegisterLocalisationTypes.h"
 #include "play/RegisterPlayTypes.h"
+#include "recognition/authoring/RegconizerGenerator.h"
 #include "screens/RegisterScreenTypes.h"
 #include "services/adapters/LumettaTenjin.h"
 #include "services/config/ConfigTypes.h"
@@ -39,6 +40,7 @@ void RegisterGameTypes() {
   RegisterLegSpinTypes();
   RegisterGestureDanceTypes();
   RegisterDrawAITypes();
+  Lumetta::RegisterAuthoringTypes();
   Lumetta::RegisterBootTypes();
 }
 
