@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "games/props/CameraCrop.h"
+#include "games/props/MovingObject.h"
+#include "games/props/TargetUpdater.h"
+
+using namespace engine;
+
+namespace {
+
+// A path object at A with children at B and C: the corners of a triangle,
+// so that no leg passes over another waypoint.
+MovingObject* MakePath(bool loop, bool waitAtEnd, int waypoints = 3) {
+  GameObject* path = GameObject::Create("Path");
+  path->SetActive(false);
+  for (int i = 1; i < waypoints; ++i) {
+    GameObject* w = GameObject::Create("W" + std::to_string(i));
+    w->transform().SetParent(&path->transform());
+    w->transform().SetPosition({1, static_cast<float>(i - 1), 0});
+  }
+  auto* mover = path->AddComponent<MovingObject>();
+  mover->isLoop = loop;
+  mover->isWaitAtTheEnd = waitAtEnd;
+  path->SetActive(true);
+  return mover;
+}
+
+// Drives a moved object along the path at 60 steps per second for `seconds`
+// and returns the waypoints it sat on, in order, without repeats.
+std::vector<int> WaypointsVisited(MovingObject& mover, float seconds, std::vector<float>* times = nullptr) {
+  Vec3 pos = mover.Path.front();
+  std::vector<int> visited{0};
+  const float dt = 1.0f / 60;
+  for (int step = 1; step <= static_cast<int>(seconds * 60 + 0.5f); ++step) {
+    pos = mover.GetPosition(dt, pos);
+    for (int w = 0; w < static_cast<int>(mover.Path.size()); ++w)
+      if (glm::distance(pos, mover.Path[w]) < 1e-3f && w != visited.back()) {
+        visited.push_back(w);
+        if (times) times->push_back(step * dt);
+      }
+  }
+  return visited;
+}
+
+TEST(MovingObjectPath, LegsTakeOneOverSpeedTimesLegsSeconds) {
+  Engine engine;
+  MovingObject* mover = MakePath(false, false);
+  std::vector<float> times;
+  WaypointsVisited(*mover, 1.0f, &times);
+  ASSERT_GE(times.size(), 2u);
+  EXPECT_NEAR(times[0], 0.5f, 1.0f / 60) << "three waypoints at speed 1: half a second per leg";
+  EXPECT_NEAR(times[1], 1.0f, 1.0f / 60);
+}
+
+TEST(MovingObjectPath, BackAndForthLoopingAndStillPaths) {
+  Engine engine;
+  EXPECT_EQ(WaypointsVisited(*MakePath(false, false), 2.6f), (std::vector<int>{0, 1, 2, 1, 0, 1}));
+  EXPECT_EQ(WaypointsVisited(*MakePath(true, false), 1.6f), (std::vector<int>{0, 1, 2, 0}));
+
+  MovingObject* lone = MakePath(false, false, 1);
+  EXPECT_EQ(lone->GetPosition(0.1f, {5, 5, 5}), lone->Path.front()) << "no children: stays at the path object";
+}
+
+TEST(MovingObjectPath, WaitsAtTheEndsKeepingTheObjectWhereItIs) {
+  Engine engine;
+  MovingObject* mover = MakePath(false, true);
+  mover->waitTime = 0.5f;
+  Vec3 pos = mover->Path.front();
+  const float dt = 1.0f / 60;
+  for (int i = 0; i < 60; ++i) pos = mover->GetPosition(dt, pos);  // to C at 1 s
+  EXPECT_LT(glm::distance(pos, mover->Path[2]), 1e-3);
+  const Vec3 held{7, 7, 7};
+  int heldSteps = 0;
+  for (int i = 0; i < 25; ++i) heldSteps += mover->GetPosition(dt, held) == held;
+  EXPECT_GE(heldSteps, 25) << "during the pause the object keeps its own position";
+  for (int i = 0; i < 20; ++i) pos = mover->GetPosition(dt, pos);
+  EXPECT_GT(glm::distance(pos, mover->Path[2]), 0.1f) << "after the pause it runs back";
+  EXPECT_LT(pos.y, 1);
+}
+
+TEST(TargetCounter, CountsPastTheMaximumAndHidesTwoSecondsAfterTheLastChange) {
+  Engine engine;
+  GameObject* go = GameObject::Create("Target");
+  auto* label = go->AddComponent<Text>();
+  auto* target = go->AddComponent<TargetUpdater>();
+  target->content = Ref<Text>(label);
+  target->SetTarget(2);
+  EXPECT_EQ(label->text, "0/2");
+  target->NextTarget();
+  target->NextTarget();
+  EXPECT_EQ(label->text, "2/2");
+  target->NextTarget();
+  EXPECT_EQ(target->currentTarget, 3);
+  EXPECT_EQ(label->text, "2/2") << "past the maximum the text keeps its last value";
+  engine.RunFrames(60);
+  target->NextTarget();  // a change restarts the two seconds
+  engine.RunFrames(110);
+  EXPECT_TRUE(target->IsShowing());
+  engine.RunFrames(15);
+  EXPECT_FALSE(target->IsShowing());
+  target->Reset();
+  EXPECT_EQ(label->text, "0/2");
+}
+
+TEST(CameraCropTest, ViewportBarsFollowTheAspectRatios) {
+  Engine engine;
+  struct Case {
+    float screen, target;
+    Rect viewport;
+  } cases[] = {{0.5f, 0.5625f, {0, 0.0556f, 1, 0.889f}}, {0.75f, 0.5f, {0.1667f, 0, 0.6667f, 1}}, {0.5625f, 0.5625f, {0, 0, 1, 1}}};
+  for (const Case& c : cases) {
+    GameObject* go = GameObject::Create("Cam");
+    go->AddComponent<Camera>();
+    auto* crop = go->AddComponent<CameraCrop>();
+    crop->UpdateCrop(c.screen, c.target);
+    const Rect r = go->GetComponent<Camera>()->rect;
+    EXPECT_NEAR(r.x, c.viewport.x, 1e-3) << c.screen;
+    EXPECT_NEAR(r.y, c.viewport.y, 1e-3) << c.screen;
+    EXPECT_NEAR(r.width, c.viewport.width, 1e-3) << c.screen;
+    EXPECT_NEAR(r.height, c.viewport.height, 1e-3) << c.screen;
+  }
+}
+
+}  // namespace
