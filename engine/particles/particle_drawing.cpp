@@ -28,7 +28,10 @@ static std::unique_ptr<Texture> MakeDot(int size) {
 }
 
 ParticleDrawing::ParticleDrawing() : dot_(MakeDot(32)) {
-  collectorId_ = RenderSystem::Get().AddCollector([this](FrameDrawList& list) { Collect(list); });
+  // Particles show only on screen cameras: nothing to do without a screen.
+  collectorId_ = RenderSystem::Get().AddCollector([this](FrameDrawList& list) {
+    if (RenderSystem::Get().backend().DrawsScreen()) Collect(list);
+  });
 }
 
 ParticleDrawing::~ParticleDrawing() {

@@ -22,6 +22,7 @@ class NullBackend final : public RenderBackend {
   }
 
   Vec2 ScreenSize() const override { return screenSize_; }
+  bool DrawsScreen() const override { return false; }
   bool ReadScreen(Texture&) override { return false; }
 
  private:

@@ -23,6 +23,9 @@ class RenderBackend {
   virtual void Render(const FrameDrawList& frame) = 0;
   // The logical screen size in pixels (what screen points are measured in).
   virtual Vec2 ScreenSize() const = 0;
+  // Whether screen cameras and the UI are drawn at all (false for the null
+  // back end: collectors of screen-only draws may skip their work).
+  virtual bool DrawsScreen() const { return true; }
   // Copies the last rendered screen (logical size, opaque) into `out`;
   // false when this back end has no screen image or nothing was rendered.
   virtual bool ReadScreen(Texture& out) = 0;

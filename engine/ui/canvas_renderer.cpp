@@ -18,7 +18,10 @@ CanvasRenderer& CanvasRenderer::Get() {
 }
 
 CanvasRenderer::CanvasRenderer() {
-  collectorId_ = RenderSystem::Get().AddCollector([this](FrameDrawList& list) { Collect(list); });
+  // Headless runs draw no screen: laying out the UI would be wasted work.
+  collectorId_ = RenderSystem::Get().AddCollector([this](FrameDrawList& list) {
+    if (RenderSystem::Get().backend().DrawsScreen()) Collect(list);
+  });
 }
 
 CanvasRenderer::~CanvasRenderer() {
