@@ -1,27 +1,37 @@
 #include "main/LevelBot.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include "app/GameApplication.h"
 #include "play/BaseGame.h"
 #include "play/GameView.h"
 #include "play/ResultView.h"
+#include "services/tracking/TrackingManager.h"
 #include "ui/UIManager.h"
 
 namespace drawgame {
 
-LevelBot::LevelBot(std::string botFolder, int levels, engine::TouchScript& touches, double levelTimeout)
-    : botFolder_(std::move(botFolder)), levels_(levels), touches_(touches), levelTimeout_(levelTimeout) {}
+LevelBot::LevelBot(std::string botFolder, int levels, engine::TouchScript& touches, int skipLevel, double levelTimeout,
+                   double drainTimeout)
+    : botFolder_(std::move(botFolder)),
+      levels_(levels),
+      touches_(touches),
+      skipLevel_(skipLevel),
+      levelTimeout_(levelTimeout),
+      drainTimeout_(drainTimeout) {}
 
 void LevelBot::EndFrame() {
   engine::Engine& engine = engine::Engine::Current();
   if (engine.quitRequested || !Lumetta::GameApplication::HasInstance()) return;
+  if (stopStart_) return StopOnceTrackingIsDelivered();
   if (waitingForNext_ && !PressNextWhenReady()) return;
   auto* game = dynamic_cast<BaseGame::BaseGame*>(Lumetta::GameApplication::Instance()->currentGame.Get());
   UIManager* views = UIManager::Instance();
   GameView* view = views ? views->GetActiveView<GameView>(UILayer::FOREGROUND) : nullptr;
   if (!playing_ && game && game->IsRunning() && view) StartLevel(*game, view->levelName);
   if (!playing_) return;
+  if (skipping_) return SkipWhenReady(game, view);
   if (game != playing_.Get() || (game && game->HasLost())) return Finish("lost");
   if (game->HasWon()) return Finish("won");
   if (engine.time().unscaledTime - levelStart_ > levelTimeout_) Finish("lost");
@@ -31,6 +41,8 @@ void LevelBot::StartLevel(engine::Component& game, const std::string& name) {
   playing_ = engine::Ref<engine::Component>(&game);
   levelName_ = name;
   levelStart_ = engine::Engine::Current().time().unscaledTime;
+  skipping_ = ++levelsMet_ == skipLevel_;
+  if (skipping_) return;
   std::vector<engine::ScriptedEvent> events;
   std::string error;
   if (!engine::TouchScript::Load(botFolder_ + "/" + name + ".json", events, error))
@@ -46,23 +58,48 @@ void LevelBot::Finish(const char* outcome) {
   // The finished level's remaining input goes with it; a finger still down
   // is lifted now, while the finished level is on screen, not in the next.
   touches_.DropPending();
-  const bool won = outcome[0] == 'w';
-  if (won) ++won_;
-  if (won) waitingForNext_ = true;  // the result screen shows once the win is recorded
-  else engine.quitRequested = true;
+  const std::string_view result = outcome;
+  if (result == "won") {
+    ++won_;
+    waitingForNext_ = true;  // the result screen shows once the win is recorded
+  } else if (result == "lost") {
+    Stop();
+  }
+  skipping_ = false;
+}
+
+// Skip asks for a rewarded video only when one is ready, and while one
+// shows or settles it does nothing, so tapping on every frame is safe.
+void LevelBot::SkipWhenReady(engine::Component* game, GameView* view) {
+  if (game != playing_.Get()) return Finish("skipped");
+  if (engine::Engine::Current().time().unscaledTime - levelStart_ > levelTimeout_) return Finish("lost");
+  if (view && view->SkipButton && view->SkipButton->interactable) view->NextLevel();
 }
 
 bool LevelBot::PressNextWhenReady() {
   UIManager* views = UIManager::Instance();
   ResultView* result = views ? views->GetActiveView<ResultView>(UILayer::FOREGROUND) : nullptr;
   if (result && won_ >= levels_) {
-    engine::Engine::Current().quitRequested = true;
+    Stop();
     return false;
   }
   if (!result || !result->nextButton || !result->nextButton->interactable) return false;
   if (!result->ShouldShowNextLevel()) result->OnNextClicked();
   waitingForNext_ = false;
   return true;
+}
+
+void LevelBot::Stop() {
+  waitingForNext_ = false;
+  stopStart_ = engine::Engine::Current().time().unscaledTime;
+}
+
+void LevelBot::StopOnceTrackingIsDelivered() {
+  engine::Engine& engine = engine::Engine::Current();
+  using Lumetta::SDK::TrackingManager;
+  TrackingManager* tracking = TrackingManager::HasInstance() ? TrackingManager::Instance() : nullptr;
+  const bool delivered = !tracking || (tracking->GetQueue().empty() && !tracking->IsSendingEvent());
+  if (delivered || engine.time().unscaledTime - *stopStart_ > drainTimeout_) engine.quitRequested = true;
 }
 
 }  // namespace drawgame

@@ -6,17 +6,24 @@
 // simulated seconds from the level's start to its end, taps Next on the
 // result screen, and stops the engine once the result screen of the last
 // level shows (its win recorded), after a loss, or after a level that has
-// not ended within `levelTimeout` seconds.
+// not ended within `levelTimeout` seconds. Before it stops it lets the
+// tracking client upload its queued events (at most `drainTimeout`
+// simulated seconds: without a server they never leave), since the queue
+// is not kept when the program ends.
+#include <optional>
 #include <string>
 
 #include "engine/core/engine.h"
 #include "engine/input/touch_script.h"
 
+class GameView;
+
 namespace drawgame {
 
 class LevelBot final : public engine::System {
  public:
-  LevelBot(std::string botFolder, int levels, engine::TouchScript& touches, double levelTimeout = 120);
+  LevelBot(std::string botFolder, int levels, engine::TouchScript& touches, int skipLevel = 0,
+           double levelTimeout = 120, double drainTimeout = 60);
   void EndFrame() override;
   // Every played level was won.
   bool allWon() const { return won_ == levels_; }
@@ -24,16 +31,24 @@ class LevelBot final : public engine::System {
  private:
   void StartLevel(engine::Component& game, const std::string& name);
   void Finish(const char* outcome);
+  void Stop();
+  void StopOnceTrackingIsDelivered();
   bool PressNextWhenReady();
+  void SkipWhenReady(engine::Component* game, GameView* view);
 
   std::string botFolder_;
   int levels_;
   engine::TouchScript& touches_;
+  int skipLevel_;
   double levelTimeout_;
+  double drainTimeout_;
   engine::Ref<engine::Component> playing_;
   std::string levelName_;
   double levelStart_ = 0;
   int won_ = 0;
+  int levelsMet_ = 0;
+  bool skipping_ = false;
+  std::optional<double> stopStart_;  // simulated time at which the bot decided to stop
   bool waitingForNext_ = false;
 };
 

@@ -17,6 +17,7 @@ struct Options {
   std::string scene;            // start this scene directly
   std::string script;           // scripted touches (JSON)
   int bot = 0;                  // play this many levels with their stored bot input (0: no bot)
+  int botSkip = 0;              // the bot skips its Nth level with a rewarded video (0: skips none)
   std::string screenshot;       // write a PNG of the last frame here
   std::string apiUrl;           // replaces the API server's base address
   std::string apiCa;            // an extra trusted certificate (local HTTPS server)

@@ -113,7 +113,7 @@ void SetUpBot(const drawgame::Options& o, Engine& engine, const std::filesystem:
   if (o.bot == 0) return;
   TouchScript* touches = engine.GetSystem<TouchScript>();
   if (!touches) touches = engine.AddSystem(std::make_unique<TouchScript>(std::vector<ScriptedEvent>{}));
-  engine.AddSystem(std::make_unique<drawgame::LevelBot>((content / "Bots").string(), o.bot, *touches));
+  engine.AddSystem(std::make_unique<drawgame::LevelBot>((content / "Bots").string(), o.bot, *touches, o.botSkip));
 }
 
 }  // namespace
