@@ -1,0 +1,72 @@
+#include "ApiServerProcess.h"
+
+#include <httplib.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <chrono>
+#include <fstream>
+#include <regex>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The port of the ready line "apiserver listening on http://127.0.0.1:PORT", 0 until it is there.
+int ReadyPort(const fs::path& output) {
+  std::ifstream in(output);
+  const std::string text(std::istreambuf_iterator<char>(in), {});
+  std::smatch match;
+  static const std::regex ready(R"(apiserver listening on http://127\.0\.0\.1:([0-9]+))");
+  return std::regex_search(text, match, ready) ? std::stoi(match[1].str()) : 0;
+}
+
+}  // namespace
+
+ApiServerProcess::ApiServerProcess(const fs::path& folder) {
+  const fs::path data = folder / "data";
+  const fs::path output = folder / "apiserver.txt";
+  fs::create_directories(data);
+  const std::string program = std::string(DG_BINARY_DIR) + "/bin/apiserver";
+  const std::string dataArg = data.string();
+  const char* argv[] = {program.c_str(), "--port", "0", "--data", dataArg.c_str(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  const int failed = posix_spawn(&pid_, program.c_str(), &actions, nullptr, const_cast<char**>(argv), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed) {
+    pid_ = -1;
+    return;
+  }
+  for (int tries = 0; tries < 200 && port_ == 0; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    port_ = ReadyPort(output);
+  }
+}
+
+ApiServerProcess::~ApiServerProcess() { Stop(); }
+
+std::string ApiServerProcess::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+nlohmann::json ApiServerProcess::Events(const std::string& eventName) const {
+  httplib::Client client("127.0.0.1", port_);
+  const auto answer = client.Get("/admin/events?eventName=" + eventName);
+  if (!answer || answer->status != 200) return nlohmann::json::array();
+  return nlohmann::json::parse(answer->body, nullptr, false);
+}
+
+int ApiServerProcess::Stop() {
+  if (pid_ <= 0) return -1;
+  ::kill(pid_, SIGTERM);
+  int status = 0;
+  ::waitpid(pid_, &status, 0);
+  pid_ = -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Running the drawgame program headless from a test: a package copy with its
+// own level list, a fresh data folder, the output captured.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// A fresh, empty folder for the running test, under the temporary folder.
+std::filesystem::path FreshTestFolder();
+
+// Links the built package file by file into `folder`/content and gives it a
+// default configuration whose level list is `levels`; returns the package folder.
+std::filesystem::path PackageWithLevels(const std::filesystem::path& folder, const std::vector<std::string>& levels);
+
+// Runs `drawgame --headless ARGS` with the offscreen video and dummy audio
+// drivers; returns its exit status and puts its output in `out`.
+int RunDrawgame(const std::string& args, const std::filesystem::path& folder, std::string& out);
+
+// The "level NAME won|lost" results the level bot printed, as "NAME won".
+std::vector<std::string> BotResults(const std::string& out);
