@@ -27,6 +27,11 @@ def stretch():
     return rect((0, 0), (1, 1))
 
 
+def stretch_inset(x, y):
+    """Fills the parent less `x` units left and right and `y` top and bottom."""
+    return rect((0, 0), (1, 1), (0, 0), (-2 * x, -2 * y))
+
+
 def text(value, size, color="#FFFFFF"):
     return {"type": "engine.Text", "text": value, "fontSize": size, "color": color, "alignment": "MiddleCenter"}
 
@@ -86,6 +91,14 @@ def materials():
 
 # --- templates ---
 
+def view_fade():
+    """The shared show and hide animation: the view's root fades in on "Show"
+    and out on "Hide" and reports each end to the view. The root must carry
+    no graphic of its own."""
+    return [{"type": "engine.Animator", "controller": {"$asset": "Animations/ViewShowHide.controller.json"}},
+            {"type": "ViewFade"}]
+
+
 def result_icon(name):
     return {"name": name, "active": False,
             "components": [rect((0.5, 0.5), (0.5, 0.5), (0, 120), (260, 260)), image("#4CC38A", False),
@@ -97,7 +110,7 @@ def result_icon(name):
 def game_view():
     write("Resources/UI/Views/GameView.json", {"objects": [{
         "name": "GameView",
-        "components": [stretch(), {"type": "GameView", "isFullscreen": True,
+        "components": [stretch(), *view_fade(), {"type": "GameView", "isFullscreen": True,
                                    "levelTitle": {"$ref": "GameView/Title"},
                                    "resultIcon": {"$ref": "GameView/ResultIcon"},
                                    "dialogAnimator": {"$ref": "GameView/Dialog"},
@@ -121,33 +134,56 @@ def game_view():
             result_icon("ResultIcon")]}]})
 
 
+def sprite(asset, color="#FFFFFF", raycast=True):
+    return {"type": "engine.Image", "color": color, "sprite": {"$asset": asset}, "raycastTarget": raycast}
+
+
+def label(path, size_class, color, string_id=None):
+    """A label in the current language's font and size class, wrapped and
+    shrunk to fit its box; with a text id it also shows that text."""
+    components = [{"type": "engine.Text", "text": string_id or "", "fontSize": 50, "color": color,
+                   "alignment": "MiddleCenter", "wrap": True, "bestFit": True},
+                  {"type": "AutoLoadFontUGUI", "UpdateText": {"$ref": path}, "fontSize": size_class}]
+    if string_id:
+        components.append({"type": "AutoLoadLocalizationUGUI", "String_ID": string_id, "UpdateText": {"$ref": path}})
+    return components
+
+
 def result_view():
     write("Resources/UI/Views/ResultView.json", {"objects": [{
         "name": "ResultView",
-        "components": [stretch(), image("#2E3A59E6"),
+        "components": [stretch(), *view_fade(),
                        {"type": "ResultView", "isFullscreen": True,
                         "endContent": {"$ref": "ResultView/EndBubble/Content"},
                         "congrateContent": {"$ref": "ResultView/Congrats"},
                         "endTextDialog": {"$ref": "ResultView/EndBubble"},
                         "nextButton": {"$ref": "ResultView/Next"}}],
         "children": [
-            {"name": "Congrats", "components": [rect((0, 0.6), (1, 0.8)), text("", 64, "#FFD54F")]},
+            {"name": "Backdrop", "components": [stretch(), sprite("Art/UI/dim.png", "#2E3A59E6")]},
+            {"name": "Badge", "components": [rect((0.5, 0.75), (0.5, 0.75), (0, 0), (256, 256)),
+                                             sprite("Art/Icons/win.png", raycast=False)]},
+            {"name": "Congrats", "components": [rect((0, 0.55), (1, 0.65), (0, 0), (-80, 0)),
+                                                *label("ResultView/Congrats", "LARGE", "#FFB400")]},
             {"name": "EndBubble", "scale": [0, 0, 1],
-             "components": [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (620, 140)), image("#FFFFFF", False),
+             "components": [rect((0.5, 0.45), (0.5, 0.45), (0, 0), (640, 180)),
+                            sprite("Art/UI/panel_wide.png", raycast=False),
                             {"type": "engine.Animator", "controller": {"$asset": "Play/Animations/Bubble.controller.json"}}],
-             "children": [{"name": "Content", "components": [stretch(), text("", 36, "#2E3A59")]}]},
-            {"name": "Next", "components": [rect((0.5, 0), (0.5, 0), (0, 220), (360, 130)), image("#4CC38A"),
+             "children": [{"name": "Content", "components": [stretch_inset(48, 32),
+                                                             *label("ResultView/EndBubble/Content", "MEDIUM_SMALL", "#2E3A59")]}]},
+            {"name": "Next", "components": [rect((0.5, 0), (0.5, 0), (0, 220), (320, 112)), sprite("Art/UI/button_green.png"),
                                             button("ResultView/Next", "ResultView", "ResultView", "OnNextClicked", False)],
-             "children": [{"name": "Label", "components": [stretch(), text("NEXT", 56)]}]},
-            {"name": "Settings", "components": [rect((1, 1), (1, 1), (-80, -70), (110, 90)), image("#7A5CFF"),
+             "children": [{"name": "Label", "components": [stretch_inset(40, 16),
+                                                           *label("ResultView/Next/Label", "MEDIUM", "#FFFFFF", "UI_NEXT")]}]},
+            {"name": "Settings", "components": [rect((1, 1), (1, 1), (-80, -80), (112, 112)), sprite("Art/UI/round.png", "#7A5CFF"),
                                                 button("ResultView/Settings", "ResultView", "ResultView", "OnSettingPressed")],
-             "children": [{"name": "Label", "components": [stretch(), text("⚙", 48)]}]}]}]})
+             "children": [{"name": "Icon", "components": [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (80, 80)),
+                                                          sprite("Art/Icons/settings.png", raycast=False)]}]}]}]})
 
 
 def general_hud():
     write("Resources/UI/HUD/General.json", {"objects": [{
         "name": "GeneralHUD",
-        "components": [stretch(), {"type": "GeneralHUD", "isFullscreen": False,
+        "components": [stretch(), *view_fade(), {"type": "GeneralHUD", "isFullscreen": False,
                                    "target": {"$ref": "GeneralHUD/Target"},
                                    "resultIcon": {"$ref": "GeneralHUD/ResultIcon"},
                                    "hintText": {"$ref": "GeneralHUD/Hint"}}],
