@@ -23,7 +23,7 @@ namespace drawgame {
 class LevelBot final : public engine::System {
  public:
   LevelBot(std::string botFolder, int levels, engine::TouchScript& touches, int skipLevel = 0,
-           double levelTimeout = 120, double drainTimeout = 60);
+           double levelTimeout = 120, double drainTimeout = 30);
   void EndFrame() override;
   // Every played level was won.
   bool allWon() const { return won_ == levels_; }
