@@ -42,10 +42,7 @@ void ConnectPlatformEvents() {
       case T::FocusLost: engine.SendApplicationFocus(false); break;
       case T::Minimized: engine.SendApplicationPause(true); break;
       case T::Restored: engine.SendApplicationPause(false); break;
-      case T::Quit:
-        engine.SendApplicationQuit();
-        engine.quitRequested = true;
-        break;
+      case T::Quit: engine.quitRequested = true; break;  // the program sends the quit hook once
     }
   });
 }

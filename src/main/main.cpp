@@ -189,5 +189,7 @@ int main(int argc, char** argv) {
   }
   if (!SceneManager::Get().LoadScene(sceneName)) return 1;
   std::printf("drawgame: scene %s loaded\n", sceneName.c_str());
-  return windowed && !o.headless ? RunWindow(o, engine) : RunHeadless(o, engine);
+  const int status = windowed && !o.headless ? RunWindow(o, engine) : RunHeadless(o, engine);
+  engine.SendApplicationQuit();
+  return status;
 }

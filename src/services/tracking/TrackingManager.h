@@ -50,6 +50,8 @@ class TrackingManager : public Utilities::SingletonPersistentAutoCreate<Tracking
   // Paused: the pause time is kept and the main queue saved. Resumed: a
   // new session after a long pause, app activation, a send check.
   void OnApplicationPause(bool paused) override;
+  // A desktop quit comes without a pause: keep the queue for the next start.
+  void OnApplicationQuit() override { SaveTrackingEvents(); }
 
   // The build settings (base URL, token, events path, version). Required
   // before the first event.
