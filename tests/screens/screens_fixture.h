@@ -1,8 +1,8 @@
 #pragma once
-// The built package with the game's UI around it, made in code: a canvas
-// with the three layer nodes and the view stack, the event listener, the
-// localisation on the shipped language data (English loaded) and the
-// shipped sound system; a fresh data folder and virtual time.
+// The built package with the game's UI around it (screens and play views),
+// made in code: a canvas with the three layer nodes and the view stack, the
+// event listener, the localisation on the shipped language data (English
+// loaded) and the shipped sound system; a fresh data folder and virtual time.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,6 +21,7 @@
 #include "engine/ui/ui_types.h"
 #include "localisation/Localization.h"
 #include "localisation/RegisterLocalisationTypes.h"
+#include "play/RegisterPlayTypes.h"
 #include "screens/RegisterScreenTypes.h"
 #include "crosspromo/CrossPromoTypes.h"
 #include "services/config/ConfigTypes.h"
@@ -48,6 +49,7 @@ inline void RegisterTypesOnce() {
     Lumetta::SDK::RegisterConfigTypes();
     Lumetta::SDK::RegisterCrossPromoTypes();
     RegisterScreenTypes();
+    RegisterPlayTypes();
     return true;
   }();
   (void)registered;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/render/render_system.h"
@@ -13,6 +14,7 @@
 #include "engine/render/window.h"
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/ui_fonts.h"
+#include "play/ResultView.h"
 #include "screens_fixture.h"
 #include "tests/program/image_compare.h"
 
@@ -35,7 +37,8 @@ std::vector<Shot> AllShots() {
                         {"settings", "UI/Views/SettingView", UILayer::FOREGROUND},
                         {"languages", "UI/Views/LanguagesView", UILayer::FOREGROUND},
                         {"rate", "UI/Views/RateView", UILayer::OVERLAY},
-                        {"update", "UI/Views/UpdateView", UILayer::FOREGROUND}};
+                        {"update", "UI/Views/UpdateView", UILayer::FOREGROUND},
+                        {"result", "UI/Views/ResultView", UILayer::FOREGROUND}};
   std::vector<Shot> shots;
   for (int height : {1280, 1680})
     for (const char* language : {"EN", "AR", "JA"})
@@ -70,11 +73,16 @@ class ScreenshotRun : public screens_test::ScreensTest {
   }
 
   // The view in the shot's language (the language list over the settings,
-  // as in the game), once its animations have ended.
+  // as in the game; the result screen after the first LegSpin level, as it
+  // first shows while the next level loads), once its animations have ended.
   void Show(const Shot& shot) {
     LoadLanguage(shot.language);
-    if (std::string(shot.view) == "languages") Push<UIView>("UI/Views/SettingView");
-    Push<UIView>(shot.path, shot.layer);
+    const std::string view = shot.view;
+    if (view == "languages") Push<UIView>("UI/Views/SettingView");
+    // The congratulation phrase is drawn at random: the same draw every run.
+    engine::GlobalRandom().Seed(7);
+    UIView* shown = Push<UIView>(shot.path, shot.layer);
+    if (auto* result = dynamic_cast<ResultView*>(shown)) result->ShowEndText("END_LEGSPIN_1");
     RunFrames(90);  // the splash fades in over a second
   }
 };
