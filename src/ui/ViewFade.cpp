@@ -33,6 +33,9 @@ float ViewFade::BaseAlphaOf(engine::Graphic& graphic) {
 
 void ViewFade::SetColor(const engine::Color& color) {
   const float next = std::clamp(color.a, 0.0f, 1.0f);
+  // A view that stays fully shown is left alone: its graphics belong to the
+  // view's own code again (a button enabled after the show keeps its colour).
+  if (alpha_ >= 1 && next >= 1) return;
   if (alpha_ >= 1 && next < 1) ReadBases();
   alpha_ = next;
   ForEachGraphicBelow(transform(), [&](engine::Graphic& g) { g.color.a = BaseAlphaOf(g) * alpha_; });
