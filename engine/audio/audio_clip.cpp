@@ -8,13 +8,13 @@
 namespace engine {
 
 static double WavLength(const std::string& file) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* buffer = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes)) return -1;
+  if (!SDL_LoadWAV(file.c_str(), &format, &buffer, &bytes)) return -1;
   SDL_FreeWAV(buffer);
-  const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-  return frameBytes > 0 && spec.freq > 0 ? static_cast<double>(bytes) / frameBytes / spec.freq : -1;
+  const int frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
+  return frameBytes > 0 && format.freq > 0 ? static_cast<double>(bytes) / frameBytes / format.freq : -1;
 }
 
 static double OggLength(const std::string& file) {

@@ -1,4 +1,4 @@
-// Injected faults: the spec grammar and each kind of fault as the client sees it.
+// Injected faults: the fault grammar and each kind of fault as the client sees it.
 
 #include "test_server.h"
 
