@@ -37,8 +37,8 @@ TEST(CommandLine, EveryOptionLandsInTheSettings) {
     EXPECT_EQ(settings->token, "t0k");
     ASSERT_EQ(settings->faults.size(), 2u);
     EXPECT_EQ(settings->faults[0].path, "tracking/events");
-    EXPECT_EQ(settings->faults[0].spec, "status=503,first=2");
-    EXPECT_EQ(settings->faults[1].spec, "close");
+    EXPECT_EQ(settings->faults[0].rule, "status=503,first=2");
+    EXPECT_EQ(settings->faults[1].rule, "close");
 
     settings = Parse({"--port", "0"}, error);
     ASSERT_TRUE(settings);
@@ -57,7 +57,7 @@ TEST(CommandLine, MistakesAreNamed) {
         {{"--port", "80a"}, "--port"},
         {{"--port"}, "missing value"},
         {{"--port", "0", "--cert", "c.pem"}, "--key"},
-        {{"--port", "0", "--fault", "close"}, "PATH=SPEC"},
+        {{"--port", "0", "--fault", "close"}, "PATH=RULE"},
         {{"--port", "0", "--token", ""}, "--token"},
         {{"--port", "0", "--verbose", "1"}, "--verbose"},
     };

@@ -105,7 +105,7 @@ TEST(ConfigFlow, TheProxyRelaysOnlyThisServersConfigurationFiles) {
 TEST(ConfigFlow, WhenTheDirectDownloadFailsTheProxyStillDeliversTheFile) {
     TestServer server;
     std::string url = AskConfigUrl(server);
-    server.AdminPost("fault", {{"path", PathOf(url)}, {"spec", "close"}});
+    server.AdminPost("fault", {{"path", PathOf(url)}, {"rule", "close"}});
     EXPECT_FALSE(server.Get(PathOf(url)));
     auto relayed = server.Get(std::string(kProxyPath) + "?link=" + url);
     ASSERT_TRUE(relayed);

@@ -14,11 +14,11 @@ namespace apiserver::testing {
 namespace {
 
 TEST(FaultSpec, ValidSpecsReadBackAsWritten) {
-    for (std::string spec : {"status=503", "delay=250", "close", "malformed", "status=500,malformed",
+    for (std::string rule : {"status=503", "delay=250", "close", "malformed", "status=500,malformed",
                              "status=503,first=2", "delay=100,close,first=1", "status=204"}) {
-        auto fault = ParseFault(spec);
-        ASSERT_TRUE(fault) << spec;
-        EXPECT_EQ(Describe(*fault), spec);
+        auto fault = ParseFault(rule);
+        ASSERT_TRUE(fault) << rule;
+        EXPECT_EQ(Describe(*fault), rule);
     }
     auto combined = ParseFault("first=3,delay=20,status=503");
     EXPECT_EQ(combined->status, 503);
@@ -29,7 +29,7 @@ TEST(FaultSpec, ValidSpecsReadBackAsWritten) {
 
 TEST(FaultSpec, BadSpecsAreRefusedNamingTheProblem) {
     struct Case {
-        std::string spec;
+        std::string rule;
         std::string mention;
     };
     const std::vector<Case> cases = {
@@ -40,17 +40,17 @@ TEST(FaultSpec, BadSpecsAreRefusedNamingTheProblem) {
     };
     for (const auto& c : cases) {
         try {
-            ParseFault(c.spec);
-            ADD_FAILURE() << "accepted: " << c.spec;
+            ParseFault(c.rule);
+            ADD_FAILURE() << "accepted: " << c.rule;
         } catch (const std::invalid_argument& error) {
-            EXPECT_NE(std::string(error.what()).find(c.mention), std::string::npos) << c.spec << ": " << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.mention), std::string::npos) << c.rule << ": " << error.what();
         }
     }
 }
 
 TEST(FaultInjection, EachKindReachesTheClientAsSpecifiedAndOnlyADelayStillStores) {
     struct Case {
-        std::string spec;
+        std::string rule;
         int status;           // 0: no answer at all
         bool jsonBody;        // the answer body parses as JSON
         bool stored;          // the upload reached the database
@@ -67,30 +67,30 @@ TEST(FaultInjection, EachKindReachesTheClientAsSpecifiedAndOnlyADelayStillStores
     TestServer server;
     for (const auto& c : cases) {
         server.AdminPost("reset", json::object());
-        server.AdminPost("fault", {{"path", kEventsPath}, {"spec", c.spec}});
+        server.AdminPost("fault", {{"path", kEventsPath}, {"rule", c.rule}});
         auto started = std::chrono::steady_clock::now();
         auto result = server.Post(std::string(kEventsPath), TrackingUpload({TrackingEvent("e-1", "open")}));
         auto elapsed = std::chrono::steady_clock::now() - started;
         if (c.status == 0) {
-            EXPECT_FALSE(result) << c.spec << " must close without an answer";
+            EXPECT_FALSE(result) << c.rule << " must close without an answer";
         } else {
-            ASSERT_TRUE(result) << c.spec << ": " << httplib::to_string(result.error());
-            EXPECT_EQ(result->status, c.status) << c.spec;
-            EXPECT_EQ(!json::parse(result->body, nullptr, false).is_discarded(), c.jsonBody) << c.spec;
+            ASSERT_TRUE(result) << c.rule << ": " << httplib::to_string(result.error());
+            EXPECT_EQ(result->status, c.status) << c.rule;
+            EXPECT_EQ(!json::parse(result->body, nullptr, false).is_discarded(), c.jsonBody) << c.rule;
         }
-        EXPECT_EQ(server.AdminGet("counts")["events"], c.stored ? 1 : 0) << c.spec;
-        if (c.spec.starts_with("delay")) {
+        EXPECT_EQ(server.AdminGet("counts")["events"], c.stored ? 1 : 0) << c.rule;
+        if (c.rule.starts_with("delay")) {
             EXPECT_GE(elapsed, std::chrono::milliseconds(300));
         }
         json log = server.AdminGet("requests?path=tracking/events");
-        ASSERT_EQ(log.size(), 1u) << c.spec;
-        EXPECT_EQ(log[0]["fault"], c.spec) << "the request log names the fault";
+        ASSERT_EQ(log.size(), 1u) << c.rule;
+        EXPECT_EQ(log[0]["fault"], c.rule) << "the request log names the fault";
     }
 }
 
 TEST(FaultInjection, ADelayPastTheClientsTimeOutStoresTheBatchTheClientWillResend) {
     TestServer server;
-    server.AdminPost("fault", {{"path", kEventsPath}, {"spec", "delay=1500,first=1"}});
+    server.AdminPost("fault", {{"path", kEventsPath}, {"rule", "delay=1500,first=1"}});
     httplib::Client impatient("127.0.0.1", server.Port());
     impatient.set_read_timeout(0, 500000);
     httplib::Headers headers{{"Lumetta-Token", std::string(kDefaultToken)}};
@@ -106,7 +106,7 @@ TEST(FaultInjection, ADelayPastTheClientsTimeOutStoresTheBatchTheClientWillResen
 
 TEST(FaultInjection, FirstNFaultsOnlyTheNextNRequestsOfThatPath) {
     TestServer server;
-    server.AdminPost("fault", {{"path", "/rc/build"}, {"spec", "status=503,first=2"}});
+    server.AdminPost("fault", {{"path", "/rc/build"}, {"rule", "status=503,first=2"}});
     EXPECT_EQ(server.Post(std::string(kPushPath), PushBody("t"))->status, 200) << "other paths are untouched";
     EXPECT_EQ(server.Post(std::string(kBuildPath), VersionBody())->status, 503);
     EXPECT_EQ(server.AdminGet("faults")["rc/build"], "status=503,first=1");
@@ -123,14 +123,14 @@ TEST(FaultInjection, FaultsComeFromSettingsAndAreRemovedWithNone) {
     auto picture = server.Get("promo/images/demo-101.png");
     EXPECT_EQ(picture->body.rfind("\x89PNG", 0), std::string::npos) << "a malformed picture is no PNG";
 
-    server.AdminPost("fault", {{"path", kAuthPath}, {"spec", "none"}});
+    server.AdminPost("fault", {{"path", kAuthPath}, {"rule", "none"}});
     EXPECT_EQ(server.Post(std::string(kAuthPath), AuthBody("u", "d"))->status, 200);
     EXPECT_EQ(server.AdminGet("faults").size(), 1u);
 }
 
 TEST(FaultInjection, ABadSpecIsRefusedByTheAdminRequestAndByTheServerSettings) {
     TestServer server;
-    auto refused = server.Client().Post("/admin/fault", R"({"path": "rc/build", "spec": "status=9000"})",
+    auto refused = server.Client().Post("/admin/fault", R"({"path": "rc/build", "rule": "status=9000"})",
                                         "application/json");
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->status, 400);

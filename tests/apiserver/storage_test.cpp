@@ -53,7 +53,7 @@ TEST(ApiServerStorage, EveryRequestIsLoggedWithItsQueryButAdminRequestsAreNot) {
 TEST(ApiServerStorage, ResetEmptiesTablesFaultsAndSettings) {
     TestServer server;
     server.Post(std::string(kEventsPath), TrackingUpload({TrackingEvent("e-1", "open")}));
-    server.AdminPost("fault", {{"path", kBuildPath}, {"spec", "status=500"}});
+    server.AdminPost("fault", {{"path", kBuildPath}, {"rule", "status=500"}});
     server.AdminPost("settings", {{"latestBuild", "99"}});
     server.AdminPost("reset", json::object());
 

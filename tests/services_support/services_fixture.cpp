@@ -61,8 +61,8 @@ json ApiServerFixture::AdminPost(const std::string& path, const json& body) cons
   return result ? json::parse(result->body, nullptr, false) : json();
 }
 
-void ApiServerFixture::SetFault(const std::string& path, const std::string& spec) const {
-  AdminPost("fault", {{"path", path}, {"spec", spec}});
+void ApiServerFixture::SetFault(const std::string& path, const std::string& rule) const {
+  AdminPost("fault", {{"path", path}, {"rule", rule}});
 }
 
 void ApiServerFixture::SetAnswers(const json& answers) const { AdminPost("settings", answers); }

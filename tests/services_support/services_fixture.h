@@ -48,7 +48,7 @@ class ApiServerFixture {
   int Port() const { return server_->Port(); }
 
   // Installs a fault on `path` ("tracking/events"); "none" removes it.
-  void SetFault(const std::string& path, const std::string& spec) const;
+  void SetFault(const std::string& path, const std::string& rule) const;
   // Changes the answer settings ("configMessage", "latestBuild", ...).
   void SetAnswers(const json& answers) const;
   void SetCampaigns(const json& campaigns) const;

@@ -2,9 +2,9 @@
 //   GET  /admin/counts                     {"<table>": rows, ...}
 //   GET  /admin/<table>?<column>=<value>   matching rows, oldest first (tables.h), e.g.
 //                                          /admin/events?eId=...  /admin/events?eventName=open
-//   GET  /admin/faults                     {"<path>": "<spec>", ...}
-//   POST /admin/fault                      {"path": "tracking/events", "spec": "status=503,first=2"}
-//                                          ("spec": "none" removes the fault)
+//   GET  /admin/faults                     {"<path>": "<rule>", ...}
+//   POST /admin/fault                      {"path": "tracking/events", "rule": "status=503,first=2"}
+//                                          ("rule": "none" removes the fault)
 //   GET  /admin/settings, POST /admin/settings   the answer settings (answer_settings.h)
 //   POST /admin/config-file                {"name": "v2.json", "config": {...}} adds a configuration file
 //   POST /admin/campaigns                  [campaign entries] replaces the campaign list
@@ -31,12 +31,12 @@ httplib::Server::Handler WithBody(Apply apply) {
 }
 
 std::string SetFault(ServerContext& context, const json& body) {
-    if (!body.is_object() || !body.value("path", json()).is_string() || !body.value("spec", json()).is_string())
-        return "fault: expected {\"path\": string, \"spec\": string}";
+    if (!body.is_object() || !body.value("path", json()).is_string() || !body.value("rule", json()).is_string())
+        return "fault: expected {\"path\": string, \"rule\": string}";
     std::string path = body["path"];
     if (path.starts_with('/')) path.erase(0, 1);
     try {
-        context.faults.Set(path, ParseFault(body["spec"].get<std::string>()));
+        context.faults.Set(path, ParseFault(body["rule"].get<std::string>()));
     } catch (const std::invalid_argument& error) {
         return error.what();
     }

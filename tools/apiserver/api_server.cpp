@@ -42,7 +42,7 @@ void InstallFaults(ServerContext& context) {
     for (const FaultSetting& setting : context.settings.faults) {
         try {
             std::string path = setting.path.starts_with('/') ? setting.path.substr(1) : setting.path;
-            context.faults.Set(path, ParseFault(setting.spec));
+            context.faults.Set(path, ParseFault(setting.rule));
         } catch (const std::invalid_argument& error) {
             throw std::runtime_error("fault for " + setting.path + ": " + error.what());
         }

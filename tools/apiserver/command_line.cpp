@@ -6,13 +6,13 @@ namespace apiserver {
 
 std::string Usage() {
     return "usage: apiserver --port N [--host 127.0.0.1] [--data DIR] [--config FILE]\n"
-           "                 [--cert FILE --key FILE] [--fault PATH=SPEC ...] [--token TOKEN]\n"
+           "                 [--cert FILE --key FILE] [--fault PATH=RULE ...] [--token TOKEN]\n"
            "  --port N          port to listen on; 0 picks a free one\n"
            "  --host ADDRESS    address to listen on (default 127.0.0.1)\n"
            "  --data DIR        data folder (default ./apiserver-data), seeded when empty\n"
            "  --config FILE     serve this JSON file as the game configuration\n"
            "  --cert/--key FILE serve HTTPS with this certificate and private key (PEM)\n"
-           "  --fault PATH=SPEC inject a fault, e.g. tracking/events=status=503,first=2\n"
+           "  --fault PATH=RULE inject a fault, e.g. tracking/events=status=503,first=2\n"
            "                    (items: status=N delay=MS close malformed first=N)\n"
            "  --token TOKEN     expected Lumetta-Token (default: the build settings' token)\n";
 }
@@ -40,7 +40,7 @@ std::string Apply(std::string_view option, const std::string& value, ServerSetti
         settings.token = value;
     } else if (option == "--fault") {
         auto equals = value.find('=');
-        if (equals == 0 || equals == std::string::npos) return "--fault: expected PATH=SPEC";
+        if (equals == 0 || equals == std::string::npos) return "--fault: expected PATH=RULE";
         settings.faults.push_back({value.substr(0, equals), value.substr(equals + 1)});
     } else {
         return "unknown option " + std::string(option);

@@ -39,32 +39,32 @@ void ApplyItem(std::string_view item, Fault& fault) {
 
 }  // namespace
 
-std::optional<Fault> ParseFault(std::string_view spec) {
-    if (spec == "none") return std::nullopt;
-    if (spec.empty()) throw std::invalid_argument("fault spec is empty (give status, delay, close or malformed)");
+std::optional<Fault> ParseFault(std::string_view rule) {
+    if (rule == "none") return std::nullopt;
+    if (rule.empty()) throw std::invalid_argument("fault rule is empty (give status, delay, close or malformed)");
     Fault fault;
     for (size_t start = 0;;) {
-        size_t comma = spec.find(',', start);
-        ApplyItem(spec.substr(start, comma - start), fault);
+        size_t comma = rule.find(',', start);
+        ApplyItem(rule.substr(start, comma - start), fault);
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
     if (fault.close && (fault.status || fault.malformed))
         throw std::invalid_argument("fault \"close\" sends no answer: it excludes status and malformed");
     if (!fault.close && !fault.malformed && !fault.status && fault.delayMs == 0)
-        throw std::invalid_argument("fault spec has no effect (give status, delay, close or malformed)");
+        throw std::invalid_argument("fault rule has no effect (give status, delay, close or malformed)");
     return fault;
 }
 
 std::string Describe(const Fault& fault) {
-    std::string spec;
-    auto add = [&spec](const std::string& item) { spec += (spec.empty() ? "" : ",") + item; };
+    std::string rule;
+    auto add = [&rule](const std::string& item) { rule += (rule.empty() ? "" : ",") + item; };
     if (fault.status) add("status=" + std::to_string(*fault.status));
     if (fault.delayMs > 0) add("delay=" + std::to_string(fault.delayMs));
     if (fault.close) add("close");
     if (fault.malformed) add("malformed");
     if (fault.remaining) add("first=" + std::to_string(*fault.remaining));
-    return spec;
+    return rule;
 }
 
 void FaultTable::Set(std::string_view path, std::optional<Fault> fault) {

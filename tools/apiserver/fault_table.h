@@ -1,7 +1,7 @@
 #pragma once
 // Faults injected per request path, so tests can make the server fail on purpose.
 //
-// Spec text: comma-separated items, at least one effect:
+// Rule text: comma-separated items, at least one effect:
 //   status=N     answer status N (100-599) instead of handling the request
 //   delay=MS     wait MS milliseconds (0-600000) first; alone, the request is then handled
 //   close        close the connection without any answer
@@ -28,11 +28,11 @@ struct Fault {
     std::optional<int> remaining;  // requests left before the fault removes itself; none: forever
 };
 
-// Parses a spec text (grammar above); nullopt for "none".
+// Parses a rule text (grammar above); nullopt for "none".
 // Throws std::invalid_argument with a message naming the bad item.
-std::optional<Fault> ParseFault(std::string_view spec);
+std::optional<Fault> ParseFault(std::string_view rule);
 
-// The spec text of a fault; ParseFault(Describe(f)) gives f back.
+// The rule text of a fault; ParseFault(Describe(f)) gives f back.
 std::string Describe(const Fault& fault);
 
 class FaultTable {
@@ -44,7 +44,7 @@ public:
     // The fault to apply to one request of `path`, counting it against "first=N".
     std::optional<Fault> Take(std::string_view path);
 
-    // {"<path>": "<spec>", ...}
+    // {"<path>": "<rule>", ...}
     nlohmann::json List() const;
 
 private:

@@ -14,11 +14,11 @@ using LogSink = std::function<void(std::string_view line)>;
 // The "Lumetta-Token" value the game's build settings ship; expected unless --token says otherwise.
 inline constexpr std::string_view kDefaultToken = "dg-local-5b1e7c2a9f40";
 
-// A fault installed at start: request path without the leading "/" and its spec text
-// (see fault_table.h for the spec grammar).
+// A fault installed at start: request path without the leading "/" and its rule text
+// (see fault_table.h for the rule grammar).
 struct FaultSetting {
     std::string path;
-    std::string spec;
+    std::string rule;
 };
 
 struct ServerSettings {
