@@ -4,22 +4,19 @@
 // failures, so the game must retry and still never wait on an ad that does not
 // come. The server's admin API shows what the game reported.
 #include <gtest/gtest.h>
-#include <httplib.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "tests/program_support/ApiServerProcess.h"
+#include "tests/program_support/DrawgameRun.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -66,67 +63,9 @@ std::string ReadFile(const fs::path& path) {
 
 // The built package linked file by file, with this run's configuration and ad settings.
 fs::path Package(const fs::path& dir, const fs::path& configFile) {
-  const fs::path package = dir / "content";
-  EXPECT_EQ(std::system(("cp -rs " + (fs::path(DG_BINARY_DIR) / "content").string() + " " + package.string()).c_str()), 0);
-  fs::remove(package / "Config" / "data.bin");
-  const std::string build = std::string(DG_BINARY_DIR) + "/bin/nrbf build gameconfig " + configFile.string() + " " +
-                            (package / "Config" / "data.bin").string();
-  EXPECT_EQ(std::system(build.c_str()), 0);
+  const fs::path package = PackageWithConfig(dir, configFile);
   WriteFile(package / "Config" / "sdk" / "ad_mediation.json", kAdMediationSettings);
   return package;
-}
-
-// The reference server as a child process on a free port; its output goes to a file.
-class ServerProcess {
- public:
-  ServerProcess(const fs::path& dataDir, const fs::path& configFile, const fs::path& log) {
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      std::freopen(log.c_str(), "w", stdout);
-      ::dup2(::fileno(stdout), STDERR_FILENO);
-      const std::string program = std::string(DG_BINARY_DIR) + "/bin/apiserver";
-      ::execl(program.c_str(), program.c_str(), "--port", "0", "--data", dataDir.c_str(), "--config",
-              configFile.c_str(), static_cast<char*>(nullptr));
-      std::_Exit(127);
-    }
-    const std::regex ready(R"(apiserver listening on http://127\.0\.0\.1:(\d+))");
-    for (int tries = 0; tries < 100 && port_ == 0; ++tries) {
-      std::smatch match;
-      const std::string out = ReadFile(log);
-      if (std::regex_search(out, match, ready)) port_ = std::stoi(match[1]);
-      else std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-  }
-  ~ServerProcess() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    ::waitpid(pid_, nullptr, 0);
-  }
-  int port() const { return port_; }
-
- private:
-  pid_t pid_ = -1;
-  int port_ = 0;
-};
-
-// Rows of a server table, oldest first (`query` like "?eventName=open").
-json Rows(int port, const std::string& table, const std::string& query = "") {
-  httplib::Client admin("127.0.0.1", port);
-  auto answer = admin.Get(("/admin/" + table + query).c_str());
-  if (!answer || answer->status != 200) {
-    ADD_FAILURE() << "admin request for " << table << query << " failed";
-    return json::array();
-  }
-  return json::parse(answer->body);
-}
-
-// The bot's "level NAME won|lost|skipped" lines.
-std::vector<std::string> Results(const std::string& out) {
-  std::vector<std::string> results;
-  const std::regex line(R"(level (\S+) (won|lost|skipped) \([0-9.]+ s\))");
-  for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it)
-    results.push_back((*it)[1].str() + " " + (*it)[2].str());
-  return results;
 }
 
 // One run shared by the checks below: starting the program and the server is the slow part.
@@ -140,12 +79,12 @@ class AdsEndToEnd : public ::testing::Test {
     const fs::path configFile = dir_ / "game.json";
     WriteFile(configFile, GameConfiguration().dump(2));
     const fs::path package = Package(dir_, configFile);
-    server_ = new ServerProcess(dir_ / "server", configFile, dir_ / "server.log");
-    if (server_->port() == 0) return;
+    server_ = new ApiServerProcess(dir_ / "server", configFile);
+    if (server_->Port() == 0) return;
     const std::string command =
         "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 " + std::string(DG_BINARY_DIR) +
         "/bin/drawgame --headless --bot 3 --bot-skip " + std::to_string(kSkippedLevel) + " --api-url http://127.0.0.1:" +
-        std::to_string(server_->port()) + "/ --data-dir " + (dir_ / "data").string() + " --content-dir " +
+        std::to_string(server_->Port()) + "/ --data-dir " + (dir_ / "data").string() + " --content-dir " +
         package.string() + " > " + (dir_ / "drawgame.txt").string() + " 2>&1";
     status_ = std::system(command.c_str());
     out_ = ReadFile(dir_ / "drawgame.txt");
@@ -155,17 +94,17 @@ class AdsEndToEnd : public ::testing::Test {
     server_ = nullptr;
     if (!::testing::UnitTest::GetInstance()->Failed()) fs::remove_all(dir_);  // kept for a look after a failure
   }
-  void SetUp() override { ASSERT_NE(server_->port(), 0) << ReadFile(dir_ / "server.log"); }
+  void SetUp() override { ASSERT_NE(server_->Port(), 0) << ReadFile(dir_ / "server" / "apiserver.txt"); }
 
-  static int Port() { return server_->port(); }
+  static json Rows(const std::string& table) { return server_->Rows(table); }
   static std::multiset<std::string> EventNames() {
     std::multiset<std::string> names;
-    for (const json& row : Rows(Port(), "events")) names.insert(row.at("eventName").get<std::string>());
+    for (const json& row : Rows("events")) names.insert(row.at("eventName").get<std::string>());
     return names;
   }
 
   static inline fs::path dir_;
-  static inline ServerProcess* server_ = nullptr;
+  static inline ApiServerProcess* server_ = nullptr;
   static inline int status_ = -1;
   static inline std::string out_;
 };
@@ -174,7 +113,7 @@ TEST_F(AdsEndToEnd, BotWinsThreeLevelsAndSkipsOneWithoutWaitingOnAds) {
   EXPECT_EQ(status_, 0) << "exit 124 is the time-out: the game waited on an ad\n" << out_;
   const std::vector<std::string> expected{kLevels[0] + " won", kLevels[1] + " skipped", kLevels[2] + " won",
                                           kLevels[3] + " won"};
-  EXPECT_EQ(Results(out_), expected) << out_;
+  EXPECT_EQ(BotResults(out_), expected) << out_;
 }
 
 TEST_F(AdsEndToEnd, LoadFailuresHappenAndAreRetried) {
@@ -199,7 +138,7 @@ TEST_F(AdsEndToEnd, NextShowsAnInterstitialAndSkipARewardedVideo) {
 }
 
 TEST_F(AdsEndToEnd, PaidImpressionsAreRecordedPerFormat) {
-  const json impressions = Rows(Port(), "impressions");
+  const json impressions = Rows("impressions");
   std::multiset<std::string> formats;
   for (const json& row : impressions) {
     formats.insert(row.at("adUnit").get<std::string>());

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ApiServerProcess.h"
-#include "DrawgameRun.h"
+#include "tests/program_support/ApiServerProcess.h"
+#include "tests/program_support/DrawgameRun.h"
 
 namespace {
 

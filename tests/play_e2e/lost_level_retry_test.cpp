@@ -10,8 +10,8 @@
 #include <string>
 #include <thread>
 
-#include "ApiServerProcess.h"
-#include "DrawgameRun.h"
+#include "tests/program_support/ApiServerProcess.h"
+#include "tests/program_support/DrawgameRun.h"
 #include "app/GameApplication.h"
 #include "engine/core/engine.h"
 #include "engine/platform/data_paths.h"

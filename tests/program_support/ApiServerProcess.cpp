@@ -1,4 +1,4 @@
-#include "ApiServerProcess.h"
+#include "tests/program_support/ApiServerProcess.h"
 
 #include <httplib.h>
 #include <signal.h>
@@ -12,6 +12,7 @@
 #include <fstream>
 #include <regex>
 #include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -28,18 +29,21 @@ int ReadyPort(const fs::path& output) {
 
 }  // namespace
 
-ApiServerProcess::ApiServerProcess(const fs::path& folder) {
+ApiServerProcess::ApiServerProcess(const fs::path& folder, const fs::path& configFile) {
   const fs::path data = folder / "data";
   const fs::path output = folder / "apiserver.txt";
   fs::create_directories(data);
   const std::string program = std::string(DG_BINARY_DIR) + "/bin/apiserver";
   const std::string dataArg = data.string();
-  const char* argv[] = {program.c_str(), "--port", "0", "--data", dataArg.c_str(), nullptr};
+  const std::string configArg = configFile.string();
+  std::vector<const char*> argv = {program.c_str(), "--port", "0", "--data", dataArg.c_str()};
+  if (!configFile.empty()) argv.insert(argv.end(), {"--config", configArg.c_str()});
+  argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  const int failed = posix_spawn(&pid_, program.c_str(), &actions, nullptr, const_cast<char**>(argv), environ);
+  const int failed = posix_spawn(&pid_, program.c_str(), &actions, nullptr, const_cast<char**>(argv.data()), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (failed) {
     pid_ = -1;
@@ -55,9 +59,9 @@ ApiServerProcess::~ApiServerProcess() { Stop(); }
 
 std::string ApiServerProcess::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
 
-nlohmann::json ApiServerProcess::Events(const std::string& eventName) const {
+nlohmann::json ApiServerProcess::Rows(const std::string& table, const std::string& query) const {
   httplib::Client client("127.0.0.1", port_);
-  const auto answer = client.Get("/admin/events?eventName=" + eventName);
+  const auto answer = client.Get("/admin/" + table + query);
   if (!answer || answer->status != 200) return nlohmann::json::array();
   return nlohmann::json::parse(answer->body, nullptr, false);
 }

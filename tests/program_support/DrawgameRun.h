@@ -8,13 +8,15 @@
 // A fresh, empty folder for the running test, under the temporary folder.
 std::filesystem::path FreshTestFolder();
 
-// Links the built package file by file into `folder`/content and gives it a
-// default configuration whose level list is `levels`; returns the package folder.
+// Links the built package file by file into `folder`/content and gives it
+// the default configuration of `configFile` (JSON); returns the package folder.
+std::filesystem::path PackageWithConfig(const std::filesystem::path& folder, const std::filesystem::path& configFile);
+// The same with a configuration holding only the level list `levels`.
 std::filesystem::path PackageWithLevels(const std::filesystem::path& folder, const std::vector<std::string>& levels);
 
 // Runs `drawgame --headless ARGS` with the offscreen video and dummy audio
 // drivers; returns its exit status and puts its output in `out`.
 int RunDrawgame(const std::string& args, const std::filesystem::path& folder, std::string& out);
 
-// The "level NAME won|lost" results the level bot printed, as "NAME won".
+// The "level NAME won|lost|skipped" results the level bot printed, as "NAME won".
 std::vector<std::string> BotResults(const std::string& out);

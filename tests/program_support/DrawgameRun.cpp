@@ -1,10 +1,11 @@
-#include "DrawgameRun.h"
+#include "tests/program_support/DrawgameRun.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <regex>
 
 namespace fs = std::filesystem;
@@ -12,25 +13,29 @@ namespace fs = std::filesystem;
 fs::path FreshTestFolder() {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
   const fs::path folder = fs::temp_directory_path() /
-                          ("play_e2e_" + std::to_string(::getpid()) + "_" + test->test_suite_name() + "_" + test->name());
+                          ("drawgame_test_" + std::to_string(::getpid()) + "_" + test->test_suite_name() + "_" + test->name());
   fs::remove_all(folder);
   fs::create_directories(folder);
   return folder;
 }
 
-fs::path PackageWithLevels(const fs::path& folder, const std::vector<std::string>& levels) {
+fs::path PackageWithConfig(const fs::path& folder, const fs::path& configFile) {
   const fs::path package = folder / "content";
+  fs::remove_all(package);
   const std::string link = "cp -rs " + (fs::path(DG_BINARY_DIR) / "content").string() + " " + package.string();
   EXPECT_EQ(std::system(link.c_str()), 0) << link;
-  std::string list;
-  for (const std::string& level : levels) list += (list.empty() ? "\"" : ", \"") + level + "\"";
-  const fs::path config = folder / "levels.json";
-  std::ofstream(config) << R"({"levelsData": [)" << list << "]}";
   fs::remove(package / "Config" / "data.bin");
-  const std::string build = std::string(DG_BINARY_DIR) + "/bin/nrbf build gameconfig " + config.string() + " " +
+  const std::string build = std::string(DG_BINARY_DIR) + "/bin/nrbf build gameconfig " + configFile.string() + " " +
                             (package / "Config" / "data.bin").string();
   EXPECT_EQ(std::system(build.c_str()), 0) << build;
   return package;
+}
+
+fs::path PackageWithLevels(const fs::path& folder, const std::vector<std::string>& levels) {
+  nlohmann::json config = {{"levelsData", levels}};
+  const fs::path configFile = folder / "levels.json";
+  std::ofstream(configFile) << config.dump();
+  return PackageWithConfig(folder, configFile);
 }
 
 int RunDrawgame(const std::string& args, const fs::path& folder, std::string& out) {
@@ -45,7 +50,7 @@ int RunDrawgame(const std::string& args, const fs::path& folder, std::string& ou
 
 std::vector<std::string> BotResults(const std::string& out) {
   std::vector<std::string> results;
-  static const std::regex line(R"(level (\S+) (won|lost) \([0-9.]+ s\))");
+  static const std::regex line(R"(level (\S+) (won|lost|skipped) \([0-9.]+ s\))");
   for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it)
     results.push_back((*it)[1].str() + " " + (*it)[2].str());
   return results;
