@@ -62,15 +62,15 @@ void Engine::Frame() {
   time_.deltaTime = unscaled * time_.timeScale;
   time_.time += time_.deltaTime;
 
-  for (auto& s : systems_) s->BeginFrame();
+  ForEachSystem([&](System& s) { s.BeginFrame(); });
   RunStarts();
   RunUpdates(updates_, &Component::Update);
   tasks_.RunFrameTasks();
   RunFixedSteps();
   RunUpdates(lateUpdates_, &Component::LateUpdate);
   tasks_.RunEndOfFrameTasks();
-  for (auto& s : systems_) s->Render();
-  for (auto& s : systems_) s->EndFrame();
+  ForEachSystem([&](System& s) { s.Render(); });
+  ForEachSystem([&](System& s) { s.EndFrame(); });
   FlushDestroyed();
 }
 
@@ -113,7 +113,7 @@ void Engine::RunFixedSteps() {
     time_.inFixedStep = true;
     time_.deltaTime = dt;
     RunUpdates(fixedUpdates_, &Component::FixedUpdate);
-    for (auto& s : systems_) s->FixedStep(static_cast<float>(dt));
+    ForEachSystem([&](System& s) { s.FixedStep(static_cast<float>(dt)); });
     time_.fixedTime += dt;
   }
   time_.inFixedStep = false;
@@ -182,7 +182,7 @@ GameObject* Engine::AdoptObject(std::unique_ptr<GameObject> go) {
 void Engine::ForgetObject(GameObject* go) { objects_.erase(go); }
 
 void Engine::NotifyObjectDestroyed(GameObject& go) {
-  for (auto& s : systems_) s->OnObjectDestroyed(go);
+  ForEachSystem([&](System& s) { s.OnObjectDestroyed(go); });
 }
 
 void Engine::ForEachRoot(const std::function<void(GameObject*)>& fn, bool includePersistent) const {
@@ -273,9 +273,11 @@ void Engine::SendApplicationFocus(bool hasFocus) {
 }
 void Engine::SendApplicationPause(bool paused) {
   ForEachActiveComponent(*this, [&](Component* c) { c->OnApplicationPause(paused); });
+  ForEachSystem([&](System& s) { s.OnApplicationPause(paused); });
 }
 void Engine::SendApplicationQuit() {
   ForEachActiveComponent(*this, [&](Component* c) { c->OnApplicationQuit(); });
+  ForEachSystem([&](System& s) { s.OnApplicationQuit(); });
 }
 
 // --- time accessors ---

@@ -38,6 +38,10 @@ class System {
   virtual void EndFrame() {}
   // The object is being destroyed (before its components' OnDestroy).
   virtual void OnObjectDestroyed(GameObject&) {}
+  // The application goes to the background (or comes back) / is quitting;
+  // called after the components heard of it, so their last saves are queued.
+  virtual void OnApplicationPause(bool paused) {}
+  virtual void OnApplicationQuit() {}
 };
 
 struct EngineSettings {
@@ -118,6 +122,8 @@ class Engine {
   bool quitRequested = false;
 
   size_t objectCount() const { return objects_.size(); }
+  // True while the engine is being destroyed (systems may no longer be added).
+  bool IsShuttingDown() const { return tearingDown_; }
 
   // Internal, used by objects and components.
   GameObject* AdoptObject(std::unique_ptr<GameObject> go);
@@ -131,6 +137,12 @@ class Engine {
   void ForEachRoot(const std::function<void(GameObject*)>& fn, bool includePersistent = true) const;
 
  private:
+  // Calls `fn` on every system in order; a system added meanwhile (a first
+  // use from inside another system's hook) is called too.
+  template <class Fn>
+  void ForEachSystem(Fn&& fn) {
+    for (size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i]);
+  }
   void RunUpdates(std::vector<Component*>& list, void (Component::*hook)());
   void RunStarts();
   void RunFixedSteps();

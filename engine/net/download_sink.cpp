@@ -7,13 +7,15 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/platform/atomic_file.h"
+#include "engine/platform/disk_writer.h"
+
 namespace engine {
 
 DownloadSink::DownloadSink(std::filesystem::path path) : path_(std::move(path)) {
-  partPath_ = path_;
-  partPath_ += ".part";
-  fd_ = ::open(partPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd_ < 0) Fail("cannot create");
+  const TemporaryFile part = CreateTemporaryFile(path_, error_, ".part");
+  fd_ = part.fd;
+  partPath_ = part.path;
 }
 
 DownloadSink::~DownloadSink() { Discard(); }
@@ -48,16 +50,17 @@ bool DownloadSink::Write(const char* data, size_t size) {
   return true;
 }
 
-bool DownloadSink::Commit() {
+bool DownloadSink::Commit(std::function<void(const std::string& error)> done) {
   if (fd_ < 0 || !error_.empty() || !Flush()) return false;
-  if (::fsync(fd_) != 0) return Fail("cannot sync");
   ::close(fd_);
   fd_ = -1;
-  if (::rename(partPath_.c_str(), path_.c_str()) != 0) {
-    error_ = "cannot rename " + partPath_.string() + " to " + path_.string() + ": " + std::strerror(errno);
-    ::unlink(partPath_.c_str());
-    return false;
-  }
+  DiskWriter::Shared().Post(
+      [part = partPath_, path = path_] {
+        std::string error;
+        CommitTemporaryFile(part, path, error);
+        return error;
+      },
+      std::move(done));
   return true;
 }
 

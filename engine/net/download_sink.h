@@ -1,11 +1,13 @@
 #pragma once
 // Streams a download into a file through one fixed buffer, so a large body
-// never sits in memory. The data goes to "<path>.part"; Commit renames it
-// over `path` (a failed download never leaves a half file under the real
-// name), Discard removes it.
+// never sits in memory. The data goes to a part file beside the target
+// ("<name>.XXXXXX.part"); Commit hands it to the disk writer, which flushes
+// it and renames it over the target away from the frame (a failed download
+// never leaves a half file under the real name); Discard removes it.
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -21,7 +23,11 @@ class DownloadSink {
 
   // False (with error() set) when the file cannot be written.
   bool Write(const char* data, size_t size);
-  bool Commit();
+  // Writes what is buffered and queues the move into place; `done` runs on
+  // the main thread once the file is in place ("" on success, else the
+  // error). False (with error() set, `done` never called) when the part
+  // file cannot be finished.
+  bool Commit(std::function<void(const std::string& error)> done);
   void Discard();
   const std::string& error() const { return error_; }
 

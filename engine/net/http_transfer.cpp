@@ -60,6 +60,10 @@ HttpTransfer::HttpTransfer(const HttpRequest& request, const std::filesystem::pa
 
 void HttpTransfer::ConfigureMethodAndBody() {
   const std::string& method = request_.method;
+  // On a reused connection that the server has closed, libcurl silently
+  // sends the request again on a new one. A POST the server may already
+  // have acted on must not go twice, so it always gets its own connection.
+  if (method == "POST" || method == "PATCH") curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 1L);
   if (!request_.body.empty() || method == "POST") {
     // POSTFIELDS does not copy: the body lives in request_ until the end.
     curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
@@ -114,7 +118,17 @@ void HttpTransfer::Complete(CURLcode result) {
     const std::string detail = errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(result);
     response_.error = sink_ && !sink_->error().empty() ? sink_->error() : detail;
   }
-  if (sink_ && response_.IsSuccess() && !sink_->Commit()) response_.error = sink_->error();
+  if (sink_ && response_.IsSuccess()) {
+    // Done once the file is in place; the transfer may be dropped meanwhile.
+    const bool queued = sink_->Commit([weak = weak_from_this()](const std::string& error) {
+      if (auto self = weak.lock(); self && !self->done_) {
+        self->response_.error = error;
+        self->Finish();
+      }
+    });
+    if (queued) return;
+    response_.error = sink_->error();
+  }
   Finish();
 }
 

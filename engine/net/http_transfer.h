@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class HttpTransfer {
+class HttpTransfer : public std::enable_shared_from_this<HttpTransfer> {
  public:
   // Prepares the easy handle; the caller adds it to `multi`.
   HttpTransfer(const HttpRequest& request, const std::filesystem::path& extraCaFile, CURLM* multi);
@@ -23,7 +23,8 @@ class HttpTransfer {
   bool IsDone() const { return done_; }
   const HttpResponse& response() const { return response_; }
 
-  // The multi handle reported the end of the transfer with `result`.
+  // The multi handle reported the end of the transfer with `result`. A
+  // download to a file is done once the file is in place (a later frame).
   void Complete(CURLcode result);
   // Ends the transfer now with `reason` as its transport error.
   void Cancel(const std::string& reason);

@@ -1,6 +1,8 @@
 #include "engine/platform/atomic_file.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,21 +31,43 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes) {
   return true;
 }
 
+std::string Failure(const char* what, const std::filesystem::path& path) {
+  return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
+}
+
 }  // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes, std::string& error) {
-  std::filesystem::path temp = path;
-  temp += ".tmp";
+TemporaryFile CreateTemporaryFile(const std::filesystem::path& path, std::string& error, const char* suffix) {
+  std::string pattern = path.string() + ".XXXXXX" + suffix;
+  const int fd = ::mkostemps(pattern.data(), static_cast<int>(std::strlen(suffix)), O_CLOEXEC);
+  if (fd < 0) {
+    error = Failure("cannot create a temporary file for", path);
+    return {};
+  }
+  ::fchmod(fd, 0644);  // mkstemp makes it private to the owner; saved files are ordinary ones
+  return {fd, pattern};
+}
+
+std::filesystem::path WriteTemporaryFile(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                                         std::string& error) {
+  const TemporaryFile temp = CreateTemporaryFile(path, error);
+  if (temp.fd < 0) return {};
+  Descriptor file{temp.fd};
+  if (WriteAll(file.fd, bytes)) return temp.path;
+  error = Failure("cannot write", path);
+  ::unlink(temp.path.c_str());
+  return {};
+}
+
+bool CommitTemporaryFile(const std::filesystem::path& temp, const std::filesystem::path& path, std::string& error) {
   auto fail = [&](const char* what) {
-    error = std::string(what) + " " + path.string() + ": " + std::strerror(errno);
+    error = Failure(what, path);
     ::unlink(temp.c_str());
     return false;
   };
   {
-    Descriptor file{::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
-    if (file.fd < 0) return fail("cannot create a temporary file for");
-    if (!WriteAll(file.fd, bytes)) return fail("cannot write");
-    if (::fsync(file.fd) != 0) return fail("cannot flush");
+    Descriptor file{::open(temp.c_str(), O_WRONLY | O_CLOEXEC)};
+    if (file.fd < 0 || ::fsync(file.fd) != 0) return fail("cannot flush");
   }
   if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot replace");
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";

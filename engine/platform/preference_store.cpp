@@ -26,6 +26,10 @@ struct StatementUse {
   sqlite3_stmt* stmt;
 };
 
+void BindKey(sqlite3_stmt* s, const std::string& key) {
+  sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
 // Kind column values: the index of the alternative in PreferenceStore::Value.
 constexpr size_t kFloat = 0, kInt = 1, kString = 2;
 
@@ -42,7 +46,7 @@ constexpr const char* kSchema =
 }  // namespace
 
 struct PreferenceStore::Statements {
-  Statement select, upsert, remove, removeAll;
+  Statement upsert, remove, removeAll;
 };
 
 PreferenceStore& PreferenceStore::Shared() {
@@ -56,18 +60,19 @@ PreferenceStore& PreferenceStore::Shared() {
   return *store;
 }
 
-PreferenceStore::PreferenceStore(const std::filesystem::path& file) {
+PreferenceStore::PreferenceStore(const std::filesystem::path& file, DiskWriter& writer) : writer_(writer) {
   if (!Open(file)) OpenInMemory();
 }
 
 PreferenceStore::~PreferenceStore() {
+  writer_.WaitUntilIdle();  // queued statements use this connection
   statements_.reset();
   sqlite3_close(db_);
 }
 
 bool PreferenceStore::Open(const std::filesystem::path& file) {
   file_ = file;
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
   bool ok = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) == SQLITE_OK &&
             sqlite3_busy_timeout(db_, kBusyTimeoutMs) == SQLITE_OK &&
             sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -78,16 +83,17 @@ bool PreferenceStore::Open(const std::filesystem::path& file) {
       ok = ok && sqlite3_prepare_v2(db_, sql, -1, &s, nullptr) == SQLITE_OK;
       out.reset(s);
     };
-    prepare(statements_->select, "SELECT kind, value FROM preferences WHERE key = ?1");
     prepare(statements_->upsert, "INSERT OR REPLACE INTO preferences(key, kind, value) VALUES(?1, ?2, ?3)");
     prepare(statements_->remove, "DELETE FROM preferences WHERE key = ?1");
     prepare(statements_->removeAll, "DELETE FROM preferences");
+    ok = ok && LoadAll();
   }
   if (ok) return true;
-  ReportError("cannot open; settings are kept in memory for this run");
+  LogError(ErrorText("cannot open; settings are kept in memory for this run"));
   statements_.reset();
   sqlite3_close(db_);
   db_ = nullptr;
+  values_.clear();
   return false;
 }
 
@@ -97,63 +103,72 @@ void PreferenceStore::OpenInMemory() {
   file_.clear();
 }
 
-void PreferenceStore::ReportError(const std::string& what) const {
+bool PreferenceStore::LoadAll() {
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM preferences", -1, &raw, nullptr) != SQLITE_OK) return false;
+  const Statement select(raw);
+  int rc;
+  while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+    const auto length = static_cast<size_t>(sqlite3_column_bytes(raw, 0));
+    std::string name(key ? key : "", length);
+    switch (static_cast<size_t>(sqlite3_column_int(raw, 1))) {
+      case kFloat: values_[name] = sqlite3_column_double(raw, 2); break;
+      case kInt: values_[name] = static_cast<int64_t>(sqlite3_column_int64(raw, 2)); break;
+      case kString: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 2));
+        values_[name] = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(raw, 2)));
+        break;
+      }
+      default: break;  // a kind this build does not know: read as absent
+    }
+  }
+  return rc == SQLITE_DONE;
+}
+
+std::string PreferenceStore::ErrorText(const std::string& what) const {
   const std::string name = file_.empty() ? std::string("in-memory preference store") : file_.string();
-  LogError("preference store " + name + ": " + what + " (" + (db_ ? sqlite3_errmsg(db_) : "no database") + ")");
+  return "preference store " + name + ": " + what + " (" + (db_ ? sqlite3_errmsg(db_) : "no database") + ")";
+}
+
+void PreferenceStore::Queue(sqlite3_stmt* statement, std::string what, std::function<void(sqlite3_stmt*)> bind) {
+  writer_.Post([this, statement, what = std::move(what), bind = std::move(bind)] {
+    StatementUse use(statement);
+    bind(statement);
+    return sqlite3_step(statement) == SQLITE_DONE ? std::string() : ErrorText(what);
+  });
 }
 
 std::optional<PreferenceStore::Value> PreferenceStore::Read(const std::string& key, size_t kind) const {
-  sqlite3_stmt* s = statements_->select.get();
-  StatementUse use(s);
-  sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  const int rc = sqlite3_step(s);
-  if (rc == SQLITE_DONE) return std::nullopt;
-  if (rc != SQLITE_ROW) {
-    ReportError("cannot read \"" + key + "\"");
-    return std::nullopt;
-  }
-  if (static_cast<size_t>(sqlite3_column_int(s, 0)) != kind) return std::nullopt;
-  switch (kind) {
-    case kFloat: return Value(sqlite3_column_double(s, 1));
-    case kInt: return Value(static_cast<int64_t>(sqlite3_column_int64(s, 1)));
-    default: {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
-      return Value(std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(s, 1))));
-    }
-  }
+  const auto found = values_.find(key);
+  if (found == values_.end() || found->second.index() != kind) return std::nullopt;
+  return found->second;
 }
 
 void PreferenceStore::Write(const std::string& key, const Value& value) {
-  sqlite3_stmt* s = statements_->upsert.get();
-  StatementUse use(s);
-  sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  sqlite3_bind_int(s, 2, static_cast<int>(value.index()));
-  if (auto* d = std::get_if<double>(&value)) sqlite3_bind_double(s, 3, *d);
-  else if (auto* i = std::get_if<int64_t>(&value)) sqlite3_bind_int64(s, 3, *i);
-  else {
-    const std::string& text = std::get<std::string>(value);
-    sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-  }
-  if (sqlite3_step(s) != SQLITE_DONE) ReportError("cannot write \"" + key + "\"");
+  values_[key] = value;
+  Queue(statements_->upsert.get(), "cannot write \"" + key + "\"", [key, value](sqlite3_stmt* s) {
+    BindKey(s, key);
+    sqlite3_bind_int(s, 2, static_cast<int>(value.index()));
+    if (auto* d = std::get_if<double>(&value)) sqlite3_bind_double(s, 3, *d);
+    else if (auto* i = std::get_if<int64_t>(&value)) sqlite3_bind_int64(s, 3, *i);
+    else {
+      const std::string& text = std::get<std::string>(value);
+      sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+  });
 }
 
-bool PreferenceStore::HasKey(const std::string& key) const {
-  sqlite3_stmt* s = statements_->select.get();
-  StatementUse use(s);
-  sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  return sqlite3_step(s) == SQLITE_ROW;
-}
+bool PreferenceStore::HasKey(const std::string& key) const { return values_.contains(key); }
 
 void PreferenceStore::DeleteKey(const std::string& key) {
-  sqlite3_stmt* s = statements_->remove.get();
-  StatementUse use(s);
-  sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  if (sqlite3_step(s) != SQLITE_DONE) ReportError("cannot delete \"" + key + "\"");
+  values_.erase(key);
+  Queue(statements_->remove.get(), "cannot delete \"" + key + "\"", [key](sqlite3_stmt* s) { BindKey(s, key); });
 }
 
 void PreferenceStore::DeleteAll() {
-  StatementUse use(statements_->removeAll.get());
-  if (sqlite3_step(use.stmt) != SQLITE_DONE) ReportError("cannot delete all keys");
+  values_.clear();
+  Queue(statements_->removeAll.get(), "cannot delete all keys", [](sqlite3_stmt*) {});
 }
 
 float PreferenceStore::GetFloat(const std::string& key, float defaultValue) const {

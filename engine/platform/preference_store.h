@@ -2,8 +2,11 @@
 // The persistent preference store: typed key-value pairs in one SQLite
 // database file, "preferences.db" in the persistent data folder.
 //
-// Every Set/Delete is its own committed transaction and is on disk when it
-// returns (synchronous=FULL). The database uses the DELETE rollback journal:
+// The whole store is read into memory when it opens; reads never touch the
+// disk. Every Set/Delete changes the memory copy at once and queues its own
+// committed transaction (synchronous=FULL) on the disk writer, which runs
+// them in order away from the frame (disk_writer.h); DiskWriter::Flush()
+// waits until they are on disk. The database uses the DELETE rollback journal:
 // at rest the store is a single file (no -wal/-shm companions to keep with
 // it), and writes are rare and tiny (a handful per level), so WAL's cheaper
 // commits would buy nothing measurable.
@@ -12,12 +15,17 @@
 // gives the default. A database that cannot be opened or read is reported
 // (naming the file) and replaced by an in-memory store for the run.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <variant>
 
+#include "engine/platform/disk_writer.h"
+
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -29,8 +37,10 @@ class PreferenceStore {
   // folder changes.
   static PreferenceStore& Shared();
 
-  // Opens (creating if missing) the database at `file`.
-  explicit PreferenceStore(const std::filesystem::path& file);
+  // Opens (creating if missing) the database at `file` and reads it;
+  // writes go through `writer`.
+  explicit PreferenceStore(const std::filesystem::path& file, DiskWriter& writer = DiskWriter::Shared());
+  // Waits for the store's queued writes, then closes the file.
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
   PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -57,14 +67,19 @@ class PreferenceStore {
 
   bool Open(const std::filesystem::path& file);
   void OpenInMemory();
+  bool LoadAll();
   // The stored value, or nothing if absent or stored as another kind.
   std::optional<Value> Read(const std::string& key, size_t kind) const;
   void Write(const std::string& key, const Value& value);
-  void ReportError(const std::string& what) const;
+  // Queues one statement on the disk writer; `bind` fills its parameters.
+  void Queue(sqlite3_stmt* statement, std::string what, std::function<void(sqlite3_stmt*)> bind);
+  std::string ErrorText(const std::string& what) const;
 
+  DiskWriter& writer_;
   std::filesystem::path file_;
   sqlite3* db_ = nullptr;
   std::unique_ptr<Statements> statements_;
+  std::unordered_map<std::string, Value> values_;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 #include "app/ProgressFile.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
-#include "engine/platform/atomic_file.h"
+#include "engine/platform/disk_writer.h"
 #include "engine/platform/data_paths.h"
 #include "engine/scene/scene_index.h"
 #include "services/util/Logger.h"
@@ -42,6 +42,7 @@ void GameApplication::Awake() {
 void GameApplication::LoadData() {
   savedLevelHashes.clear();
   const std::filesystem::path path = ProgressPath();
+  engine::DiskWriter::Shared().WaitUntilIdle();  // a queued save lands first
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return;
   std::ifstream in(path, std::ios::binary);
@@ -57,9 +58,10 @@ void GameApplication::LoadData() {
 
 void GameApplication::SaveData() {
   // A new file replaces the old one only once it is whole on disk, so a
-  // process killed mid-save never leaves an unreadable progress file.
+  // process killed mid-save never leaves an unreadable progress file; the
+  // flush to storage runs on the disk writer, not in the frame.
   std::string error;
-  if (!engine::WriteFileAtomically(ProgressPath(), WriteProgress(savedLevelHashes, DATA_VERSION), error))
+  if (!engine::DiskWriter::Shared().ReplaceFile(ProgressPath(), WriteProgress(savedLevelHashes, DATA_VERSION), error))
     Utilities::Logger::Error(error, kExceptionTag);
 }
 

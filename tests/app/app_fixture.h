@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/data_paths.h"
+#include "engine/platform/disk_writer.h"
 #include "engine/scene/scene_index.h"
 #include "services/util/Logger.h"
 #include "tests/appcore_support/temp_data_dir.h"
@@ -57,6 +58,7 @@ class AppTest : public ::testing::Test {
 
   std::filesystem::path ProgressFile() const { return dir.path() / "game.bin"; }
   std::vector<uint8_t> ProgressBytes() const {
+    engine::DiskWriter::Shared().WaitUntilIdle();  // saves land in the background
     std::ifstream in(ProgressFile(), std::ios::binary);
     return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }

@@ -1,5 +1,6 @@
-// A process saving progress in a loop is killed at random moments; the
-// progress file it leaves must always read back whole.
+// A process saving progress in a loop is killed at random moments, in the
+// middle of either step of a save; the progress file it leaves must always
+// read back whole.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -21,6 +22,7 @@ using appcore_test::AppTest;
     app.savedLevelHashes.insert(Lumetta::LevelHash{i * 2654435761u, i});
     if (app.savedLevelHashes.size() > 3000) app.savedLevelHashes.clear();
     app.SaveData();
+    engine::DiskWriter::Shared().WaitUntilIdle();
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/platform/data_paths.h"
+#include "engine/platform/disk_writer.h"
 
 namespace appcore_test {
 
@@ -18,6 +19,7 @@ class TempDataDir {
     engine::SetPersistentDataPath(path_);
   }
   ~TempDataDir() {
+    engine::DiskWriter::Shared().Flush();  // queued writes into the folder land before it goes
     engine::SetPersistentDataPath(previous_);
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);

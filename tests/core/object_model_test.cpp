@@ -159,3 +159,25 @@ TEST(Event, AddRemoveInvokeInOrder) {
   e.Invoke(3);
   EXPECT_EQ(seen, (std::vector<int>{2, 20, 30}));
 }
+
+// Systems are often added on first use, which can happen inside another
+// system's hook (a finished download queues a disk write): the new system
+// joins the frame at once and the loop over systems stays valid.
+TEST(EngineSystems, ASystemAddedFromAnotherSystemsHookJoinsTheSameFrame) {
+  struct Counting : engine::System {
+    int frames = 0;
+    void BeginFrame() override { ++frames; }
+  };
+  struct Adding : engine::System {
+    std::vector<Counting*> added;
+    void BeginFrame() override {
+      for (int i = 0; i < 16; ++i)  // enough to move the system list in memory
+        added.push_back(engine::Engine::Current().AddSystem(std::make_unique<Counting>()));
+    }
+  };
+  engine::Engine engine;
+  Adding* adding = engine.AddSystem(std::make_unique<Adding>());
+  engine.Frame();
+  ASSERT_EQ(adding->added.size(), 16u);
+  for (Counting* c : adding->added) EXPECT_EQ(c->frames, 1);
+}

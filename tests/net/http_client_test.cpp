@@ -6,9 +6,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <thread>
 
 #include "engine/core/game_object.h"
 #include "tests/appcore_support/local_server.h"
@@ -25,6 +28,12 @@ engine::HttpRequest Get(const std::string& url, double timeoutSeconds = 30, std:
   request.timeoutSeconds = timeoutSeconds;
   request.downloadPath = std::move(download);
   return request;
+}
+
+std::vector<std::string> FileNames(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  return names;
 }
 
 // Runs frames until the call is done; the real-time guard only stops a hung
@@ -120,6 +129,86 @@ TEST_F(HttpClientTest, RefusedConnectionIsATransportError) {
   EXPECT_EQ(r.status, 0);
 }
 
+// A bare HTTP/1.1 server on loopback that answers GETs on a kept-alive
+// connection and hangs up on every POST without an answer, as a server
+// that dies mid-request does; it counts the POSTs that reached it.
+class HangUpOnPostServer {
+ public:
+  HangUpOnPostServer() : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    bind(listener_, reinterpret_cast<sockaddr*>(&address), size);
+    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+    listen(listener_, 4);
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] {
+      for (int client; (client = accept(listener_, nullptr, nullptr)) >= 0;) {
+        std::lock_guard lock(mutex_);
+        clients_.push_back(client);
+        servers_.emplace_back([this, client] { Serve(client); });
+      }
+    });
+  }
+  ~HangUpOnPostServer() {
+    shutdown(listener_, SHUT_RDWR);  // ends accept
+    thread_.join();
+    for (int client : clients_) shutdown(client, SHUT_RDWR);  // ends kept-alive reads
+    for (std::thread& server : servers_) server.join();
+    for (int client : clients_) close(client);
+    close(listener_);
+  }
+  std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  int postsReceived() const { return posts_; }
+
+ private:
+  void Serve(int client) {
+    std::string pending;
+    char chunk[4096];
+    for (;;) {
+      const size_t end = pending.find("\r\n\r\n");
+      if (end == std::string::npos) {
+        const ssize_t n = read(client, chunk, sizeof chunk);
+        if (n <= 0) return;
+        pending.append(chunk, static_cast<size_t>(n));
+        continue;
+      }
+      const bool post = pending.rfind("POST ", 0) == 0;
+      pending.erase(0, end + 4);  // the tests' POSTs have no body
+      if (post) {
+        ++posts_;
+        shutdown(client, SHUT_RDWR);  // hang up without an answer
+        return;
+      }
+      const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+      if (write(client, answer.data(), answer.size()) != static_cast<ssize_t>(answer.size())) return;
+    }
+  }
+
+  int listener_;
+  int port_ = 0;
+  std::atomic<int> posts_{0};
+  std::thread thread_;
+  std::mutex mutex_;
+  std::vector<int> clients_;
+  std::vector<std::thread> servers_;
+};
+
+// libcurl resends a request by itself when a reused connection turns out
+// to be closed; for a POST that the server may already have acted on, that
+// is a second delivery the caller never asked for (an event stored twice).
+TEST_F(HttpClientTest, APostIsSentOnceEvenOnAConnectionTheServerDrops) {
+  HangUpOnPostServer hangUp;
+  ASSERT_TRUE(Exchange(Get(hangUp.base() + "/warm-up")).IsSuccess()) << "leaves a kept-alive connection";
+  engine::HttpRequest post;
+  post.url = hangUp.base() + "/events";
+  post.method = "POST";
+  const engine::HttpResponse r = Exchange(post);
+  EXPECT_TRUE(r.IsTransportError());
+  EXPECT_EQ(hangUp.postsReceived(), 1);
+}
+
 TEST_F(HttpClientTest, TimeOutEndsTheRequestWhileFramesGoOn) {
   engine::HttpCall call = engine::HttpClient::Current().Send(Get(server.base() + "/slow", 0.3));
   engine.Frame();
@@ -144,7 +233,7 @@ TEST_F(HttpClientTest, DownloadStreamsIntoTheFile) {
   std::ifstream in(file, std::ios::binary);
   const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(content, appcore_test::BigBody());
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "big.bin.part"));
+  EXPECT_EQ(FileNames(dir.path()), std::vector<std::string>{"big.bin"}) << "no part file is left";
 }
 
 TEST_F(HttpClientTest, FailedDownloadLeavesNoFile) {
@@ -152,8 +241,7 @@ TEST_F(HttpClientTest, FailedDownloadLeavesNoFile) {
   const auto file = dir.path() / "missing.bin";
   const engine::HttpResponse r = Exchange(Get(server.base() + "/status/404", 30, file));
   EXPECT_FALSE(r.IsSuccess());
-  EXPECT_FALSE(std::filesystem::exists(file));
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing.bin.part"));
+  EXPECT_TRUE(FileNames(dir.path()).empty()) << "neither the file nor a part file";
 }
 
 // A component whose task awaits a request, as game services do.

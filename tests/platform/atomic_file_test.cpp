@@ -14,23 +14,43 @@ std::string ReadAll(const std::filesystem::path& p) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-TEST(WriteFileAtomically, ReplacesContentAndLeavesNoTemporaryFile) {
-  appcore_test::TempDataDir dir;
-  const auto file = dir.path() / "x.bin";
-  std::string error;
-  const std::vector<uint8_t> first{1, 2, 3}, second{9};
-  ASSERT_TRUE(engine::WriteFileAtomically(file, first, error)) << error;
-  ASSERT_TRUE(engine::WriteFileAtomically(file, second, error)) << error;
-  EXPECT_EQ(ReadAll(file), std::string("\x09"));
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "x.bin.tmp"));
+size_t FilesIn(const std::filesystem::path& folder) {
+  return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
 }
 
-TEST(WriteFileAtomically, FailureNamesTheFileAndKeepsTheOldOne) {
+TEST(AtomicFile, TheOldContentStaysUntilTheCommitAndNoTemporaryFileIsLeft) {
   appcore_test::TempDataDir dir;
-  const auto file = dir.path() / "missing-folder" / "x.bin";
+  const auto file = dir.path() / "x.bin";
+  std::ofstream(file) << "old";
   std::string error;
-  EXPECT_FALSE(engine::WriteFileAtomically(file, std::vector<uint8_t>{1}, error));
-  EXPECT_NE(error.find(file.string()), std::string::npos);
+  const std::vector<uint8_t> first{1, 2, 3}, second{9};
+  const auto temp1 = engine::WriteTemporaryFile(file, first, error);
+  const auto temp2 = engine::WriteTemporaryFile(file, second, error);
+  ASSERT_FALSE(temp1.empty()) << error;
+  ASSERT_FALSE(temp2.empty()) << error;
+  EXPECT_NE(temp1, temp2) << "two pending writes of one file must not share a temporary file";
+  EXPECT_EQ(ReadAll(file), "old");
+  ASSERT_TRUE(engine::CommitTemporaryFile(temp1, file, error)) << error;
+  ASSERT_TRUE(engine::CommitTemporaryFile(temp2, file, error)) << error;
+  EXPECT_EQ(ReadAll(file), std::string("\x09"));
+  EXPECT_EQ(FilesIn(dir.path()), 1u);
+  EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::others_read,
+            std::filesystem::perms::others_read);
+}
+
+TEST(AtomicFile, FailuresNameTheFileAndKeepTheOldOne) {
+  appcore_test::TempDataDir dir;
+  const auto unwritable = dir.path() / "missing-folder" / "x.bin";
+  std::string error;
+  EXPECT_TRUE(engine::WriteTemporaryFile(unwritable, std::vector<uint8_t>{1}, error).empty());
+  EXPECT_NE(error.find(unwritable.string()), std::string::npos) << error;
+
+  const auto file = dir.path() / "x.bin";
+  std::ofstream(file) << "old";
+  error.clear();
+  EXPECT_FALSE(engine::CommitTemporaryFile(dir.path() / "gone.tmp", file, error));
+  EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+  EXPECT_EQ(ReadAll(file), "old");
 }
 
 }  // namespace

@@ -88,9 +88,10 @@ TEST_F(PreferenceStoreTest, SharedStoreFollowsTheDataFolder) {
   EXPECT_EQ(PreferenceStore::Shared().GetString("where", ""), "first");
 }
 
-// A writer process reports each completed Set through a pipe and is then
-// killed with SIGKILL at once: every reported value must be in the file.
-TEST_F(PreferenceStoreTest, WriteIsDurableWhenItReturns) {
+// A writer process reports through a pipe once its disk writer has run the
+// Sets, and is then killed with SIGKILL at once while it goes on writing:
+// every reported value must be in the file.
+TEST_F(PreferenceStoreTest, WritesAreDurableOnceTheWriterIsIdle) {
   for (int round = 0; round < 20; ++round) {
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
@@ -98,9 +99,11 @@ TEST_F(PreferenceStoreTest, WriteIsDurableWhenItReturns) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       close(fds[0]);
-      PreferenceStore store(File());
+      engine::DiskWriter writer;  // the parent's writer thread does not exist in the child
+      PreferenceStore store(File(), writer);
       store.SetString("round", std::to_string(round));
       store.SetInt("counter", round);
+      writer.WaitUntilIdle();
       const char done = 1;
       if (write(fds[1], &done, 1) != 1) _exit(2);
       for (int i = 0;; ++i) store.SetInt("noise", i);  // keeps writing until killed

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/data_paths.h"
+#include "engine/platform/disk_writer.h"
 #include "services/util/PackagedData.h"
 #include "services/util/SaveFiles.h"
 #include "tests/appcore_support/temp_data_dir.h"
@@ -78,6 +79,7 @@ TEST_F(SaveFilesTest, RecordRoundTripsThroughTheDataFolder) {
 TEST_F(SaveFilesTest, ExplicitFolderAndUnwritableFolder) {
   std::filesystem::create_directories(dir.path() / "promo");
   EXPECT_TRUE(Lumetta::Utils::SaveFile(OtherRecord{5}, "cp.bin", (dir.path() / "promo").string()));
+  engine::DiskWriter::Shared().WaitUntilIdle();  // the replacement is queued
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "promo" / "cp.bin"));
   EXPECT_FALSE(Lumetta::Utils::SaveFile(OtherRecord{5}, "cp.bin", (dir.path() / "missing").string()));
   ASSERT_EQ(errors.size(), 1u);
@@ -97,6 +99,7 @@ TEST_F(SaveFilesTest, PackagedRecordIsDeliveredOrLogged) {
   const std::filesystem::path previous = engine::PackageDataPath();
   engine::SetPackageDataPath(dir.path());
   Lumetta::Utils::SaveFile(QueueRecord{"shipped", 1, {}}, "cp_def.bin");
+  engine::DiskWriter::Shared().WaitUntilIdle();  // the package is read directly, not through the writer
   std::ofstream(dir.path() / "bad.bin") << "garbage";
   engine::Engine engine;
   auto* runner = engine::GameObject::Create("Runner")->AddComponent<engine::Component>();

@@ -7,9 +7,8 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "engine/platform/atomic_file.h"
-
 #include "engine/platform/data_paths.h"
+#include "engine/platform/disk_writer.h"
 #include "services/util/Logger.h"
 
 namespace Lumetta::Utils {
@@ -18,12 +17,13 @@ bool WriteSaveBytes(std::span<const uint8_t> bytes, const std::string& fileName,
   const bool blank = std::all_of(directoryPath.begin(), directoryPath.end(), [](unsigned char c) { return std::isspace(c); });
   const std::filesystem::path folder = blank ? engine::PersistentDataPath() : std::filesystem::path(directoryPath);
   std::string error;
-  if (engine::WriteFileAtomically(folder / fileName, bytes, error)) return true;
+  if (engine::DiskWriter::Shared().ReplaceFile(folder / fileName, bytes, error)) return true;
   Utilities::Logger::Error(error, "[Exception Catched]");
   return false;
 }
 
 std::vector<uint8_t> ReadSaveBytes(const std::string& fileName) {
+  engine::DiskWriter::Shared().WaitUntilIdle();  // a queued replacement lands first
   const std::filesystem::path path = engine::PersistentDataPath() / fileName;
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error(path.string() + ": cannot be opened");
@@ -33,6 +33,7 @@ std::vector<uint8_t> ReadSaveBytes(const std::string& fileName) {
 }
 
 bool IsSaveFileExist(const std::string& fileName) {
+  engine::DiskWriter::Shared().WaitUntilIdle();
   std::error_code ec;
   return std::filesystem::exists(engine::PersistentDataPath() / fileName, ec);
 }

@@ -12,8 +12,11 @@
 namespace Lumetta::Utils {
 
 // Writes `bytes` as `fileName` in `directoryPath` (the persistent data
-// folder when blank). The old file is replaced only once the new one is
-// whole on disk. False, with an Error logged ("[Exception Catched]"), on failure.
+// folder when blank). The bytes are written at once; the old file is
+// replaced once the new one is whole on disk, by the disk writer away from
+// the frame (engine/platform/disk_writer.h). False, with an Error logged
+// ("[Exception Catched]"), when the bytes cannot be written. The readers
+// below wait for queued replacements first.
 bool WriteSaveBytes(std::span<const uint8_t> bytes, const std::string& fileName, const std::string& directoryPath);
 // The bytes of `fileName` in the persistent data folder; throws
 // std::runtime_error naming the file when it is missing or unreadable.
