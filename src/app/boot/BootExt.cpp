@@ -1,5 +1,7 @@
 #include "app/boot/BootExt.h"
 
+#include <optional>
+
 #include "app/GameApplication.h"
 #include "engine/core/type_registry.h"
 #include "play/GameView.h"
@@ -13,6 +15,35 @@ engine::Task BootExt::StartLoadingGame(std::string splashScreenPath) {
   co_await Boot::StartLoadingGame(std::move(splashScreenPath));
 }
 
+namespace {
+
+// The level at the catalogue's play position, when the position is on one.
+std::optional<std::string> LevelAtPosition(const GameApplication& catalogue) {
+  const int pos = catalogue.levelIndexPos;
+  if (!catalogue.levelList || pos < 0 || pos >= static_cast<int>(catalogue.levelIndices.size())) return std::nullopt;
+  return (*catalogue.levelList)[catalogue.levelIndices[pos]];
+}
+
+// Hands a configuration's level list to the catalogue. A list that arrives
+// while levels are played is rebuilt under the level at the play position:
+// the levels finished in this run leave the play order, so the same
+// position would name a later level, which the next win would record in
+// place of the one played. The position follows that level into the new
+// order; a list without it keeps the position as it is.
+void ApplyLevelList(GameApplication& catalogue, const std::vector<std::string>& levels) {
+  const std::optional<std::string> played = LevelAtPosition(catalogue);
+  catalogue.GenerateLevelList(levels);
+  if (!played) return;
+  const std::vector<std::string>& list = *catalogue.levelList;
+  for (size_t pos = 0; pos < catalogue.levelIndices.size(); ++pos)
+    if (list[catalogue.levelIndices[pos]] == *played) {
+      catalogue.levelIndexPos = static_cast<int>(pos);
+      return;
+    }
+}
+
+}  // namespace
+
 void BootExt::OnStartBooting() {
   Utilities::Logger::Info("Start Booting!");
   GameApplication::Instance()->LoadData();
@@ -21,7 +52,7 @@ void BootExt::OnStartBooting() {
 void BootExt::OnGameConfigResponse(const SDK::GameConfig& config) {
   Boot::OnGameConfigResponse(config);
   GameApplication& catalogue = *GameApplication::Instance();
-  catalogue.GenerateLevelList(config.levelsData);
+  ApplyLevelList(catalogue, config.levelsData);
   catalogue.PushNotificationMinLevel = config.pushNotificationMinLevel;
   catalogue.RatingMinLevel = config.reviewLevel;
   catalogue.debugCode = config.debugCode;

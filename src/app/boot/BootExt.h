@@ -17,6 +17,9 @@ class BootExt : public Boot {
 
  protected:
   engine::Task StartLoadingGame(std::string splashScreenPath) override;
+  // Applies the level list (a list arriving during play keeps the level
+  // being played at the play position), the milestones, the developer code,
+  // the audio-ad interval and the community link.
   void OnGameConfigResponse(const SDK::GameConfig& config) override;
   engine::Task PushGameView() override;
   void OnStartBooting() override;
