@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,8 @@ struct Unreachable {
   const char* name;
   bool serverClosesEveryPath;  // false: nothing listens at the address
 };
+
+void PrintTo(const Unreachable& unreachable, std::ostream* out) { *out << unreachable.name; }
 
 class OfflineFirstStart : public testing::TestWithParam<Unreachable> {};
 
