@@ -129,6 +129,8 @@ void BM_FramesWhileTheServerAnswersAfterFourSeconds(benchmark::State& state) {
   state.counters["longest_frame_ms"] = sorted.empty() ? 0 : sorted.back();
   state.counters["median_frame_ms"] = sorted.empty() ? 0 : sorted[sorted.size() / 2];
   state.counters["p99_frame_ms"] = sorted.empty() ? 0 : sorted[sorted.size() * 99 / 100];
+  state.counters["longest_frame_index"] =
+      static_cast<double>(std::max_element(frames.begin(), frames.end()) - frames.begin());
 }
 BENCHMARK(BM_FramesWhileTheServerAnswersAfterFourSeconds)
     ->ArgName("data_in_memory")
