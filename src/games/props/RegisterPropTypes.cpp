@@ -3,6 +3,7 @@
 #include "engine/core/type_registry.h"
 #include "games/props/CameraCrop.h"
 #include "games/props/CorrectEventCatcher.h"
+#include "games/props/DeadZone.h"
 #include "games/props/MovingObject.h"
 #include "games/props/ParticleSystemLifeCheck.h"
 #include "games/props/Platform.h"
@@ -26,4 +27,5 @@ void RegisterPropTypes() {
       .Method("OnCameraControl", &CorrectEventCatcher::OnCameraControl);
   engine::RegisterComponent<ParticleSystemLifeCheck>("ParticleSystemLifeCheck");
   engine::RegisterComponent<Platform>("Platform");
+  engine::RegisterComponent<DeadZone>("DeadZone").Field("game", &DeadZone::game);
 }
