@@ -1,26 +1,33 @@
 // The whole game in-process, booted from the start-up scene against the
-// local API server: a lost level is reloaded in place of a result screen.
-// No shipped mini-game has a lose rule of its own, so the test ends the
-// running game with SetLose(), the call every lose rule makes.
+// local API server: a level lost by the player's own strokes is reloaded in
+// place of a result screen. The strokes are played through the touch input
+// and the event system, as a finger would draw them: legs too short to step
+// over the gap of LegSpin_4, so the climber drops into the level's dead zone.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/program_support/ApiServerProcess.h"
 #include "tests/program_support/DrawgameRun.h"
 #include "app/GameApplication.h"
 #include "engine/core/engine.h"
+#include "engine/input/touch_script.h"
 #include "engine/platform/data_paths.h"
 #include "engine/scene/scene_index.h"
 #include "engine/scene/scene_manager.h"
+#include "games/legspin/Character.h"
 #include "games/legspin/Game.h"
+#include "games/legspin/Legs.h"
 #include "main/EngineSetup.h"
 #include "main/GameSetup.h"
 #include "play/GameView.h"
+#include "play/GeneralHUD.h"
 #include "services/config/GameInfo.h"
 #include "ui/UIManager.h"
 
@@ -28,9 +35,13 @@ namespace {
 
 using Lumetta::GameApplication;
 
-LegSpinGame::Game* RunningGame() {
+LegSpinGame::Game* CurrentLegSpinGame() {
   if (!GameApplication::HasInstance()) return nullptr;
-  auto* game = dynamic_cast<LegSpinGame::Game*>(GameApplication::Instance()->currentGame.Get());
+  return dynamic_cast<LegSpinGame::Game*>(GameApplication::Instance()->currentGame.Get());
+}
+
+LegSpinGame::Game* RunningGame() {
+  LegSpinGame::Game* game = CurrentLegSpinGame();
   return game && game->IsRunning() ? game : nullptr;
 }
 
@@ -52,11 +63,24 @@ bool RunUntil(engine::Engine& engine, const std::function<bool()>& done, double 
   return true;
 }
 
-TEST(PlayLoopRetry, ALostLevelIsReloadedWithItsHudAndNoCompletion) {
+// A small shallow leg (screen pixels, 51 wide: 0.3 of the stored bot's
+// leg) drawn every 1.5 s: it rolls the climber to the gap at x = 5 within
+// about 13 s but cannot bridge it.
+std::vector<engine::ScriptedEvent> ShortLegStrokes() {
+  const nlohmann::json stroke = {{300, 800}, {309, 788}, {324, 782}, {342, 788}, {351, 800}};
+  nlohmann::json script = nlohmann::json::array();
+  for (int k = 0; k < 40; ++k) script.push_back({{"t", 0.5 + 1.5 * k}, {"stroke", stroke}, {"duration", 0.3}});
+  std::vector<engine::ScriptedEvent> events;
+  std::string error;
+  EXPECT_TRUE(engine::ParseTouchScript(script.dump(), events, error)) << error;
+  return events;
+}
+
+TEST(PlayLoopRetry, ALevelLostByPlayedStrokesIsReloadedWithItsHudAndNoCompletion) {
   const auto folder = FreshTestFolder();
   ApiServerProcess server(folder / "server");
   ASSERT_NE(server.Port(), 0) << "the API server printed no ready line";
-  const auto package = PackageWithLevels(folder, {"LegSpin_1", "LegSpin_2"});
+  const auto package = PackageWithLevels(folder, {"LegSpin_4", "LegSpin_5"});
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   engine::SetPackageDataPath(package);
   engine::SetPersistentDataPath(folder / "game");
@@ -69,6 +93,7 @@ TEST(PlayLoopRetry, ALostLevelIsReloadedWithItsHudAndNoCompletion) {
   std::string error;
   ASSERT_TRUE(Lumetta::SDK::GameInfo::ApplyOverrides(server.BaseUrl(), "", &error)) << error;
   drawgame::AddEngineSystems();
+  auto* finger = engine.AddSystem(std::make_unique<engine::TouchScript>(std::vector<engine::ScriptedEvent>{}));
   drawgame::LoadPackageSettings(package.string());
   ASSERT_NE(engine::SceneManager::Get().LoadScene("Boot"), nullptr);
 
@@ -76,8 +101,18 @@ TEST(PlayLoopRetry, ALostLevelIsReloadedWithItsHudAndNoCompletion) {
   ASSERT_TRUE(RunUntil(engine, [] { return RunningGame() && RunningGame()->hud; }, 30))
       << "the first level never began with its HUD";
   LegSpinGame::Game* lost = RunningGame();
-  UIView* hud = lost->hud.Get();
-  lost->SetLose();
+  auto* hud = dynamic_cast<GeneralHUD*>(lost->hud.Get());
+  ASSERT_NE(hud, nullptr) << "LegSpin plays under the general HUD";
+  ASSERT_TRUE(hud->target);
+  EXPECT_FALSE(hud->target->gameObject().activeInHierarchy()) << "a level without targets shows no target counter";
+
+  finger->Append(ShortLegStrokes());
+  ASSERT_TRUE(RunUntil(engine, [lost] { return CurrentLegSpinGame() != lost || lost->HasEnd(); }, 60))
+      << "the short legs never lost the level";
+  ASSERT_EQ(CurrentLegSpinGame(), lost);
+  EXPECT_TRUE(lost->HasLost()) << "the climber should drop into the dead zone, not win; hub at x "
+                               << lost->character->legs->transform().position().x;
+  finger->DropPending();
 
   // The view shows the lose icon, then loads the same scene again and begins its new game.
   ASSERT_TRUE(RunUntil(engine, [lost] { return RunningGame() && RunningGame() != lost; }, 20))
@@ -85,10 +120,11 @@ TEST(PlayLoopRetry, ALostLevelIsReloadedWithItsHudAndNoCompletion) {
   LegSpinGame::Game* retry = RunningGame();
   GameView* view = ActiveGameView();
   ASSERT_NE(view, nullptr) << "the game view stays on top: no result screen";
-  EXPECT_EQ(view->levelName, "LegSpin_1");
+  EXPECT_EQ(view->levelName, "LegSpin_4");
   EXPECT_EQ(view->state, GameView::State::RUN);
   EXPECT_EQ(GameApplication::Instance()->GetLevelIndex(), 1) << "a loss does not advance the list";
   EXPECT_EQ(retry->hud.Get(), hud) << "the retried game keeps the HUD";
+  EXPECT_FALSE(hud->target->gameObject().activeInHierarchy()) << "nor does the retry show a target counter";
 
   // Each start of the level is an attempt; a loss is no completion.
   ASSERT_TRUE(RunUntil(engine, [&server] { return server.Events("level_attempts_1").size() >= 2; }, 10,

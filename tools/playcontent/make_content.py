@@ -256,6 +256,21 @@ def terrain(pieces):
     return objs
 
 
+def dead_zone(pieces):
+    """An unseen trigger floor of the "DeadZone" layer below the whole course:
+    the climber that drops into a gap or off either end lands in it and the
+    level is lost. It lies well below the terrain (whose boxes reach 3 down)
+    so that legs dipping into a gap while stepping over it stay clear, and it
+    is 4 thick so that a fast fall cannot pass through it in one step."""
+    left = min(p[1] for p in pieces) - 6
+    right = max(p[1] + p[3] for p in pieces) + 6
+    top, depth = -4.5, 4
+    return {"name": "DeadZone", "layer": "DeadZone", "position": [(left + right) / 2, top - depth / 2, 0],
+            "scale": [right - left, depth, 4],
+            "components": [{"type": "engine.BoxCollider", "isTrigger": True},
+                           {"type": "DeadZone", "game": {"$ref": "Game"}}]}
+
+
 def legspin_level(n, pieces, finish_x, finish_top, rotation_speed, tutorial=False):
     hub_y = 2.0
     drawing = {"name": "DrawingArea", "layer": "Ignore Raycast", "position": [0, 0, 1], "scale": [40, 40, 0.1],
@@ -302,7 +317,7 @@ def legspin_level(n, pieces, finish_x, finish_top, rotation_speed, tutorial=Fals
             "children": [{"name": "Preview", "components": [{"type": "LineRenderer", "useWorldSpace": False,
                                                              "startWidth": 0.12, "endWidth": 0.12,
                                                              "startColor": "#2E3A59", "endColor": "#2E3A59"}]}]}
-    objects = [camera, game, climber, finish, track, marker] + terrain(pieces)
+    objects = [camera, game, climber, finish, track, marker, dead_zone(pieces)] + terrain(pieces)
     if tutorial:
         path = [[-1.2, 4.2, -0.5], [-0.2, 3.2, -0.5], [1.2, 3.6, -0.5]]
         objects.append({"name": "Tutorial",
