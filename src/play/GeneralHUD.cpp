@@ -4,17 +4,26 @@
 
 void GeneralHUD::OnLoaded() {
   UIView::OnLoaded();
+  if (target) target->gameObject().SetActive(false);
   if (resultIcon) resultIcon->OnFinishPlaying = [this, self = engine::Ref<GeneralHUD>(this)] {
     if (self) DeactiveResultIcon();
   };
 }
 
+void GeneralHUD::ShowTarget() {
+  if (!target->gameObject().activeSelf()) target->gameObject().SetActive(true);
+}
+
 void GeneralHUD::NextTarget() {
-  if (target) target->NextTarget();
+  if (!target) return;
+  ShowTarget();
+  target->NextTarget();
 }
 
 void GeneralHUD::SetTarget(int value) {
-  if (target) target->SetTarget(value);
+  if (!target) return;
+  ShowTarget();
+  target->SetTarget(value);
 }
 
 void GeneralHUD::Reset() {
