@@ -31,6 +31,18 @@ TEST(LegSpinBot, EveryShippedLevelIsWonByItsBot) {
   }
 }
 
+// The five levels back to back in one run: nothing a level leaves behind
+// (input still to play, a finger held down, gravity, time scale, physics
+// bodies, the camera, the HUD) may keep the next one from being won.
+TEST(LegSpinBot, TheFiveLevelsAreWonBackToBackInOneRun) {
+  const fs::path dir = FreshTestFolder();
+  std::string out;
+  ASSERT_EQ(Drawgame("--bot 5", dir, PackageWithLevels(dir, kLegSpinLevels), out), 0) << out;
+  std::vector<std::string> expected;
+  for (const std::string& level : kLegSpinLevels) expected.push_back(level + " won");
+  EXPECT_EQ(BotResults(out), expected) << out;
+}
+
 TEST(LegSpinBot, ProgressSurvivesARestart) {
   const fs::path dir = FreshTestFolder();
   std::string out;
