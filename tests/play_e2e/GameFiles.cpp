@@ -26,13 +26,6 @@ std::vector<uint8_t> FileBytes(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Runs `edit` on every object of `value` (depth first) whose "type" is `type`.
-void EditComponents(nlohmann::json& value, const std::string& type, const std::function<void(nlohmann::json&)>& edit) {
-  if (value.is_object() && value.value("type", "") == type) edit(value);
-  if (value.is_structured())
-    for (nlohmann::json& child : value) EditComponents(child, type, edit);
-}
-
 }  // namespace
 
 void EditPackageJson(const fs::path& package, const std::string& relativePath,
@@ -42,12 +35,6 @@ void EditPackageJson(const fs::path& package, const std::string& relativePath,
   edit(content);
   fs::remove(file);
   std::ofstream(file) << content.dump(1);
-}
-
-void AskServerForConfiguration(const fs::path& package) {
-  EditPackageJson(package, "Scenes/Boot.json", [](nlohmann::json& scene) {
-    EditComponents(scene, "Lumetta.BootExt", [](nlohmann::json& boot) { boot["ForceTestOfflineData"] = false; });
-  });
 }
 
 void ShipBuildNumber(const fs::path& package, const std::string& number) {

@@ -20,9 +20,6 @@ class ApiServerProcess;
 // built package: the link is replaced by the edited file, never written through.
 void EditPackageJson(const std::filesystem::path& package, const std::string& relativePath,
                      const std::function<void(nlohmann::json&)>& edit);
-// The package's start-up scene asks the server for the configuration
-// (ForceTestOfflineData off on its boot component).
-void AskServerForConfiguration(const std::filesystem::path& package);
 // The package as a new build would ship it: the build settings' buildNumber is `number`.
 void ShipBuildNumber(const std::filesystem::path& package, const std::string& number);
 

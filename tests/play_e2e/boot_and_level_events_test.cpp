@@ -21,9 +21,9 @@ json OnlyEventValue(const ApiServerProcess& server, const std::string& name) {
 
 TEST(PlayLoopOnline, BootAndLevelEventsReachTheServer) {
   const auto folder = FreshTestFolder();
-  ApiServerProcess server(folder / "server");
-  ASSERT_NE(server.Port(), 0) << "the API server printed no ready line";
   const auto package = PackageWithLevels(folder, {"LegSpin_1", "LegSpin_2"});
+  ApiServerProcess server(folder / "server", LevelsConfigFile(folder));
+  ASSERT_NE(server.Port(), 0) << "the API server printed no ready line";
   const auto data = folder / "game";
   std::string out;
   // Rendering offscreen paces the virtual clock near real time, so the

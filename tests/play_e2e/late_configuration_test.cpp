@@ -127,7 +127,6 @@ TEST(LateConfiguration, ArrivingWhileALevelPlaysKeepsItAndTheNextLevelFollowsThe
   ASSERT_TRUE(SetServerFault(server, "rc/config", "delay=8000,first=1"));
   const fs::path package =
       PackageWithConfig(folder, WriteJson(folder / "packaged.json", {{"cfgId", "packaged-default"}, {"levelsData", packaged}}));
-  AskServerForConfiguration(package);
 
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   engine::SetPackageDataPath(package);

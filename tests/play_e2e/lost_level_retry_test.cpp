@@ -78,9 +78,9 @@ std::vector<engine::ScriptedEvent> ShortLegStrokes() {
 
 TEST(PlayLoopRetry, ALevelLostByPlayedStrokesIsReloadedWithItsHudAndNoCompletion) {
   const auto folder = FreshTestFolder();
-  ApiServerProcess server(folder / "server");
-  ASSERT_NE(server.Port(), 0) << "the API server printed no ready line";
   const auto package = PackageWithLevels(folder, {"LegSpin_4", "LegSpin_5"});
+  ApiServerProcess server(folder / "server", LevelsConfigFile(folder));
+  ASSERT_NE(server.Port(), 0) << "the API server printed no ready line";
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   engine::SetPackageDataPath(package);
   engine::SetPersistentDataPath(folder / "game");
@@ -97,8 +97,10 @@ TEST(PlayLoopRetry, ALevelLostByPlayedStrokesIsReloadedWithItsHudAndNoCompletion
   drawgame::LoadPackageSettings(package.string());
   ASSERT_NE(engine::SceneManager::Get().LoadScene("Boot"), nullptr);
 
-  // The first start pushes the HUD; the game keeps it once the view stack has loaded it.
-  ASSERT_TRUE(RunUntil(engine, [] { return RunningGame() && RunningGame()->hud; }, 30))
+  // The first start pushes the HUD; the game keeps it once the view stack has
+  // loaded it. The boot asks the server for its configuration: the frames
+  // give the answer real time to arrive within the boot's waiting time.
+  ASSERT_TRUE(RunUntil(engine, [] { return RunningGame() && RunningGame()->hud; }, 30, std::chrono::milliseconds(1)))
       << "the first level never began with its HUD";
   LegSpinGame::Game* lost = RunningGame();
   auto* hud = dynamic_cast<GeneralHUD*>(lost->hud.Get());

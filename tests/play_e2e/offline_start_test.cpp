@@ -35,13 +35,10 @@ fs::path WriteJson(const fs::path& file, const json& value) {
   return file;
 }
 
-// A package whose default configuration holds kPackagedLevels and whose
-// start-up asks the server for the configuration when it can.
+// A package whose default configuration holds kPackagedLevels.
 fs::path PackageWithDefault(const fs::path& folder) {
-  const fs::path package = PackageWithConfig(
+  return PackageWithConfig(
       folder, WriteJson(folder / "packaged.json", {{"cfgId", kPackagedCfgId}, {"levelsData", kPackagedLevels}}));
-  AskServerForConfiguration(package);
-  return package;
 }
 
 // One start of the program on the data folder `data`, the level bot playing one level.

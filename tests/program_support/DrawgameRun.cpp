@@ -31,9 +31,11 @@ fs::path PackageWithConfig(const fs::path& folder, const fs::path& configFile) {
   return package;
 }
 
+fs::path LevelsConfigFile(const fs::path& folder) { return folder / "levels.json"; }
+
 fs::path PackageWithLevels(const fs::path& folder, const std::vector<std::string>& levels) {
   nlohmann::json config = {{"levelsData", levels}};
-  const fs::path configFile = folder / "levels.json";
+  const fs::path configFile = LevelsConfigFile(folder);
   std::ofstream(configFile) << config.dump();
   return PackageWithConfig(folder, configFile);
 }

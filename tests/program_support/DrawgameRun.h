@@ -11,8 +11,10 @@ std::filesystem::path FreshTestFolder();
 // Links the built package file by file into `folder`/content and gives it
 // the default configuration of `configFile` (JSON); returns the package folder.
 std::filesystem::path PackageWithConfig(const std::filesystem::path& folder, const std::filesystem::path& configFile);
-// The same with a configuration holding only the level list `levels`.
+// The same with a configuration holding only the level list `levels`,
+// written to LevelsConfigFile(folder) (a server can serve the same file).
 std::filesystem::path PackageWithLevels(const std::filesystem::path& folder, const std::vector<std::string>& levels);
+std::filesystem::path LevelsConfigFile(const std::filesystem::path& folder);
 
 // Runs `drawgame --headless ARGS` with the offscreen video and dummy audio
 // drivers; returns its exit status and puts its output in `out`.

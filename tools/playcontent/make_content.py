@@ -111,7 +111,7 @@ def game_view():
     write("Resources/UI/Views/GameView.json", {"objects": [{
         "name": "GameView",
         "components": [stretch(), *view_fade(), {"type": "GameView", "isFullscreen": True,
-                                   "levelTitle": {"$ref": "GameView/Title"},
+                                   "levelTitle": {"$ref": "GameView/Title/Label"},
                                    "resultIcon": {"$ref": "GameView/ResultIcon"},
                                    "dialogAnimator": {"$ref": "GameView/Dialog"},
                                    "dialogContent": {"$ref": "GameView/Dialog/Content"},
@@ -212,8 +212,7 @@ def boot_scene():
         {"name": "Boot Camera", "position": [0, 0, -10],
          "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 6.4, "depth": -1,
                          "backgroundColor": "#FFF4E0"}]},
-        {"name": "Boot", "components": [{"type": "Lumetta.BootExt", "gameInfo": {"$asset": "Config/GameInfo.json"},
-                                         "ForceTestOfflineData": True}]},
+        {"name": "Boot", "components": [{"type": "Lumetta.BootExt", "gameInfo": {"$asset": "Config/GameInfo.json"}}]},
         {"name": "UIManager", "components": [{"type": "UIManager", "LayerTransforms": [
             {"$ref": "Canvas/Background"}, {"$ref": "Canvas/Foreground"}, {"$ref": "Canvas/Overlay"}]}]},
         {"name": "MaxMediation", "components": [{"type": "MaxMediation"}]},
