@@ -52,6 +52,8 @@ void CanvasRenderer::DrawTree(GameObject& go, FrameDrawList& list) {
   for (Transform* child : go.transform().children()) DrawTree(child->gameObject(), list);
 }
 
+static bool IsEmpty(const Rect& r) { return r.width <= 0 || r.height <= 0; }
+
 // The filled part of an image: horizontal and vertical fills cut the
 // rectangle and its UVs from the fill origin. A radial fill is drawn as a
 // vertical fill from the bottom (the UI quads are rectangles).
@@ -93,18 +95,23 @@ static void PreserveAspect(const Texture& texture, Rect& rect) {
 void CanvasRenderer::DrawImage(const Image& image, FrameDrawList& list) {
   const RectTransform* rt = image.rectTransform();
   if (!rt) return;
-  Rect rect = rt->screenRect();
+  // Aspect fitting and fills cut the laid-out rectangle; scale then moves
+  // the result with the element.
+  Rect rect = rt->layoutScreenRect();
   Rect uv{0, 0, 1, 1};
   if (image.preserveAspect && image.sprite) PreserveAspect(*image.sprite, rect);
   ApplyFill(image, rect, uv);
-  if (rect.width <= 0 || rect.height <= 0) return;
+  rect = rt->screenScaling().Apply(rect);
+  if (IsEmpty(rect)) return;
   list.ui.push_back(UiQuad{rect, uv, image.sprite.get(), image.material.get(), image.color});
 }
 
 void CanvasRenderer::DrawRawImage(const RawImage& image, FrameDrawList& list) {
   const RectTransform* rt = image.rectTransform();
   if (!rt) return;
-  list.ui.push_back(UiQuad{rt->screenRect(), image.uvRect, image.texture.get(), image.material.get(), image.color});
+  const Rect rect = rt->screenRect();
+  if (IsEmpty(rect)) return;
+  list.ui.push_back(UiQuad{rect, image.uvRect, image.texture.get(), image.material.get(), image.color});
 }
 
 static TextStyle StyleOf(const Text& text, float scale) {
@@ -162,7 +169,11 @@ const Texture* CanvasRenderer::PageTexture(int page) {
 void CanvasRenderer::DrawText(const Text& text, FrameDrawList& list) {
   const RectTransform* rt = text.rectTransform();
   if (!rt || text.text.empty() || UiFonts::Get().empty()) return;
-  const Rect r = rt->screenRect();
+  // Lines are laid out in the unscaled rectangle; the glyph quads are then
+  // scaled with the element.
+  const ScreenScaling scaling = rt->screenScaling();
+  if (!scaling.IsVisible()) return;
+  const Rect r = rt->layoutScreenRect();
   const Canvas* canvas = rt->canvas();
   const float scale = canvas ? canvas->scaleFactor() : 1;
   const TextLayout& layout = LayoutFor(text, {r.width, r.height}, scale);
@@ -172,7 +183,8 @@ void CanvasRenderer::DrawText(const Text& text, FrameDrawList& list) {
   for (const TextQuad& q : quads) {
     TextDraw& draw = byPage[q.page];
     draw.color = text.color;
-    draw.glyphs.push_back(GlyphQuad{Rect{r.x + q.screen.x, r.y + r.height - q.screen.y - q.screen.height, q.screen.width, q.screen.height},
+    const Rect laidOut{r.x + q.screen.x, r.y + r.height - q.screen.y - q.screen.height, q.screen.width, q.screen.height};
+    draw.glyphs.push_back(GlyphQuad{scaling.Apply(laidOut),
                                     Rect{q.uv.x, 1 - q.uv.y - q.uv.height, q.uv.width, q.uv.height}});
   }
   for (auto& [page, draw] : byPage) {

@@ -1,8 +1,10 @@
 #pragma once
 // Draws the UI canvases: every active image, raw image and text label of
 // each root canvas (lowest sorting order first), in hierarchy order, as UI
-// quads of the frame's draw list. Text is laid out with engine/text and its
-// glyphs come from one shared atlas.
+// quads of the frame's draw list, each where RectTransform::screenRect puts
+// it (scale included). Text is laid out with engine/text in the unscaled
+// rectangle, its glyph quads then scaled with the element; the glyphs come
+// from one shared atlas.
 #include <map>
 #include <memory>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "engine/ui/rect_transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -52,9 +53,30 @@ Rect RectTransform::rect() const {
   return {pivotPos.x - size.x * pivot.x, pivotPos.y - size.y * pivot.y, size.x, size.y};
 }
 
-Rect RectTransform::screenRect() const {
+Rect ScreenScaling::Apply(const Rect& r) const {
+  const Vec2 a = Apply(Vec2{r.x, r.y});
+  const Vec2 b = Apply(Vec2{r.x + r.width, r.y + r.height});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+Rect RectTransform::layoutScreenRect() const {
   const Canvas* c = canvas();
   return c ? c->ToScreen(rect()) : rect();
+}
+
+ScreenScaling RectTransform::screenScaling() const {
+  ScreenScaling scaling;
+  for (const Transform* t = &transform(); t && !t->gameObject().GetComponent<Canvas>(); t = t->parent()) {
+    const RectTransform* rt = t->gameObject().GetComponent<RectTransform>();
+    if (!rt) continue;
+    const Rect r = rt->layoutScreenRect();
+    const Vec2 pivotPoint{r.x + r.width * rt->pivot.x, r.y + r.height * rt->pivot.y};
+    const Vec2 s{t->localScale().x, t->localScale().y};
+    // Scaling about the pivot after what is already composed: p -> pivot + s * (p - pivot).
+    scaling.offset = pivotPoint + s * (scaling.offset - pivotPoint);
+    scaling.factor *= s;
+  }
+  return scaling;
 }
 
 void RectTransform::SetSize(const Vec2& size) {

@@ -5,12 +5,32 @@
 // parent's: anchors pick a sub-rectangle of the parent (0..1 in each axis),
 // sizeDelta adds to it, anchoredPosition moves the pivot from the anchors'
 // reference point.
+//
+// Layout ignores scale; drawing and touches do not. An element is drawn in
+// its rectangle scaled about its pivot by its local scale, and then by each
+// parent's, so a child of a scaled parent shrinks and moves with it.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
 namespace engine {
 
 class Canvas;
+
+// An axis-aligned scaling of the screen: p -> offset + factor * p on each
+// axis (screen pixels). Maps an element's laid-out rectangle to where it is
+// drawn.
+struct ScreenScaling {
+  Vec2 factor{1, 1};
+  Vec2 offset{0, 0};
+
+  Vec2 Apply(const Vec2& p) const { return offset + factor * p; }
+  // The image of `r`, with non-negative width and height (a negative scale
+  // moves the rectangle to the other side of the pivot; it does not mirror
+  // what is drawn in it).
+  Rect Apply(const Rect& r) const;
+  // False when a factor is 0: the element covers no pixel.
+  bool IsVisible() const { return factor.x != 0 && factor.y != 0; }
+};
 
 class RectTransform final : public Component {
  public:
@@ -22,8 +42,18 @@ class RectTransform final : public Component {
 
   // This element's rectangle in canvas units (origin bottom left of the canvas).
   Rect rect() const;
-  // The same rectangle in screen pixels.
-  Rect screenRect() const;
+  // rect() in screen pixels, before any scale: what text lays its lines
+  // out in, and what fills and aspect fitting cut.
+  Rect layoutScreenRect() const;
+  // From layoutScreenRect() to the drawn rectangle: the local scale (x, y) of
+  // this element, then of each parent up to its canvas, each about its own
+  // pivot. The canvas object's own scale is not used (the canvas's scale
+  // factor already sizes it to the screen); z and rotation are ignored.
+  ScreenScaling screenScaling() const;
+  // The drawn rectangle in screen pixels, layoutScreenRect() under
+  // screenScaling(): where images are drawn and where touches hit. Zero wide
+  // or high when a scale is 0 on that axis.
+  Rect screenRect() const { return screenScaling().Apply(layoutScreenRect()); }
   // The canvas this element belongs to (nearest in its parents), or nullptr.
   Canvas* canvas() const;
   // Sets sizeDelta so that the element is `size` canvas units large.
