@@ -6,9 +6,9 @@
 // the median frame (wall milliseconds) until every service has its answer.
 //
 // Argument 0 keeps the game's data folder on disk, where every durable write
-// (preference store, "save.bin", a finished picture download) waits for
-// fsync on the main thread; argument 1 puts it in memory (/dev/shm), which
-// leaves the cost of the services' own work.
+// (preference store, "save.bin", a finished picture download) is flushed by
+// the disk writer thread; argument 1 puts it in memory (/dev/shm). Equal
+// numbers show that storage does not reach the frame.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
