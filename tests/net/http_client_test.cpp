@@ -99,19 +99,22 @@ TEST_F(HttpClientTest, StatusAndFailureKinds) {
   }
 }
 
+// A TCP socket bound to a free loopback port; returns the port (0 on failure).
+int BindLoopback(int fd) {
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  if (bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0) return 0;
+  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+  return ntohs(address.sin_port);
+}
+
 // A loopback port bound but never listened on: connecting is refused, and
 // nobody else can take the port while the socket is held.
 class UnlistenedPort {
  public:
-  UnlistenedPort() : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    bind(fd_, reinterpret_cast<sockaddr*>(&address), size);
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size);
-    port_ = ntohs(address.sin_port);
-  }
+  UnlistenedPort() : fd_(socket(AF_INET, SOCK_STREAM, 0)), port_(BindLoopback(fd_)) {}
   ~UnlistenedPort() { close(fd_); }
   int port() const { return port_; }
 
@@ -134,15 +137,8 @@ TEST_F(HttpClientTest, RefusedConnectionIsATransportError) {
 // that dies mid-request does; it counts the POSTs that reached it.
 class HangUpOnPostServer {
  public:
-  HangUpOnPostServer() : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    bind(listener_, reinterpret_cast<sockaddr*>(&address), size);
-    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+  HangUpOnPostServer() : listener_(socket(AF_INET, SOCK_STREAM, 0)), port_(BindLoopback(listener_)) {
     listen(listener_, 4);
-    port_ = ntohs(address.sin_port);
     thread_ = std::thread([this] {
       for (int client; (client = accept(listener_, nullptr, nullptr)) >= 0;) {
         std::lock_guard lock(mutex_);

@@ -11,11 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -23,18 +21,14 @@
 #include "app/GameApplication.h"
 #include "app/OfflineData.h"
 #include "engine/core/engine.h"
-#include "engine/platform/data_paths.h"
-#include "engine/scene/scene_index.h"
 #include "engine/scene/scene_manager.h"
-#include "main/EngineSetup.h"
-#include "main/GameSetup.h"
 #include "play/BaseGame.h"
 #include "play/GameView.h"
 #include "play/ResultView.h"
-#include "services/config/GameInfo.h"
 #include "services/config/RemoteConfig.h"
 #include "services/util/SaveFiles.h"
 #include "tests/play_e2e/GameFiles.h"
+#include "tests/play_e2e/InProcessGame.h"
 #include "tests/program_support/ApiServerProcess.h"
 #include "tests/program_support/DrawgameRun.h"
 #include "ui/UIManager.h"
@@ -72,19 +66,6 @@ std::string Title() {
   return label ? label->text : "";
 }
 
-// Runs frames until `done` holds, at most `seconds` of virtual time; each
-// frame also gives the network `realPause` of wall time.
-bool RunUntil(engine::Engine& engine, const std::function<bool()>& done, double seconds,
-              std::chrono::milliseconds realPause = kNetworkPause) {
-  const double end = engine.time().unscaledTime + seconds;
-  while (!done()) {
-    if (engine.time().unscaledTime > end) return false;
-    engine.Frame();
-    if (realPause.count() > 0) std::this_thread::sleep_for(realPause);
-  }
-  return true;
-}
-
 // Wins the running level the way every win rule does, taps Next on the
 // result screen once it allows it, and runs until the next level plays.
 BaseGame::BaseGame* WinAndGoOn(engine::Engine& engine) {
@@ -95,9 +76,9 @@ BaseGame::BaseGame* WinAndGoOn(engine::Engine& engine) {
     ResultView* result = ActiveView<ResultView>();
     return result && result->nextButton && result->nextButton->interactable;
   };
-  if (!RunUntil(engine, nextAllowed, 30)) return nullptr;
+  if (!RunUntil(engine, nextAllowed, 30, kNetworkPause)) return nullptr;
   ActiveView<ResultView>()->OnNextClicked();
-  if (!RunUntil(engine, [won] { return RunningGame() && RunningGame() != won && ActiveView<GameView>(); }, 30))
+  if (!RunUntil(engine, [won] { return RunningGame() && RunningGame() != won && ActiveView<GameView>(); }, 30, kNetworkPause))
     return nullptr;
   return RunningGame();
 }
@@ -128,22 +109,14 @@ TEST(LateConfiguration, ArrivingWhileALevelPlaysKeepsItAndTheNextLevelFollowsThe
   const fs::path package =
       PackageWithConfig(folder, WriteJson(folder / "packaged.json", {{"cfgId", "packaged-default"}, {"levelsData", packaged}}));
 
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  engine::SetPackageDataPath(package);
-  engine::SetPersistentDataPath(data);
-  engine::SceneIndex::SetPackageRoot(package.string());
+  UseGameFolders(package, data);
   engine::Engine engine(engine::EngineSettings{.virtualTime = true, .fps = 60, .seed = 1});
-  drawgame::RegisterEngineTypes();
-  drawgame::RegisterGameTypes();
-  drawgame::ConnectBootServices();
   std::string error;
-  ASSERT_TRUE(Lumetta::SDK::GameInfo::ApplyOverrides(server.BaseUrl(), "", &error)) << error;
-  drawgame::AddEngineSystems();
-  drawgame::LoadPackageSettings(package.string());
+  ASSERT_TRUE(PrepareGame(package, server.BaseUrl(), error)) << error;
   ASSERT_NE(engine::SceneManager::Get().LoadScene("Boot"), nullptr);
 
   // The boot stops waiting at the time-out: the packaged default is played and cached.
-  ASSERT_TRUE(RunUntil(engine, [] { return RunningGame() && ActiveView<GameView>(); }, 600))
+  ASSERT_TRUE(RunUntil(engine, [] { return RunningGame() && ActiveView<GameView>(); }, 600, kNetworkPause))
       << "the first level never began";
   ASSERT_FALSE(Lumetta::SDK::RemoteConfig::Instance().IsOnlineConfigLoaded());
   ASSERT_TRUE(Catalogue().levelList);
@@ -161,9 +134,9 @@ TEST(LateConfiguration, ArrivingWhileALevelPlaysKeepsItAndTheNextLevelFollowsThe
 
   // Regaining focus with the network checks the configuration again, and the server's arrives.
   engine.SendApplicationFocus(true);
-  ASSERT_TRUE(RunUntil(engine, [&] { return Catalogue().levelList && *Catalogue().levelList == online; }, 120))
+  ASSERT_TRUE(RunUntil(engine, [&] { return Catalogue().levelList && *Catalogue().levelList == online; }, 120, kNetworkPause))
       << "the server's configuration never arrived";
-  RunUntil(engine, [] { return false; }, 1);  // a second more: long enough for any reload to start
+  RunUntil(engine, [] { return false; }, 1, kNetworkPause);  // a second more: long enough for any reload to start
 
   EXPECT_EQ(RunningGame(), playing) << "the same level object plays on";
   EXPECT_EQ(ActiveView<GameView>(), view);

@@ -6,29 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/program_support/ApiServerProcess.h"
 #include "tests/program_support/DrawgameRun.h"
+#include "tests/play_e2e/InProcessGame.h"
 #include "app/GameApplication.h"
 #include "engine/core/engine.h"
 #include "engine/input/touch_script.h"
-#include "engine/platform/data_paths.h"
-#include "engine/scene/scene_index.h"
 #include "engine/scene/scene_manager.h"
 #include "games/legspin/Character.h"
 #include "games/legspin/Game.h"
 #include "games/legspin/Legs.h"
-#include "main/EngineSetup.h"
-#include "main/GameSetup.h"
 #include "play/GameView.h"
 #include "play/GeneralHUD.h"
-#include "services/config/GameInfo.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -50,19 +44,6 @@ GameView* ActiveGameView() {
   return views ? views->GetActiveView<GameView>(UILayer::FOREGROUND) : nullptr;
 }
 
-// Runs frames until `done` holds, at most `seconds` of virtual time; each
-// frame also gives the upload threads `realPause` of wall time.
-bool RunUntil(engine::Engine& engine, const std::function<bool()>& done, double seconds,
-              std::chrono::milliseconds realPause = std::chrono::milliseconds(0)) {
-  const double end = engine.time().unscaledTime + seconds;
-  while (!done()) {
-    if (engine.time().unscaledTime > end) return false;
-    engine.Frame();
-    if (realPause.count() > 0) std::this_thread::sleep_for(realPause);
-  }
-  return true;
-}
-
 // A small shallow leg (screen pixels, 51 wide: 0.3 of the stored bot's
 // leg) drawn every 1.5 s: it rolls the climber to the gap at x = 5 within
 // about 13 s but cannot bridge it.
@@ -81,20 +62,11 @@ TEST(PlayLoopRetry, ALevelLostByPlayedStrokesIsReloadedWithItsHudAndNoCompletion
   const auto package = PackageWithLevels(folder, {"LegSpin_4", "LegSpin_5"});
   ApiServerProcess server(folder / "server", LevelsConfigFile(folder));
   ASSERT_NE(server.Port(), 0) << "the API server printed no ready line";
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  engine::SetPackageDataPath(package);
-  engine::SetPersistentDataPath(folder / "game");
-  engine::SceneIndex::SetPackageRoot(package.string());
-
+  UseGameFolders(package, folder / "game");
   engine::Engine engine(engine::EngineSettings{.virtualTime = true, .fps = 60, .seed = 1});
-  drawgame::RegisterEngineTypes();
-  drawgame::RegisterGameTypes();
-  drawgame::ConnectBootServices();
   std::string error;
-  ASSERT_TRUE(Lumetta::SDK::GameInfo::ApplyOverrides(server.BaseUrl(), "", &error)) << error;
-  drawgame::AddEngineSystems();
+  ASSERT_TRUE(PrepareGame(package, server.BaseUrl(), error)) << error;
   auto* finger = engine.AddSystem(std::make_unique<engine::TouchScript>(std::vector<engine::ScriptedEvent>{}));
-  drawgame::LoadPackageSettings(package.string());
   ASSERT_NE(engine::SceneManager::Get().LoadScene("Boot"), nullptr);
 
   // The first start pushes the HUD; the game keeps it once the view stack has
