@@ -27,7 +27,11 @@ void BaseGame::End(RunState outcome) {
 }
 
 void RegisterBaseGameTypes() {
-  engine::RegisterComponent<BaseGame>("BaseGame.BaseGame");
+  // SetWin and SetLose are bindable, so scene events, triggers and
+  // animation events can end the level's game by name.
+  engine::RegisterComponent<BaseGame>("BaseGame.BaseGame")
+      .Method("SetWin", &BaseGame::SetWin)
+      .Method("SetLose", &BaseGame::SetLose);
   engine::RegisterComponent<BaseGameItem>("BaseGame.BaseGameItem");
 }
 

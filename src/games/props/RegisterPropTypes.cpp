@@ -8,6 +8,7 @@
 #include "games/props/ParticleSystemLifeCheck.h"
 #include "games/props/Platform.h"
 #include "games/props/TargetUpdater.h"
+#include "games/props/TriggerEvent2D.h"
 
 void RegisterPropTypes() {
   engine::RegisterComponent<MovingObject>("MovingObject")
@@ -28,4 +29,8 @@ void RegisterPropTypes() {
   engine::RegisterComponent<ParticleSystemLifeCheck>("ParticleSystemLifeCheck");
   engine::RegisterComponent<Platform>("Platform");
   engine::RegisterComponent<DeadZone>("DeadZone").Field("game", &DeadZone::game);
+  engine::RegisterComponent<TriggerEvent2D>("TriggerEvent2D")
+      .Field("layer", &TriggerEvent2D::layer)
+      .Field("once", &TriggerEvent2D::once)
+      .Field("onEnter", &TriggerEvent2D::onEnter);
 }
