@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "games/props/CameraCrop.h"
 #include "games/props/MovingObject.h"
+#include "games/props/SawMotion.h"
 #include "games/props/TargetUpdater.h"
 
 using namespace engine;
@@ -121,6 +122,29 @@ TEST(CameraCropTest, ViewportBarsFollowTheAspectRatios) {
     EXPECT_NEAR(r.width, c.viewport.width, 1e-3) << c.screen;
     EXPECT_NEAR(r.height, c.viewport.height, 1e-3) << c.screen;
   }
+}
+
+// A saw spins by its speed wrapped into [0, 360) and rides its path.
+TEST(SawMotionTest, SpinsWrappedAndRidesItsPath) {
+  Engine engine;
+  struct Case {
+    float zOffset, rotateSpeed, dt, expected;
+  };
+  GameObject* saw = GameObject::Create("Saw");
+  for (const Case c : {Case{0, -200, 0.5f, 260}, Case{350, 200, 0.1f, 10}, Case{10, -200, 0.05f, 0},
+                       Case{0, 720, 0.5f, 0}}) {
+    const float angle = TurnAndMoveSaw(saw->transform(), nullptr, c.rotateSpeed, c.zOffset, c.dt);
+    EXPECT_NEAR(angle, c.expected, 1e-3f) << c.zOffset << " + " << c.rotateSpeed << " x " << c.dt;
+    EXPECT_GE(angle, 0.0f);
+    EXPECT_LT(angle, 360.0f);
+    EXPECT_NEAR(saw->transform().eulerAngles().z, c.expected, 1e-2f);
+    EXPECT_EQ(saw->transform().position(), Vec3(0)) << "no path: the saw stays";
+  }
+  // Three waypoints at speed 1: a leg lasts 0.5 s, so 0.25 s is half way to B.
+  MovingObject* path = MakePath(false, false);
+  float angle = 0;
+  for (int step = 0; step < 15; ++step) angle = TurnAndMoveSaw(saw->transform(), path, -200, angle, 1 / 60.0f);
+  EXPECT_NEAR(saw->transform().position().x, 0.5f, 1e-3f);
 }
 
 }  // namespace
