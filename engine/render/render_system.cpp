@@ -56,8 +56,10 @@ void RenderSystem::Render() {
   for (const Camera* c : cameras_) frame_.cameras.push_back(c->View());
   for (const Renderer* r : renderers_) r->Collect(frame_);
   collectors_.Invoke(frame_);
-  backend_->Render(frame_);
-  if (window_) window_->Present();
+  if (drawing_) {
+    backend_->Render(frame_);
+    if (window_) window_->Present();
+  }
   frame_.Clear();
 }
 

@@ -83,27 +83,41 @@ class ScreenshotRun : public screens_test::ScreensTest {
     engine::GlobalRandom().Seed(7);
     UIView* shown = Push<UIView>(shot.path, shot.layer);
     if (auto* result = dynamic_cast<ResultView*>(shown)) result->ShowEndText("END_LEGSPIN_1");
-    RunFrames(90);  // the splash fades in over a second
+    // The splash fades in over a second; only the captured frame is drawn.
+    engine::RenderSystem::Get().SetDrawing(false);
+    RunFrames(89);
+    engine::RenderSystem::Get().SetDrawing(true);
+    RunFrames(1);
   }
 };
 
-TEST(Screenshots, ScreensMatchTheCommittedPictures) {
+class Screenshots : public ::testing::TestWithParam<Shot> {};
+
+// One case per picture, so that ctest renders them side by side.
+TEST_P(Screenshots, ScreenMatchesTheCommittedPicture) {
   const bool update = std::getenv("DG_UPDATE_SCREENSHOTS") != nullptr;
   const std::string folder = std::string(DG_SOURCE_DIR) + "/docs/screenshots/screens/";
-  for (const Shot& shot : AllShots()) {
-    const std::string name = shot.FileName();
-    ScreenshotRun run;
-    ASSERT_TRUE(run.Open(shot)) << "no GL 3.3 context offscreen";
-    run.Show(shot);
-    const std::string written = update ? folder + name : std::string(DG_BINARY_DIR) + "/" + name;
-    ASSERT_TRUE(engine::SaveScreenshot(engine::RenderSystem::Get().backend(), written)) << name;
-    if (update) continue;
-    auto actual = engine::LoadTexture(written);
-    auto golden = engine::LoadTexture(folder + name);
-    ASSERT_TRUE(actual.has_value()) << name;
-    ASSERT_TRUE(golden.has_value()) << "commit " << folder + name;
-    EXPECT_LT(ShareOfDifferentPixels(*actual, *golden, 40), 0.005) << name;
-  }
+  const Shot& shot = GetParam();
+  const std::string name = shot.FileName();
+  ScreenshotRun run;
+  ASSERT_TRUE(run.Open(shot)) << "no GL 3.3 context offscreen";
+  run.Show(shot);
+  const std::string written = update ? folder + name : std::string(DG_BINARY_DIR) + "/" + name;
+  ASSERT_TRUE(engine::SaveScreenshot(engine::RenderSystem::Get().backend(), written)) << name;
+  if (update) return;
+  auto actual = engine::LoadTexture(written);
+  auto golden = engine::LoadTexture(folder + name);
+  ASSERT_TRUE(actual.has_value()) << name;
+  ASSERT_TRUE(golden.has_value()) << "commit " << folder + name;
+  EXPECT_LT(ShareOfDifferentPixels(*actual, *golden, 40), 0.005) << name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, Screenshots, ::testing::ValuesIn(AllShots()), [](const auto& info) {
+  std::string name = info.param.FileName();
+  name = name.substr(0, name.size() - 4);  // without ".png"
+  for (char& c : name)
+    if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+});
 
 }  // namespace
