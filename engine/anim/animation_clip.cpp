@@ -82,9 +82,9 @@ bool AnimationClip::FromJson(const nlohmann::json& j, AnimationClip& out, std::s
         ev.method = e.at("method").get<std::string>();
         if (e.contains("arg")) {
           const nlohmann::json& a = e["arg"];
-          if (a.is_number_integer()) ev.arg = MethodArg{.kind = MethodArg::Kind::Int, .intValue = a.get<int>()};
-          else if (a.is_number()) ev.arg = MethodArg{.kind = MethodArg::Kind::Float, .floatValue = a.get<float>()};
-          else if (a.is_string()) ev.arg = MethodArg{.kind = MethodArg::Kind::String, .stringValue = a.get<std::string>()};
+          if (a.is_number_integer()) ev.arg = MethodArg::Int(a.get<int>());
+          else if (a.is_number()) ev.arg = MethodArg::Float(a.get<float>());
+          else if (a.is_string()) ev.arg = MethodArg::String(a.get<std::string>());
         }
         out.events.push_back(ev);
       }

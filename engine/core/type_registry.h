@@ -16,6 +16,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -43,6 +44,32 @@ struct MethodArg {
   std::string stringValue;
   bool boolValue = false;
   Ref<Object> objectValue;
+
+  static MethodArg Int(int v) {
+    MethodArg a;
+    a.kind = Kind::Int;
+    a.intValue = v;
+    a.floatValue = static_cast<float>(v);
+    return a;
+  }
+  static MethodArg Float(float v) {
+    MethodArg a;
+    a.kind = Kind::Float;
+    a.floatValue = v;
+    return a;
+  }
+  static MethodArg String(std::string v) {
+    MethodArg a;
+    a.kind = Kind::String;
+    a.stringValue = std::move(v);
+    return a;
+  }
+  static MethodArg Bool(bool v) {
+    MethodArg a;
+    a.kind = Kind::Bool;
+    a.boolValue = v;
+    return a;
+  }
 };
 
 struct FieldInfo {

@@ -28,7 +28,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     Finish(*op, nullptr, "scene \"" + name + "\" is not in the scene index");
     return op;
   }
-  PendingLoad load{name, mode, std::async(std::launch::async, [path] { return ParseSceneFile(path); }), op};
+  PendingLoad load{name, mode, std::async(std::launch::async, [path] { return ParseSceneFile(path); }), op, false, {}};
   loads_.push_back(std::move(load));
   return op;
 }

@@ -2,12 +2,10 @@
 
 #include "engine/core/type_registry.h"
 
-engine::MethodArg ToMethodArg(bool v) { return {.kind = engine::MethodArg::Kind::Bool, .boolValue = v}; }
-engine::MethodArg ToMethodArg(int v) {
-  return {.kind = engine::MethodArg::Kind::Int, .intValue = v, .floatValue = static_cast<float>(v)};
-}
-engine::MethodArg ToMethodArg(float v) { return {.kind = engine::MethodArg::Kind::Float, .floatValue = v}; }
-engine::MethodArg ToMethodArg(const std::string& v) { return {.kind = engine::MethodArg::Kind::String, .stringValue = v}; }
+engine::MethodArg ToMethodArg(bool v) { return engine::MethodArg::Bool(v); }
+engine::MethodArg ToMethodArg(int v) { return engine::MethodArg::Int(v); }
+engine::MethodArg ToMethodArg(float v) { return engine::MethodArg::Float(v); }
+engine::MethodArg ToMethodArg(const std::string& v) { return engine::MethodArg::String(v); }
 
 namespace {
 

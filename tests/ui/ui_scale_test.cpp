@@ -69,14 +69,14 @@ const ScaleCase kScaleCases[] = {
     {.name = "scale 1", .drawn = Rect{130, 295, 100, 50}, .hit = Rect{130, 295, 100, 50}},
     {.name = "half about a centred pivot", .scale = {0.5f, 0.5f}, .drawn = Rect{155, 307.5f, 50, 25}, .hit = Rect{155, 307.5f, 50, 25}},
     {.name = "half about the bottom-left pivot", .pivot = {0, 0}, .scale = {0.5f, 0.5f}, .drawn = Rect{180, 320, 50, 25}, .hit = Rect{180, 320, 50, 25}},
-    {.name = "zero on x", .scale = {0, 1}},
-    {.name = "zero on y", .pivot = {0, 1}, .scale = {1, 0}},
+    {.name = "zero on x", .scale = {0, 1}, .drawn = {}, .hit = {}},
+    {.name = "zero on y", .pivot = {0, 1}, .scale = {1, 0}, .drawn = {}, .hit = {}},
     {.name = "offset child of a doubled parent", .position = {50, 0}, .size = {100, 100}, .panelScale = {2, 2},
      .drawn = Rect{180, 270, 100, 100}, .hit = Rect{180, 270, 100, 100}},
     // The child's own scale about its pivot comes first, then the parent's.
     {.name = "doubled top-right child of a halved parent", .pivot = {1, 1}, .position = {100, 100}, .size = {100, 100}, .scale = {2, 2},
      .panelScale = {0.5f, 0.5f}, .drawn = Rect{155, 295, 50, 50}, .hit = Rect{155, 295, 50, 50}},
-    {.name = "a child of a parent at zero", .panelScale = {0, 0}},
+    {.name = "a child of a parent at zero", .panelScale = {0, 0}, .drawn = {}, .hit = {}},
     // A fill cuts the laid-out rectangle; the whole rectangle takes touches.
     {.name = "half filled at half scale", .scale = {0.5f, 0.5f}, .fill = 0.5f, .drawn = Rect{155, 307.5f, 25, 25}, .hit = Rect{155, 307.5f, 50, 25}},
 };
