@@ -26,6 +26,10 @@ class DollarRecognizer {
   // extent / 256, which exaggerates proportions and keeps a straight stroke
   // flat instead of magnifying its noise.
   static constexpr float _kNormalizedSize = 256.0f;
+  // Floats in every prepared vector: x and y of each point (a multiple of
+  // 32, which the recognizer's scan relies on).
+  static constexpr size_t VECTOR_SIZE = 2 * _kNormalizedPoints;
+  static_assert(VECTOR_SIZE % 32 == 0);
 
   // One template.
   class Unistroke {
@@ -86,6 +90,9 @@ class DollarRecognizer {
   std::deque<Unistroke> _library;
   // Positions in _library of each name's templates, in the order added.
   std::unordered_map<std::string, std::vector<int>> _libraryIndex;
+  // Every template's Vector, one after another in library order: the rows
+  // the recognizer scans.
+  std::vector<float> _vectors;
 };
 
 }  // namespace Lumetta

@@ -9,9 +9,15 @@ namespace Lumetta {
 
 namespace {
 
-float PathLength(std::span<const glm::vec2> points) {
+// The length of each segment (0 for the first point, which has none) and
+// their sum. The square roots are independent of each other, so they
+// overlap in the processor instead of waiting on the walk below.
+float SegmentLengths(std::span<const glm::vec2> points, std::vector<float>& lengths) {
+  lengths.resize(points.size());
+  lengths[0] = 0.0f;
+  for (size_t i = 1; i < points.size(); ++i) lengths[i] = glm::distance(points[i - 1], points[i]);
   float length = 0.0f;
-  for (size_t i = 1; i < points.size(); ++i) length += glm::distance(points[i - 1], points[i]);
+  for (size_t i = 1; i < points.size(); ++i) length += lengths[i];
   return length;
 }
 
@@ -24,16 +30,19 @@ glm::vec2 Centroid(std::span<const glm::vec2> points) {
 // Points `interval` apart along the path, starting with the first point.
 // The count is capped at `count`: when the points are so close that a step
 // rounds to nothing, the walk would otherwise never advance.
-std::vector<glm::vec2> Resample(std::span<const glm::vec2> points, int count) {
+void Resample(std::span<const glm::vec2> points, int count, std::vector<glm::vec2>& result) {
+  thread_local std::vector<float> lengths;  // grows once per thread
   const size_t target = static_cast<size_t>(count);
-  const float interval = PathLength(points) / static_cast<float>(count - 1);
-  std::vector<glm::vec2> result;
+  const float interval = SegmentLengths(points, lengths) / static_cast<float>(count - 1);
+  result.clear();
   result.reserve(target);
   result.push_back(points.front());
   glm::vec2 previous = points.front();
   float walked = 0.0f;
-  for (const glm::vec2& current : points) {
-    float step = glm::distance(previous, current);
+  for (size_t i = 0; i < points.size(); ++i) {
+    const glm::vec2& current = points[i];
+    // Each point starts from the one before it: the segment's own length.
+    float step = lengths[i];
     while (result.size() < target && walked + step >= interval) {
       previous += (current - previous) * ((interval - walked) / step);
       result.push_back(previous);
@@ -45,7 +54,6 @@ std::vector<glm::vec2> Resample(std::span<const glm::vec2> points, int count) {
   }
   // Rounding can leave the last point short of the target count.
   if (result.size() < target) result.push_back(points.back());
-  return result;
 }
 
 void RotateAbout(std::vector<glm::vec2>& points, const glm::vec2& center, float radians) {
@@ -70,8 +78,8 @@ void ScaleByExtent(std::vector<glm::vec2>& points, float referenceSize) {
   for (glm::vec2& p : points) p *= factor;
 }
 
-std::vector<float> UnitVector(std::span<const glm::vec2> points) {
-  std::vector<float> vector;
+void UnitVector(std::span<const glm::vec2> points, std::vector<float>& vector) {
+  vector.clear();
   vector.reserve(points.size() * 2);
   float sumOfSquares = 0.0f;
   for (const glm::vec2& p : points) {
@@ -81,23 +89,26 @@ std::vector<float> UnitVector(std::span<const glm::vec2> points) {
   }
   const float length = std::sqrt(sumOfSquares);
   for (float& v : vector) v /= length;
-  return vector;
 }
 
 }  // namespace
 
 PreparedStroke PrepareStroke(std::span<const glm::vec2> points, int pointCount, float referenceSize) {
-  assert(!points.empty() && pointCount >= 2);
   PreparedStroke stroke;
-  stroke.points = Resample(points, pointCount);
+  PrepareStrokeInto(points, pointCount, referenceSize, stroke);
+  return stroke;
+}
+
+void PrepareStrokeInto(std::span<const glm::vec2> points, int pointCount, float referenceSize, PreparedStroke& stroke) {
+  assert(!points.empty() && pointCount >= 2);
+  Resample(points, pointCount, stroke.points);
   const glm::vec2 centroid = Centroid(stroke.points);
   stroke.angle = std::atan2(centroid.y - stroke.points.front().y, centroid.x - stroke.points.front().x);
   RotateAbout(stroke.points, centroid, -stroke.angle);
   ScaleByExtent(stroke.points, referenceSize);
   const glm::vec2 scaledCentroid = Centroid(stroke.points);
   for (glm::vec2& p : stroke.points) p -= scaledCentroid;
-  stroke.vector = UnitVector(stroke.points);
-  return stroke;
+  UnitVector(stroke.points, stroke.vector);
 }
 
 float OptimalCosineDistance(std::span<const float> v1, std::span<const float> v2) {

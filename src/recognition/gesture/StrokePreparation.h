@@ -29,6 +29,9 @@ struct PreparedStroke {
 //   4. move the centroid to the origin;
 //   5. flatten and normalise to a unit vector.
 PreparedStroke PrepareStroke(std::span<const glm::vec2> points, int pointCount, float referenceSize);
+// The same into `out`, reusing its buffers: no allocation once they have
+// grown to `pointCount` points.
+void PrepareStrokeInto(std::span<const glm::vec2> points, int pointCount, float referenceSize, PreparedStroke& out);
 
 // Protractor's distance (radians, 0 = same shape) between two prepared
 // vectors at their best relative rotation. NaN when the lengths differ or a
