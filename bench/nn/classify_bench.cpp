@@ -55,6 +55,29 @@ void BM_RenderDrawing(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderDrawing)->Unit(benchmark::kMicrosecond);
 
+// What entering a sketch level costs the main thread: the level's model
+// component loads the packaged model. The first level reads and builds it
+// (a component destroyed without ending its game keeps nothing behind)...
+void BM_LoadModelFirstLevel(benchmark::State& state) {
+    for (auto _ : state) {
+        TensorModel model;
+        model.LoadModel(TensorModel::MODEL_NAME);
+        if (!model.HasInterpreter()) state.SkipWithError("no model");
+    }
+}
+BENCHMARK(BM_LoadModelFirstLevel)->Unit(benchmark::kMicrosecond);
+
+// ...and every later level takes the interpreter the previous one kept.
+void BM_LoadModelLaterLevel(benchmark::State& state) {
+    for (auto _ : state) {
+        TensorModel model;
+        model.LoadModel(TensorModel::MODEL_NAME);
+        if (!model.HasInterpreter()) state.SkipWithError("no model");
+        model.EndGame();
+    }
+}
+BENCHMARK(BM_LoadModelLaterLevel)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

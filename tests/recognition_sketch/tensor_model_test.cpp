@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
+#include "engine/platform/data_paths.h"
 #include "engine/render/texture.h"
 #include "nn/model_builder.h"
 #include "recognition/sketch/TensorModel.h"
@@ -249,6 +252,50 @@ TEST(LoadModel, ShippedModelLoadsOnAwake) {
     model.PredictClass(&image, "apple");
     ASSERT_EQ(answers.list.size(), 1u);
     EXPECT_EQ(model.Output().size(), 340u);
+}
+
+// A level's packaged model is kept at its end and taken by the next level
+// that loads the same file: the second load works even with the file gone.
+// A component that never ends its game keeps nothing behind.
+TEST(LoadModel, APackagedModelIsKeptForTheNextLevel) {
+    const std::filesystem::path previous = engine::PackageDataPath();
+    const std::filesystem::path package = std::filesystem::temp_directory_path() / "dg_kept_model_test";
+    std::filesystem::create_directories(package / "models");
+    {
+        const std::vector<uint8_t> bytes = PixelPickerModel();
+        std::ofstream(package / "models" / "picker", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    engine::SetPackageDataPath(package);
+    const engine::Texture image = ImageSelecting(7);
+    const std::string seven(PredefinedCatalog().GetCatalogs()[7].substr(0, PredefinedCatalog().GetCatalogs()[7].find(',')));
+    {
+        TensorModel first;
+        first.LoadModel("models/picker");
+        first.InitOutput();
+        ASSERT_TRUE(first.HasInterpreter());
+        first.EndGame();
+        EXPECT_FALSE(first.HasInterpreter());
+    }
+    std::filesystem::remove(package / "models" / "picker");
+    {
+        TensorModel second;
+        Answers answers(second);
+        second.LoadModel("models/picker");
+        second.InitOutput();
+        ASSERT_TRUE(second.HasInterpreter()) << "the first level's interpreter is taken";
+        second.PredictClass(&image, seven);
+        ASSERT_EQ(answers.list.size(), 1u);
+        EXPECT_EQ(answers.list.back(), std::make_pair(seven, true));
+    }  // destroyed without EndGame: nothing is kept
+    {
+        ErrorLog log;
+        TensorModel third;
+        third.LoadModel("models/picker");
+        EXPECT_FALSE(third.HasInterpreter());
+    }
+    engine::SetPackageDataPath(previous);
+    std::filesystem::remove_all(package);
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/type_registry.h"
@@ -26,12 +27,36 @@ std::string Lower(std::string_view text) {
 
 std::string BeforeFirstComma(const std::string& text) { return text.substr(0, text.find(',')); }
 
-std::vector<uint8_t> ReadPackagedFile(const std::string& name) {
-    const auto path = Lumetta::Utils::PackagedPath(name);
+// The whole file in one read (the model is a few megabytes).
+std::vector<uint8_t> ReadPackagedFile(const std::optional<std::filesystem::path>& path) {
     if (!path) return {};
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) Logger::Error("cannot read the model file " + path->string(), TensorModel::LOG_TAG);
-    return {std::istreambuf_iterator<char>(in), {}};
+    std::ifstream in(*path, std::ios::binary | std::ios::ate);
+    if (!in) {
+        Logger::Error("cannot read the model file " + path->string(), TensorModel::LOG_TAG);
+        return {};
+    }
+    std::vector<uint8_t> bytes(static_cast<size_t>(in.tellg()));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()))) {
+        Logger::Error("cannot read the model file " + path->string(), TensorModel::LOG_TAG);
+        return {};
+    }
+    return bytes;
+}
+
+// The built interpreter of the last packaged model file a level gave back at
+// its end, kept for the next level that loads the same file: reading and
+// building the model costs milliseconds of the frame that enters the level,
+// and levels of the sketch game come back again and again. An interpreter
+// holds no state between predictions. Main thread.
+struct KeptModel {
+    std::string path;
+    std::unique_ptr<TensorFlowLite::Interpreter> interpreter;
+};
+
+KeptModel& Kept() {
+    static KeptModel kept;
+    return kept;
 }
 
 }  // namespace
@@ -41,10 +66,21 @@ void TensorModel::Awake() {
     InitOutput();
 }
 
-void TensorModel::LoadModel(const std::string& modelName) { LoadModelData(ReadPackagedFile(modelName)); }
+void TensorModel::LoadModel(const std::string& modelName) {
+    const auto path = Lumetta::Utils::PackagedPath(modelName);
+    KeptModel& kept = Kept();
+    if (path && kept.interpreter && kept.path == path->string()) {
+        interpreter = std::move(kept.interpreter);
+        loadedModelPath = kept.path;
+        return;
+    }
+    LoadModelData(ReadPackagedFile(path));
+    if (interpreter && path) loadedModelPath = path->string();
+}
 
 void TensorModel::LoadModelData(std::vector<uint8_t> modelData) {
     interpreter.reset();
+    loadedModelPath.clear();
     try {
         auto loaded = std::make_unique<TensorFlowLite::Interpreter>(std::move(modelData));
         loaded->ResizeInputTensor(0, INPUT_SHAPE);
@@ -100,8 +136,13 @@ void TensorModel::PredictClass(const engine::Texture* image, const std::string& 
 }
 
 void TensorModel::EndGame() {
-    if (interpreter) interpreter->Dispose();
+    if (interpreter && !loadedModelPath.empty()) {
+        Kept() = {loadedModelPath, std::move(interpreter)};
+    } else if (interpreter) {
+        interpreter->Dispose();
+    }
     interpreter.reset();
+    loadedModelPath.clear();
     output.clear();
 }
 

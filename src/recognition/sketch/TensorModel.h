@@ -38,7 +38,7 @@ public:
     void Awake() override;
 
     // Reads the packaged model file `modelName` and prepares it for [1, 64, 64, 1]
-    // input. Failures are written to the error log; the component then has no
+    // input (or takes the one an earlier level kept, see EndGame). Failures are written to the error log; the component then has no
     // working interpreter and predictions give no answer.
     void LoadModel(const std::string& modelName);
     // Loads from bytes already in memory (same rules as LoadModel).
@@ -53,7 +53,9 @@ public:
     // interpreter, or when a network call fails (logged), there is no answer.
     void PredictClass(const engine::Texture* image, const std::string& itemName);
 
-    // Releases the interpreter and the output buffer; called when the level ends.
+    // Releases the interpreter and the output buffer; called when the level
+    // ends. The interpreter of a packaged model (LoadModel) is kept for the
+    // next LoadModel of the same file instead of being rebuilt.
     void EndGame();
 
     bool HasInterpreter() const { return interpreter != nullptr; }
@@ -74,6 +76,7 @@ public:
 
 private:
     std::unique_ptr<TensorFlowLite::Interpreter> interpreter;
+    std::string loadedModelPath;  // the packaged model file it came from; empty for bytes
     PredefinedCatalog catalogs;
     std::vector<std::array<float, PredefinedCatalog::CLASS_COUNT>> output;
 };
