@@ -6,7 +6,10 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return gameObject().GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+  if (!rectTransform_) rectTransform_ = Ref<RectTransform>(gameObject().GetComponent<RectTransform>());
+  return rectTransform_.Get();
+}
 
 bool Graphic::HitTest(const Vec2& screen) const {
   const RectTransform* rt = rectTransform();

@@ -24,9 +24,14 @@ class Graphic : public Component, public ColorTarget {
   Color GetColor() const override { return color; }
   void SetColor(const Color& c) override { color = c; }
 
+  // The element's RectTransform (null without one). Looked up once and
+  // remembered: the renderer and the event system ask every frame.
   RectTransform* rectTransform() const;
   // True when the element takes touches at `screen` (pixels).
   virtual bool HitTest(const Vec2& screen) const;
+
+ private:
+  mutable Ref<RectTransform> rectTransform_;
 };
 
 enum class ImageType { Simple, Filled };
