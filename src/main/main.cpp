@@ -190,6 +190,6 @@ int main(int argc, char** argv) {
   if (!SceneManager::Get().LoadScene(sceneName)) return 1;
   std::printf("drawgame: scene %s loaded\n", sceneName.c_str());
   const int status = windowed && !o.headless ? RunWindow(o, engine) : RunHeadless(o, engine);
-  engine.SendApplicationQuit();
+  drawgame::EndRun(engine);
   return status;
 }

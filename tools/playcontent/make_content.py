@@ -198,6 +198,29 @@ def general_hud():
             result_icon("ResultIcon")]}]})
 
 
+def console_view():
+    """The developer console: a dark panel over the top of the screen with the
+    log lines and the text field, on a canvas of its own above every view."""
+    write("Resources/UI/Views/Console.json", {"objects": [{
+        "name": "ConsoleView",
+        "components": [{"type": "engine.Canvas", "referenceResolution": [720, 1280], "matchWidthOrHeight": 0,
+                        "sortingOrder": 100},
+                       {"type": "engine.RectTransform"},
+                       {"type": "engine.ConsoleView", "panel": {"$ref": "ConsoleView/Panel"},
+                        "logText": {"$ref": "ConsoleView/Panel/Log"},
+                        "inputText": {"$ref": "ConsoleView/Panel/Input/Label"}}],
+        "children": [{"name": "Panel", "active": False,
+                      "components": [rect((0, 0.55), (1, 1)), image("#101522E6")],
+                      "children": [
+                          {"name": "Log", "components": [rect((0, 0), (1, 1), (0, 30), (-40, -100)),
+                                                         {**text("", 26, "#D8F5D0"), "alignment": "LowerLeft"}]},
+                          {"name": "Input", "components": [rect((0, 0), (1, 0), (0, 36), (-40, 56)),
+                                                           image("#2E3A59", False)],
+                           "children": [{"name": "Label", "components": [
+                               rect((0, 0), (1, 1), (0, 0), (-20, 0)),
+                               {**text("> _", 30, "#FFFFFF"), "alignment": "MiddleLeft"}]}]}]}]}]})
+
+
 def capsule():
     write("Resources/LegSpin/LegCapsule.json", {"objects": [{
         "name": "LegCapsule", "layer": "Character",
@@ -216,7 +239,11 @@ def boot_scene():
         {"name": "UIManager", "components": [{"type": "UIManager", "LayerTransforms": [
             {"$ref": "Canvas/Background"}, {"$ref": "Canvas/Foreground"}, {"$ref": "Canvas/Overlay"}]}]},
         {"name": "MaxMediation", "components": [{"type": "MaxMediation"}]},
-        {"name": "PlayOnManager", "components": [{"type": "PlayOnManager"}]},
+        # Stand-in keys: the audio-ad stand-in runs with any non-empty key.
+        {"name": "PlayOnManager", "components": [{"type": "PlayOnManager",
+                                                  "YOUR_ANDROID_APP_KEY": "drawgame-android-audio-ads",
+                                                  "YOUR_IOS_APP_KEY": "drawgame-ios-audio-ads",
+                                                  "IOS_APPSTORE_ID": "1000000001"}]},
         {"name": "CrossPromo", "components": [{"type": "Lumetta.SDK.CrossPromo"}]},
         {"name": "FireBaseMgr", "components": [{"type": "FireBaseMgr"}]},
         {"name": "Localization", "components": [{"type": "Localization",
@@ -366,6 +393,7 @@ if __name__ == "__main__":
     game_view()
     result_view()
     general_hud()
+    console_view()
     capsule()
     boot_scene()
     legspin_levels()
