@@ -32,6 +32,7 @@ void LevelBot::EndFrame() {
   if (!playing_ && game && game->IsRunning() && view) StartLevel(*game, view->levelName);
   if (!playing_) return;
   if (skipping_) return SkipWhenReady(game, view);
+  if (pictures_) pictures_->DuringLevel(engine.time().unscaledTime - levelStart_);
   if (game != playing_.Get() || (game && game->HasLost())) return Finish("lost");
   if (game->HasWon()) return Finish("won");
   if (engine.time().unscaledTime - levelStart_ > levelTimeout_) Finish("lost");
@@ -42,6 +43,7 @@ void LevelBot::StartLevel(engine::Component& game, const std::string& name) {
   levelName_ = name;
   levelStart_ = engine::Engine::Current().time().unscaledTime;
   skipping_ = ++levelsMet_ == skipLevel_;
+  if (pictures_) pictures_->BeginLevel(levelsMet_, name);
   if (skipping_) return;
   std::vector<engine::ScriptedEvent> events;
   std::string error;
@@ -79,11 +81,14 @@ void LevelBot::SkipWhenReady(engine::Component* game, GameView* view) {
 bool LevelBot::PressNextWhenReady() {
   UIManager* views = UIManager::Instance();
   ResultView* result = views ? views->GetActiveView<ResultView>(UILayer::FOREGROUND) : nullptr;
-  if (result && won_ >= levels_) {
+  if (!result) return false;
+  const bool canGoOn = result->nextButton && result->nextButton->interactable;
+  if (pictures_ && !(canGoOn && pictures_->ResultScreenDone())) return false;
+  if (won_ >= levels_) {
     Stop();
     return false;
   }
-  if (!result || !result->nextButton || !result->nextButton->interactable) return false;
+  if (!canGoOn) return false;
   if (!result->ShouldShowNextLevel()) result->OnNextClicked();
   waitingForNext_ = false;
   return true;

@@ -10,11 +10,13 @@
 // tracking client upload its queued events (at most `drainTimeout`
 // simulated seconds: without a server they never leave), since the queue
 // is not kept when the program ends.
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/engine.h"
 #include "engine/input/touch_script.h"
+#include "main/BotPictures.h"
 
 class GameView;
 
@@ -25,6 +27,8 @@ class LevelBot final : public engine::System {
   LevelBot(std::string botFolder, int levels, engine::TouchScript& touches, int skipLevel = 0,
            double levelTimeout = 120, double drainTimeout = 30);
   void EndFrame() override;
+  // Takes pictures of the run into `folder` (see BotPictures).
+  void TakePictures(const std::string& folder) { pictures_ = std::make_unique<BotPictures>(folder); }
   // Every played level was won.
   bool allWon() const { return won_ == levels_; }
 
@@ -50,6 +54,7 @@ class LevelBot final : public engine::System {
   bool skipping_ = false;
   std::optional<double> stopStart_;  // simulated time at which the bot decided to stop
   bool waitingForNext_ = false;
+  std::unique_ptr<BotPictures> pictures_;
 };
 
 }  // namespace drawgame

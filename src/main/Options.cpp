@@ -18,6 +18,9 @@ const char* UsageText() {
          "  --scene NAME        start a scene of the package directly (default: the start-up scene)\n"
          "  --bot N             with --headless: play the first N levels with their bot input\n"
          "  --bot-skip N        the bot skips its Nth level with a rewarded video (Skip button)\n"
+         "  --bot-shots DIR     with --bot: pictures of each level 1 s in (NN_LEVEL_play.png), of its\n"
+         "                      result screen (NN_LEVEL_result.png) and of that screen again after\n"
+         "                      Settings was opened and closed over it (NN_LEVEL_result_again.png)\n"
          "  --script FILE       replay scripted touches (JSON list of timed events)\n"
          "  --screenshot FILE   write a PNG of the last frame\n"
          "  --api-url URL       the API server's base address (also DRAWGAME_API_URL)\n"
@@ -76,6 +79,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     else if (arg == "--script") ok = text("--script", o.script);
     else if (arg == "--bot") ok = number("--bot", o.bot, true);
     else if (arg == "--bot-skip") ok = number("--bot-skip", o.botSkip, true);
+    else if (arg == "--bot-shots") ok = text("--bot-shots", o.botShots);
     else if (arg == "--screenshot") ok = text("--screenshot", o.screenshot);
     else if (arg == "--api-url") ok = text("--api-url", o.apiUrl);
     else if (arg == "--api-ca") ok = text("--api-ca", o.apiCa);

@@ -18,6 +18,7 @@ struct Options {
   std::string script;           // scripted touches (JSON)
   int bot = 0;                  // play this many levels with their stored bot input (0: no bot)
   int botSkip = 0;              // the bot skips its Nth level with a rewarded video (0: skips none)
+  std::string botShots;         // the bot writes pictures of every level and result screen here ("" = none)
   std::string screenshot;       // write a PNG of the last frame here
   std::string apiUrl;           // replaces the API server's base address
   std::string apiCa;            // an extra trusted certificate (local HTTPS server)

@@ -113,7 +113,8 @@ void SetUpBot(const drawgame::Options& o, Engine& engine, const std::filesystem:
   if (o.bot == 0) return;
   TouchScript* touches = engine.GetSystem<TouchScript>();
   if (!touches) touches = engine.AddSystem(std::make_unique<TouchScript>(std::vector<ScriptedEvent>{}));
-  engine.AddSystem(std::make_unique<drawgame::LevelBot>((content / "Bots").string(), o.bot, *touches, o.botSkip));
+  auto* bot = engine.AddSystem(std::make_unique<drawgame::LevelBot>((content / "Bots").string(), o.bot, *touches, o.botSkip));
+  if (!o.botShots.empty()) bot->TakePictures(o.botShots);
 }
 
 }  // namespace
@@ -160,8 +161,8 @@ int main(int argc, char** argv) {
   SetUpBot(o, engine, content);
   drawgame::LoadPackageSettings(content.string());
   bool windowed = !o.headless;
-  // A screenshot needs a rendered frame: headless runs then render offscreen.
-  const bool render = o.render || !o.screenshot.empty();
+  // A screenshot or a bot picture needs a rendered frame: headless runs then render offscreen.
+  const bool render = o.render || !o.screenshot.empty() || !o.botShots.empty();
   if (o.headless && render) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     // Mesa's threaded software rasteriser gave offscreen frames that differ
