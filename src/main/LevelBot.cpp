@@ -88,6 +88,15 @@ bool LevelBot::PressNextWhenReady() {
     Stop();
     return false;
   }
+  GameView* game = views->GetActiveView<GameView>(UILayer::FOREGROUND);
+  if (views->IsReady() && game && !game->IsLoadingLevel()) {
+    // The result screen of the last unfinished level: nothing follows it.
+    std::printf("drawgame: the bot stops after %d of %d levels: %s is the end of the level list\n", won_, levels_,
+                levelName_.c_str());
+    std::fflush(stdout);
+    Stop();
+    return false;
+  }
   if (!canGoOn) return false;
   if (!result->ShouldShowNextLevel()) result->OnNextClicked();
   waitingForNext_ = false;

@@ -5,8 +5,9 @@
 // prints "level NAME won (S s)" or "level NAME lost (S s)" with the
 // simulated seconds from the level's start to its end, taps Next on the
 // result screen, and stops the engine once the result screen of the last
-// level shows (its win recorded), after a loss, or after a level that has
-// not ended within `levelTimeout` seconds. Before it stops it lets the
+// level shows (its win recorded), after a loss, after a level that has
+// not ended within `levelTimeout` seconds, or at once (with a line saying
+// so, and a failed run) when a result screen has no next level to go on to. Before it stops it lets the
 // tracking client upload its queued events (at most `drainTimeout`
 // simulated seconds: without a server they never leave), since the queue
 // is not kept when the program ends.
