@@ -7,6 +7,7 @@
 #include "play/BaseGame.h"
 #include "play/GameView.h"
 #include "play/ResultView.h"
+#include "screens/StorePrompt.h"
 #include "services/tracking/TrackingManager.h"
 #include "ui/UIManager.h"
 
@@ -82,6 +83,11 @@ bool LevelBot::PressNextWhenReady() {
   UIManager* views = UIManager::Instance();
   ResultView* result = views ? views->GetActiveView<ResultView>(UILayer::FOREGROUND) : nullptr;
   if (!result) return false;
+  if (RateView* prompt = views->GetActiveView<RateView>(UILayer::OVERLAY)) {
+    // The rating prompt covers the screen: the bot answers "not now", as a player would.
+    if (views->IsReady()) prompt->OnClose();
+    return false;
+  }
   const bool canGoOn = result->nextButton && result->nextButton->interactable;
   if (pictures_ && !(canGoOn && pictures_->ResultScreenDone())) return false;
   if (won_ >= levels_) {

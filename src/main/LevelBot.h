@@ -3,8 +3,8 @@
 // stored next to each level (content/Bots/<level>.json, timed touches in the
 // touch-script format, times from the level's start). For each level it
 // prints "level NAME won (S s)" or "level NAME lost (S s)" with the
-// simulated seconds from the level's start to its end, taps Next on the
-// result screen, and stops the engine once the result screen of the last
+// simulated seconds from the level's start to its end, closes the rating
+// prompt when it opens, taps Next on the result screen, and stops the engine once the result screen of the last
 // level shows (its win recorded), after a loss, after a level that has
 // not ended within `levelTimeout` seconds, or at once (with a line saying
 // so, and a failed run) when a result screen has no next level to go on to. Before it stops it lets the

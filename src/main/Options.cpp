@@ -12,7 +12,7 @@ const char* UsageText() {
          "  --demo              headless scripted demo\n"
          "  --frames N          stop after N frames\n"
          "  --fps N             frames per second (default 60)\n"
-         "  --seed N            random seed (default 1)\n"
+         "  --seed N            random seed (default: 1 headless, the clock in the window)\n"
          "  --data-dir DIR      persistent data folder\n"
          "  --content-dir DIR   package data folder\n"
          "  --scene NAME        start a scene of the package directly (default: the start-up scene)\n"
@@ -35,6 +35,11 @@ static bool ParseNumber(std::string_view text, T& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end;
+}
+
+uint64_t SeedFor(const Options& options, uint64_t clockSeed) {
+  if (options.seed) return *options.seed;
+  return options.headless ? 1 : clockSeed;
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -72,7 +77,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       ok = number("--frames", n, true);
       o.frames = n;
     } else if (arg == "--fps") ok = number("--fps", o.fps, true);
-    else if (arg == "--seed") ok = number("--seed", o.seed, false);
+    else if (arg == "--seed") {
+      uint64_t seed = 0;
+      ok = number("--seed", seed, false);
+      o.seed = seed;
+    }
     else if (arg == "--data-dir") ok = text("--data-dir", o.dataDir);
     else if (arg == "--content-dir") ok = text("--content-dir", o.contentDir);
     else if (arg == "--scene") ok = text("--scene", o.scene);

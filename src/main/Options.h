@@ -11,7 +11,7 @@ struct Options {
   bool demo = false;            // headless scripted demo (the play command without a display)
   std::optional<int64_t> frames;  // stop after this many frames
   double fps = 60;
-  uint64_t seed = 1;
+  std::optional<uint64_t> seed;  // random seed (unset: see SeedFor)
   std::string dataDir;          // persistent data folder ("" = default)
   std::string contentDir;       // package data folder ("" = default)
   std::string scene;            // start this scene directly
@@ -26,6 +26,11 @@ struct Options {
   bool verbose = false;
   bool help = false;
 };
+
+// The engine's random seed for a run: --seed when given; otherwise 1 for
+// headless runs (bots and scripts repeat exactly) and `clockSeed` (the wall
+// clock) in the window, so every launch makes its own random choices.
+uint64_t SeedFor(const Options& options, uint64_t clockSeed);
 
 // Parses argv; on a wrong option returns nullopt with `error` set to a
 // message for the user.

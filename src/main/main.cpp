@@ -144,7 +144,8 @@ int main(int argc, char** argv) {
   UseFreshDataFolderForBot(o);
   SceneIndex::SetPackageRoot(content.string());
 
-  Engine engine(EngineSettings{.virtualTime = o.headless, .fps = o.fps, .seed = o.seed});
+  const auto clockSeed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  Engine engine(EngineSettings{.virtualTime = o.headless, .fps = o.fps, .seed = drawgame::SeedFor(o, clockSeed)});
   if (!SetUpScript(o, engine, error)) {
     std::fprintf(stderr, "drawgame: %s\n", error.c_str());
     return 2;
