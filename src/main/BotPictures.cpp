@@ -59,7 +59,9 @@ bool BotPictures::ResultScreenDone() {
 
 void BotPictures::Shoot(const char* what) const {
   const std::string path = (std::filesystem::path(folder_) / (prefix_ + what + ".png")).string();
-  if (SaveScreenshot(engine::RenderSystem::Get().backend(), path)) std::printf("drawgame: picture %s\n", path.c_str());
+  engine::RenderSystem& render = engine::RenderSystem::Get();
+  if (!render.renderEveryFrame) render.RenderNow();
+  if (SaveScreenshot(render.backend(), path)) std::printf("drawgame: picture %s\n", path.c_str());
   else std::fprintf(stderr, "drawgame: no picture %s (is the run rendered?)\n", path.c_str());
 }
 

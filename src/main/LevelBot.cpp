@@ -89,14 +89,15 @@ bool LevelBot::PressNextWhenReady() {
     return false;
   }
   const bool canGoOn = result->nextButton && result->nextButton->interactable;
-  if (pictures_ && !(canGoOn && pictures_->ResultScreenDone())) return false;
+  GameView* game = views->GetActiveView<GameView>(UILayer::FOREGROUND);
+  // The result screen of the last unfinished level: nothing follows it.
+  const bool endOfList = views->IsReady() && game && !game->IsLoadingLevel();
+  if (pictures_ && !((canGoOn || endOfList) && pictures_->ResultScreenDone())) return false;
   if (won_ >= levels_) {
     Stop();
     return false;
   }
-  GameView* game = views->GetActiveView<GameView>(UILayer::FOREGROUND);
-  if (views->IsReady() && game && !game->IsLoadingLevel()) {
-    // The result screen of the last unfinished level: nothing follows it.
+  if (endOfList) {
     std::printf("drawgame: the bot stops after %d of %d levels: %s is the end of the level list\n", won_, levels_,
                 levelName_.c_str());
     std::fflush(stdout);

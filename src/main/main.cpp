@@ -114,7 +114,10 @@ void SetUpBot(const drawgame::Options& o, Engine& engine, const std::filesystem:
   TouchScript* touches = engine.GetSystem<TouchScript>();
   if (!touches) touches = engine.AddSystem(std::make_unique<TouchScript>(std::vector<ScriptedEvent>{}));
   auto* bot = engine.AddSystem(std::make_unique<drawgame::LevelBot>((content / "Bots").string(), o.bot, *touches, o.botSkip));
-  if (!o.botShots.empty()) bot->TakePictures(o.botShots);
+  if (o.botShots.empty()) return;
+  bot->TakePictures(o.botShots);
+  // Headless pictures without --render: only the pictures are drawn.
+  if (o.headless && !o.render) RenderSystem::Get().renderEveryFrame = false;
 }
 
 }  // namespace
