@@ -56,8 +56,11 @@ float Animator::normalizedTime() const {
 }
 
 void Animator::OnEnable() {
-  // Like a freshly shown object, an animator starts over in its default state.
-  if (controller) Enter(controller->defaultState, 0);
+  // A new animator starts in its default state. One that is shown again
+  // (a view revealed when the view above it is popped, an object toggled
+  // off and on) goes on from the state and time it had, so it looks as it
+  // did when it was hidden; Play() starts a state over on purpose.
+  if (controller && state_ < 0) Enter(controller->defaultState, 0);
 }
 
 void Animator::Enter(int state, float transitionDuration) {

@@ -32,6 +32,8 @@ class Animator final : public Component {
   float stateTime() const { return time_; }
   float normalizedTime() const;
 
+  // The first enabling enters the default state; enabling again keeps the
+  // current state and its time.
   void OnEnable() override;
   void Update() override;
   // Advances by `dt` seconds (Update calls it with the frame time).

@@ -70,6 +70,8 @@ void Input::BeginFrame() {
     }
   }
   queuedKeys_.clear();
+  inputString_ = std::move(queuedText_);
+  queuedText_.clear();
 }
 
 static const Touch* FindFinger(const std::vector<Touch>& touches, int id) {

@@ -34,6 +34,8 @@ class Input final : public System {
   // --- queue raw events (window or script) ---
   void QueueTouch(const RawTouchEvent& e) { queued_.push_back(e); }
   void QueueKey(const std::string& key, bool down) { queuedKeys_.push_back({key, down}); }
+  // Typed text (UTF-8), as the keyboard's layout and shift make it.
+  void QueueText(const std::string& text) { queuedText_ += text; }
   // Screen size in pixels, for code that scales by it.
   void SetScreenSize(int width, int height) { screenWidth_ = width, screenHeight_ = height; }
   int screenWidth() const { return screenWidth_; }
@@ -53,6 +55,8 @@ class Input final : public System {
   bool GetKey(const std::string& key) const;
   bool GetKeyDown(const std::string& key) const;
   bool GetKeyUp(const std::string& key) const;
+  // The text typed since the last frame (empty when none).
+  const std::string& inputString() const { return inputString_; }
 
   void BeginFrame() override;
 
@@ -65,6 +69,7 @@ class Input final : public System {
 
   std::vector<RawTouchEvent> queued_;
   std::vector<KeyEvent> queuedKeys_;
+  std::string queuedText_, inputString_;
   std::vector<Touch> touches_;
   Vec2 mousePosition_{0, 0};
   std::vector<std::string> held_, pressed_, released_;

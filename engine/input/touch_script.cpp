@@ -67,7 +67,15 @@ static bool ParseEvent(const nlohmann::json& e, std::vector<ScriptedEvent>& out,
     }
     return true;
   }
-  problem = "needs one of \"down\", \"move\", \"up\", \"tap\", \"stroke\", \"key\"";
+  if (e.contains("text") && e["text"].is_string()) {
+    ScriptedEvent typed;
+    typed.time = t;
+    typed.kind = ScriptedEvent::Kind::Text;
+    typed.key = e["text"].get<std::string>();
+    out.push_back(typed);
+    return true;
+  }
+  problem = "needs one of \"down\", \"move\", \"up\", \"tap\", \"stroke\", \"key\", \"text\"";
   return false;
 }
 
@@ -137,6 +145,10 @@ void TouchScript::BeginFrame() {
     const ScriptedEvent& e = events_[next_++];
     if (e.kind == ScriptedEvent::Kind::Key) {
       input.QueueKey(e.key, e.touch.kind == RawTouchEvent::Kind::Down);
+      continue;
+    }
+    if (e.kind == ScriptedEvent::Kind::Text) {
+      input.QueueText(e.key);
       continue;
     }
     input.QueueTouch(e.touch);

@@ -6,7 +6,7 @@
 //    {"t": 0.7, "up": [380, 660]},
 //    {"t": 1.0, "tap": [100, 200]},
 //    {"t": 2.0, "stroke": [[100, 100], [200, 150], [300, 100]], "duration": 0.5},
-//    {"t": 3.0, "key": "space"}]
+//    {"t": 3.0, "key": "space"}, {"t": 3.5, "text": "help"}]
 // "finger" (default 0) picks the touch id. An object {"events": [...]} is
 // accepted too.
 #include <string>
@@ -19,9 +19,9 @@ namespace engine {
 
 struct ScriptedEvent {
   double time = 0;
-  enum class Kind { Touch, Key } kind = Kind::Touch;
+  enum class Kind { Touch, Key, Text } kind = Kind::Touch;
   RawTouchEvent touch{RawTouchEvent::Kind::Down};
-  std::string key;
+  std::string key;  // a key's name, or the typed text
 };
 
 // Parses a script; on bad input returns false with a message naming the

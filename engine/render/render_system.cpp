@@ -46,6 +46,7 @@ Camera* RenderSystem::MainCamera() const {
 }
 
 void RenderSystem::BeginFrame() {
+  frame_.Clear();  // the draws of a frame that was not drawn
   events_.clear();
   if (!window_) return;
   events_ = window_->PollEvents();
@@ -53,6 +54,10 @@ void RenderSystem::BeginFrame() {
 }
 
 void RenderSystem::Render() {
+  if (renderEveryFrame) RenderNow();
+}
+
+void RenderSystem::RenderNow() {
   for (const Camera* c : cameras_) frame_.cameras.push_back(c->View());
   for (const Renderer* r : renderers_) r->Collect(frame_);
   collectors_.Invoke(frame_);

@@ -58,6 +58,14 @@ class RenderSystem final : public System {
   const std::vector<PlatformEvent>& Events() const { return events_; }
   Event<const PlatformEvent&> platformEvent;
 
+  // Whether the frame loop draws every frame (the default). Off, only
+  // RenderNow draws: a headless run that needs a few pictures skips the
+  // cost of drawing the frames between them.
+  bool renderEveryFrame = true;
+  // Draws the scene as it is now, this frame's DrawMesh calls included
+  // (for a picture taken after the frame's updates).
+  void RenderNow();
+
   // The enabled camera tagged "MainCamera" that was enabled first, or null.
   Camera* MainCamera() const;
 

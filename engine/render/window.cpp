@@ -103,6 +103,12 @@ std::vector<PlatformEvent> Window::PollEvents() {
         events.push_back({e.type == SDL_KEYDOWN ? PlatformEventType::KeyDown : PlatformEventType::KeyUp, 0,
                           Vec2(0), static_cast<int>(e.key.keysym.sym)});
         break;
+      case SDL_TEXTINPUT: {
+        PlatformEvent typed{PlatformEventType::TextInput};
+        typed.text = e.text.text;
+        events.push_back(typed);
+        break;
+      }
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_FOCUS_GAINED: events.push_back({PlatformEventType::FocusGained}); break;

@@ -25,6 +25,7 @@ struct WindowDef {
 enum class PlatformEventType {
   TouchDown, TouchMove, TouchUp,  // the mouse is touch 0 (move only while pressed)
   KeyDown, KeyUp,
+  TextInput,
   FocusGained, FocusLost,
   Minimized, Restored,
   Quit,
@@ -35,6 +36,7 @@ struct PlatformEvent {
   int touchId = 0;
   Vec2 position{0};  // logical screen pixels from the lower-left corner
   int key = 0;       // SDL key code for key events
+  std::string text;  // UTF-8 text of a text input event
 };
 
 class Window {

@@ -3,6 +3,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/console_view.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -57,6 +58,12 @@ void RegisterUITypes() {
       .Field("normalColor", &Button::normalColor)
       .Field("pressedColor", &Button::pressedColor)
       .Field("disabledColor", &Button::disabledColor);
+  RegisterComponent<ConsoleView>("engine.ConsoleView")
+      .Field("panel", &ConsoleView::panel)
+      .Field("logText", &ConsoleView::logText)
+      .Field("inputText", &ConsoleView::inputText)
+      .Field("toggleKey", &ConsoleView::toggleKey)
+      .Field("visibleLines", &ConsoleView::visibleLines);
   RegisterStruct<EventTriggerEntry>("engine.EventTriggerEntry")
       .Field("eventID", &EventTriggerEntry::eventID)
       .Field("callback", &EventTriggerEntry::callback);

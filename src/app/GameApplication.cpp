@@ -159,9 +159,10 @@ void GameApplication::SetCurrentGame(engine::Component* game) {
 
 void GameApplication::CheckShowRating() {
   if (hasShowRatingGame || levelIndexPos + numPlayedLevels < RatingMinLevel) return;
+  // Asked once per run; stored only once the prompt is really on screen,
+  // so an install whose prompt never showed gets it in a later run.
   hasShowRatingGame = true;
-  OfflineData::SetBool(HAS_SHOW_RATE, true);
-  if (links.pushView) links.pushView(RATE_VIEW, OVERLAY_LAYER);
+  if (links.pushView) links.pushView(RATE_VIEW, OVERLAY_LAYER, [] { OfflineData::SetBool(HAS_SHOW_RATE, true); });
 }
 
 void GameApplication::RegisterPN() {

@@ -21,14 +21,16 @@
 
 namespace Lumetta {
 
-// What the catalogue asks of other subsystems. The modules that own them
-// set these at start-up; a hook left empty is skipped.
+// What the catalogue asks of subsystems that build on it (the view stack,
+// the play loop, the ads). The program's set-up (drawgame::ConnectGameServices)
+// sets every one once per process; a hook left empty is skipped.
 struct GameApplicationLinks {
   // Ends the running mini-game with a win (BaseGame::SetWin).
   std::function<void(engine::Component& game)> winGame;
   // Pushes the view template at `path` on the view stack layer `layer`
-  // (UILayer values: BACKGROUND 0, FOREGROUND 1, OVERLAY 2), no callback.
-  std::function<void(const std::string& path, int layer)> pushView;
+  // (UILayer values: BACKGROUND 0, FOREGROUND 1, OVERLAY 2) and calls
+  // `shown` once the view is on the stack (never, when it cannot be made).
+  std::function<void(const std::string& path, int layer, std::function<void()> shown)> pushView;
   // The game view on the foreground layer: EnableHUD(value).
   std::function<void(bool value)> enableHUD;
   // Ad mediation: TurnOffAds, IsInitialized, ShowBanner, its debugging screen.
@@ -82,7 +84,8 @@ class GameApplication : public Utilities::SingletonPersistentAutoCreate<GameAppl
   std::string discordLink = DEFAULT_COMMUNITY_LINK;
   bool isShowBanner = false;
 
-  GameApplicationLinks links;
+  // Process-wide: the catalogue is made on first use, after the set-up ran.
+  static inline GameApplicationLinks links;
 
   // Creation: reads "hasShowRate", makes the hasher, lists the packed
   // level scenes (every scene of the package index but the first).

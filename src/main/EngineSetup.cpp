@@ -50,6 +50,11 @@ void AddEngineSystems() {
   engine::CanvasRenderer::Get();
 }
 
+void EndRun(engine::Engine& engine) {
+  engine.SendApplicationPause(true);
+  engine.SendApplicationQuit();
+}
+
 void LoadPackageSettings(const std::string& contentDir) {
   engine::Layers::LoadSettings(contentDir + "/ProjectSettings/layers.json");
   if (engine::UiFonts::Get().LoadPackages(contentDir + "/Fonts") == 0)

@@ -4,6 +4,10 @@
 // order, and the fonts of the UI.
 #include <string>
 
+namespace engine {
+class Engine;
+}
+
 namespace drawgame {
 
 // Registers every engine component and asset type for scene files.
@@ -12,6 +16,10 @@ void RegisterEngineTypes();
 // event system, physics, audio, the renderer with the UI canvas) and points
 // the event system at the main camera.
 void AddEngineSystems();
+// Ends the run as a phone ends an app that is left: it is paused first
+// (so what services store on pause, such as the sound settings, is stored)
+// and then quits. The desktop window's close button sends only a quit.
+void EndRun(engine::Engine& engine);
 // Reads the package's project settings (layer names and collisions) and
 // loads the UI fonts from "<content>/Fonts".
 void LoadPackageSettings(const std::string& contentDir);

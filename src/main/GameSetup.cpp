@@ -2,6 +2,7 @@
 
 #include "ads/MaxMediation.h"
 #include "ads/PlayOnManager.h"
+#include "app/GameApplication.h"
 #include "app/boot/Boot.h"
 #include "app/boot/BootExt.h"
 #include "crosspromo/CrossPromoTypes.h"
@@ -17,7 +18,15 @@
 #include "services/config/ConfigTypes.h"
 #include "services/tracking/TrackingTypes.h"
 #include "sound/RegisterSoundTypes.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/type_registry.h"
+#include "engine/scene/resources.h"
+#include "engine/ui/console_view.h"
+#include "engine/sdk/ad_mediation.h"
+#include "engine/sdk/sdk_commands.h"
+#include "play/BaseGame.h"
+#include "play/GameView.h"
 #include "ui/EventChannels.h"
 #include "ui/EventListener.h"
 #include "ui/UIManager.h"
@@ -44,7 +53,59 @@ void RegisterGameTypes() {
   Lumetta::RegisterBootTypes();
 }
 
+namespace {
+
+constexpr const char* kConsoleView = "UI/Views/Console";
+
+// The drawn console (text field, log, the toggle key) over the developer
+// console that developer mode creates.
+void AttachConsoleView(engine::Console& console) {
+  const std::shared_ptr<engine::Template> view = engine::Resources::Load(kConsoleView);
+  engine::GameObject* object = view ? view->Instantiate(&console.transform()) : nullptr;
+  engine::ConsoleView* drawn = object ? object->GetComponent<engine::ConsoleView>() : nullptr;
+  if (!drawn) {
+    engine::LogWarning(std::string(kConsoleView) + ": no console view; the console is not drawn");
+    return;
+  }
+  drawn->Bind(&console);
+}
+
+void ConnectCatalogue() {
+  Lumetta::GameApplicationLinks& links = Lumetta::GameApplication::links;
+  links.winGame = [](engine::Component& game) {
+    if (auto* running = dynamic_cast<BaseGame::BaseGame*>(&game)) running->SetWin();
+  };
+  links.pushView = [](const std::string& path, int layer, std::function<void()> shown) {
+    if (UIManager* views = UIManager::Instance())
+      views->PushView(path, static_cast<UILayer>(layer), [shown = std::move(shown)](UIView* view) {
+        if (view && shown) shown();
+      });
+  };
+  links.enableHUD = [](bool value) {
+    UIManager* views = UIManager::Instance();
+    if (GameView* game = views ? views->GetActiveView<GameView>(UILayer::FOREGROUND) : nullptr) game->EnableHUD(value);
+  };
+  links.turnOffAds = [] {
+    if (MaxMediation* ads = MaxMediation::Instance()) ads->TurnOffAds();
+  };
+  links.isAdMediationInitialized = [] {
+    const MaxMediation* ads = MaxMediation::Instance();
+    return ads && ads->IsInitialized();
+  };
+  links.showBanner = [] {
+    if (MaxMediation* ads = MaxMediation::Instance()) ads->ShowBanner();
+  };
+  links.showMediationDebugger = [] { engine::AdMediation::Get().ShowMediationDebugger(); };
+  links.addConsoleCommands = [](engine::Console& console) {
+    engine::RegisterSdkCommands(console);
+    AttachConsoleView(console);
+  };
+}
+
+}  // namespace
+
 void ConnectBootServices() {
+  ConnectCatalogue();
   Lumetta::BootLinks& links = Lumetta::Boot::links;
   links.initAttribution = [] { LumettaTenjin::Instance()->Init(); };
   links.initAudioAds = [] {

@@ -6,8 +6,11 @@ namespace drawgame {
 // services, ads, play loop, props, boot sequence and mini-games. Call after
 // RegisterEngineTypes.
 void RegisterGameTypes();
-// Connects the start-up sequence to the services it reaches through seams
-// (install attribution, audio ads).
+// Connects the modules that reach each other through seams, once per
+// process: the start-up sequence's services (install attribution, audio
+// ads) and the level catalogue's links (winning the running game, pushing
+// views such as the rating prompt, the game view's HUD, the banner, turning
+// ads off, the mediation debugger, the console's stand-in commands).
 void ConnectBootServices();
 
 }  // namespace drawgame

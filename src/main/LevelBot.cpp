@@ -7,6 +7,7 @@
 #include "play/BaseGame.h"
 #include "play/GameView.h"
 #include "play/ResultView.h"
+#include "screens/StorePrompt.h"
 #include "services/tracking/TrackingManager.h"
 #include "ui/UIManager.h"
 
@@ -32,6 +33,7 @@ void LevelBot::EndFrame() {
   if (!playing_ && game && game->IsRunning() && view) StartLevel(*game, view->levelName);
   if (!playing_) return;
   if (skipping_) return SkipWhenReady(game, view);
+  if (pictures_) pictures_->DuringLevel(engine.time().unscaledTime - levelStart_);
   if (game != playing_.Get() || (game && game->HasLost())) return Finish("lost");
   if (game->HasWon()) return Finish("won");
   if (engine.time().unscaledTime - levelStart_ > levelTimeout_) Finish("lost");
@@ -42,6 +44,7 @@ void LevelBot::StartLevel(engine::Component& game, const std::string& name) {
   levelName_ = name;
   levelStart_ = engine::Engine::Current().time().unscaledTime;
   skipping_ = ++levelsMet_ == skipLevel_;
+  if (pictures_) pictures_->BeginLevel(levelsMet_, name);
   if (skipping_) return;
   std::vector<engine::ScriptedEvent> events;
   std::string error;
@@ -79,11 +82,29 @@ void LevelBot::SkipWhenReady(engine::Component* game, GameView* view) {
 bool LevelBot::PressNextWhenReady() {
   UIManager* views = UIManager::Instance();
   ResultView* result = views ? views->GetActiveView<ResultView>(UILayer::FOREGROUND) : nullptr;
-  if (result && won_ >= levels_) {
+  if (!result) return false;
+  if (RateView* prompt = views->GetActiveView<RateView>(UILayer::OVERLAY)) {
+    // The rating prompt covers the screen: the bot answers "not now", as a player would.
+    if (views->IsReady()) prompt->OnClose();
+    return false;
+  }
+  const bool canGoOn = result->nextButton && result->nextButton->interactable;
+  GameView* game = views->GetActiveView<GameView>(UILayer::FOREGROUND);
+  // The result screen of the last unfinished level: nothing follows it.
+  const bool endOfList = views->IsReady() && game && !game->IsLoadingLevel();
+  if (pictures_ && !((canGoOn || endOfList) && pictures_->ResultScreenDone())) return false;
+  if (won_ >= levels_) {
     Stop();
     return false;
   }
-  if (!result || !result->nextButton || !result->nextButton->interactable) return false;
+  if (endOfList) {
+    std::printf("drawgame: the bot stops after %d of %d levels: %s is the end of the level list\n", won_, levels_,
+                levelName_.c_str());
+    std::fflush(stdout);
+    Stop();
+    return false;
+  }
+  if (!canGoOn) return false;
   if (!result->ShouldShowNextLevel()) result->OnNextClicked();
   waitingForNext_ = false;
   return true;

@@ -3,18 +3,21 @@
 // stored next to each level (content/Bots/<level>.json, timed touches in the
 // touch-script format, times from the level's start). For each level it
 // prints "level NAME won (S s)" or "level NAME lost (S s)" with the
-// simulated seconds from the level's start to its end, taps Next on the
-// result screen, and stops the engine once the result screen of the last
-// level shows (its win recorded), after a loss, or after a level that has
-// not ended within `levelTimeout` seconds. Before it stops it lets the
+// simulated seconds from the level's start to its end, closes the rating
+// prompt when it opens, taps Next on the result screen, and stops the engine once the result screen of the last
+// level shows (its win recorded), after a loss, after a level that has
+// not ended within `levelTimeout` seconds, or at once (with a line saying
+// so, and a failed run) when a result screen has no next level to go on to. Before it stops it lets the
 // tracking client upload its queued events (at most `drainTimeout`
 // simulated seconds: without a server they never leave), since the queue
 // is not kept when the program ends.
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/engine.h"
 #include "engine/input/touch_script.h"
+#include "main/BotPictures.h"
 
 class GameView;
 
@@ -25,6 +28,8 @@ class LevelBot final : public engine::System {
   LevelBot(std::string botFolder, int levels, engine::TouchScript& touches, int skipLevel = 0,
            double levelTimeout = 120, double drainTimeout = 30);
   void EndFrame() override;
+  // Takes pictures of the run into `folder` (see BotPictures).
+  void TakePictures(const std::string& folder) { pictures_ = std::make_unique<BotPictures>(folder); }
   // Every played level was won.
   bool allWon() const { return won_ == levels_; }
 
@@ -50,6 +55,7 @@ class LevelBot final : public engine::System {
   bool skipping_ = false;
   std::optional<double> stopStart_;  // simulated time at which the bot decided to stop
   bool waitingForNext_ = false;
+  std::unique_ptr<BotPictures> pictures_;
 };
 
 }  // namespace drawgame

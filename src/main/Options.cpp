@@ -12,12 +12,15 @@ const char* UsageText() {
          "  --demo              headless scripted demo\n"
          "  --frames N          stop after N frames\n"
          "  --fps N             frames per second (default 60)\n"
-         "  --seed N            random seed (default 1)\n"
+         "  --seed N            random seed (default: 1 headless, the clock in the window)\n"
          "  --data-dir DIR      persistent data folder\n"
          "  --content-dir DIR   package data folder\n"
          "  --scene NAME        start a scene of the package directly (default: the start-up scene)\n"
          "  --bot N             with --headless: play the first N levels with their bot input\n"
          "  --bot-skip N        the bot skips its Nth level with a rewarded video (Skip button)\n"
+         "  --bot-shots DIR     with --bot: pictures of each level 1 s in (NN_LEVEL_play.png), of its\n"
+         "                      result screen (NN_LEVEL_result.png) and of that screen again after\n"
+         "                      Settings was opened and closed over it (NN_LEVEL_result_again.png)\n"
          "  --script FILE       replay scripted touches (JSON list of timed events)\n"
          "  --screenshot FILE   write a PNG of the last frame\n"
          "  --api-url URL       the API server's base address (also DRAWGAME_API_URL)\n"
@@ -32,6 +35,11 @@ static bool ParseNumber(std::string_view text, T& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end;
+}
+
+uint64_t SeedFor(const Options& options, uint64_t clockSeed) {
+  if (options.seed) return *options.seed;
+  return options.headless ? 1 : clockSeed;
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -69,13 +77,18 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       ok = number("--frames", n, true);
       o.frames = n;
     } else if (arg == "--fps") ok = number("--fps", o.fps, true);
-    else if (arg == "--seed") ok = number("--seed", o.seed, false);
+    else if (arg == "--seed") {
+      uint64_t seed = 0;
+      ok = number("--seed", seed, false);
+      o.seed = seed;
+    }
     else if (arg == "--data-dir") ok = text("--data-dir", o.dataDir);
     else if (arg == "--content-dir") ok = text("--content-dir", o.contentDir);
     else if (arg == "--scene") ok = text("--scene", o.scene);
     else if (arg == "--script") ok = text("--script", o.script);
     else if (arg == "--bot") ok = number("--bot", o.bot, true);
     else if (arg == "--bot-skip") ok = number("--bot-skip", o.botSkip, true);
+    else if (arg == "--bot-shots") ok = text("--bot-shots", o.botShots);
     else if (arg == "--screenshot") ok = text("--screenshot", o.screenshot);
     else if (arg == "--api-url") ok = text("--api-url", o.apiUrl);
     else if (arg == "--api-ca") ok = text("--api-ca", o.apiCa);

@@ -38,6 +38,7 @@ void ConnectPlatformEvents() {
       case T::TouchUp: input.QueueTouch({K::Up, e.touchId, e.position}); break;
       case T::KeyDown: input.QueueKey(KeyName(e.key), true); break;
       case T::KeyUp: input.QueueKey(KeyName(e.key), false); break;
+      case T::TextInput: input.QueueText(e.text); break;
       case T::FocusGained: engine.SendApplicationFocus(true); break;
       case T::FocusLost: engine.SendApplicationFocus(false); break;
       case T::Minimized: engine.SendApplicationPause(true); break;

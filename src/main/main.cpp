@@ -113,7 +113,11 @@ void SetUpBot(const drawgame::Options& o, Engine& engine, const std::filesystem:
   if (o.bot == 0) return;
   TouchScript* touches = engine.GetSystem<TouchScript>();
   if (!touches) touches = engine.AddSystem(std::make_unique<TouchScript>(std::vector<ScriptedEvent>{}));
-  engine.AddSystem(std::make_unique<drawgame::LevelBot>((content / "Bots").string(), o.bot, *touches, o.botSkip));
+  auto* bot = engine.AddSystem(std::make_unique<drawgame::LevelBot>((content / "Bots").string(), o.bot, *touches, o.botSkip));
+  if (o.botShots.empty()) return;
+  bot->TakePictures(o.botShots);
+  // Headless pictures without --render: only the pictures are drawn.
+  if (o.headless && !o.render) RenderSystem::Get().renderEveryFrame = false;
 }
 
 }  // namespace
@@ -143,7 +147,8 @@ int main(int argc, char** argv) {
   UseFreshDataFolderForBot(o);
   SceneIndex::SetPackageRoot(content.string());
 
-  Engine engine(EngineSettings{.virtualTime = o.headless, .fps = o.fps, .seed = o.seed});
+  const auto clockSeed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  Engine engine(EngineSettings{.virtualTime = o.headless, .fps = o.fps, .seed = drawgame::SeedFor(o, clockSeed)});
   if (!SetUpScript(o, engine, error)) {
     std::fprintf(stderr, "drawgame: %s\n", error.c_str());
     return 2;
@@ -160,8 +165,8 @@ int main(int argc, char** argv) {
   SetUpBot(o, engine, content);
   drawgame::LoadPackageSettings(content.string());
   bool windowed = !o.headless;
-  // A screenshot needs a rendered frame: headless runs then render offscreen.
-  const bool render = o.render || !o.screenshot.empty();
+  // A screenshot or a bot picture needs a rendered frame: headless runs then render offscreen.
+  const bool render = o.render || !o.screenshot.empty() || !o.botShots.empty();
   if (o.headless && render) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     // Mesa's threaded software rasteriser gave offscreen frames that differ
@@ -190,6 +195,6 @@ int main(int argc, char** argv) {
   if (!SceneManager::Get().LoadScene(sceneName)) return 1;
   std::printf("drawgame: scene %s loaded\n", sceneName.c_str());
   const int status = windowed && !o.headless ? RunWindow(o, engine) : RunHeadless(o, engine);
-  engine.SendApplicationQuit();
+  drawgame::EndRun(engine);
   return status;
 }

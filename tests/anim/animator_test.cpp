@@ -98,6 +98,22 @@ TEST_F(AnimatorTest, AnyStateTriggerAndResetTrigger) {
   for (const auto& c : listener->calls) EXPECT_NE(c.first, "OnShown") << "the interrupted clip never reached its end";
 }
 
+TEST_F(AnimatorTest, ShownAgainItGoesOnFromWhereItWasHidden) {
+  animator->SetTrigger("Show");
+  engine.RunFrames(45);
+  ASSERT_EQ(animator->currentStateName(), "Shown");
+  ASSERT_FLOAT_EQ(image->color.a, 1);
+  animator->gameObject().SetActive(false);
+  engine.RunFrames(3);
+  animator->gameObject().SetActive(true);
+  engine.RunFrames(2);
+  EXPECT_EQ(animator->currentStateName(), "Shown") << "not back in the default (hidden) state";
+  EXPECT_FLOAT_EQ(image->color.a, 1);
+  EXPECT_TRUE(animator->Play("Hidden")) << "starting over is an explicit call";
+  engine.Frame();
+  EXPECT_EQ(animator->currentStateName(), "Hidden");
+}
+
 TEST(Easing, PennerCurvesAtKnownPoints) {
   struct Case {
     Ease ease;

@@ -44,6 +44,11 @@ TEST(CommandLine, EveryOptionLandsInTheSettings) {
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->host, "127.0.0.1");
     EXPECT_EQ(settings->token, kDefaultToken);
+
+    settings = Parse({}, error);
+    ASSERT_TRUE(settings) << "no option is needed: " << error;
+    EXPECT_EQ(settings->port, 8080);
+    EXPECT_TRUE(settings->configFile.empty());
 }
 
 TEST(CommandLine, MistakesAreNamed) {
@@ -52,7 +57,6 @@ TEST(CommandLine, MistakesAreNamed) {
         std::string mention;
     };
     const std::vector<Case> cases = {
-        {{}, "--port"},
         {{"--port", "70000"}, "--port"},
         {{"--port", "80a"}, "--port"},
         {{"--port"}, "missing value"},

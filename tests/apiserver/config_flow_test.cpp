@@ -2,6 +2,7 @@
 // proxy relays the same file when its address cannot be reached directly.
 
 #include "test_server.h"
+#include "tools/apiserver/demo_content.h"
 
 #include "tools/apiserver/api_paths.h"
 
@@ -61,6 +62,26 @@ TEST(ConfigFlow, ANewConfigurationFileGetsANewUrl) {
     EXPECT_NE(after, before);
     EXPECT_TRUE(after.ends_with("/config/files/v2.json"));
     EXPECT_EQ(json::parse(server.Get(PathOf(after))->body), v2);
+}
+
+TEST(ConfigFlow, ANewDataFolderServesThePackagesLevelList) {
+    TestServer server;
+    const json served = json::parse(server.Get(PathOf(AskConfigUrl(server)))->body);
+    std::ifstream in(kPackageConfig);
+    const json package = json::parse(in);
+    ASSERT_FALSE(package["levelsData"].empty()) << kPackageConfig;
+    EXPECT_EQ(served["levelsData"], package["levelsData"]);
+    EXPECT_EQ(served["reviewLevel"], package["reviewLevel"]);
+    EXPECT_EQ(served["cfgId"], "apiserver-default");
+
+    // Without a readable package configuration: the record's defaults, no level list.
+    TemporaryFolder folder;
+    std::ofstream(folder.Path() / "broken.json") << "{\"levelsData\": [";
+    for (const auto& file : {folder.Path() / "missing.json", folder.Path() / "broken.json"}) {
+        const nlohmann::ordered_json fallback = DefaultConfig(file);
+        EXPECT_FALSE(fallback.contains("levelsData")) << file;
+        EXPECT_EQ(fallback["pushNotificationMinLevel"], 15) << file;
+    }
 }
 
 TEST(ConfigFlow, TheMessageCanBeForcedToAnythingAndBack) {

@@ -35,6 +35,7 @@ class AppTest : public ::testing::Test {
     Restart();
   }
   ~AppTest() override {
+    Lumetta::GameApplication::links = {};
     Lumetta::Utilities::Logger::LineWritten().Remove(listener);
     Lumetta::Utilities::Logger::SetEchoToConsole(true);
   }
@@ -42,7 +43,11 @@ class AppTest : public ::testing::Test {
   void Restart() {
     if (app) engine::GameObject::DestroyImmediate(&app->gameObject());
     app = Lumetta::GameApplication::Instance();
-    app->links.pushView = [this](const std::string& path, int layer) { views.push_back({path, layer}); };
+    Lumetta::GameApplication::links = {};  // no hook of an earlier test stays set
+    app->links.pushView = [this](const std::string& path, int layer, std::function<void()> shown) {
+      views.push_back({path, layer});
+      if (showViews) shown();
+    };
     app->links.winGame = [this](engine::Component&) { ++wins; };
     app->links.enableHUD = [this](bool v) { huds.push_back(v); };
     app->InitFireBaseEvent.Add([this] { ++pushRegistrations; });
@@ -91,6 +96,7 @@ class AppTest : public ::testing::Test {
   std::vector<std::pair<std::string, int>> views;
   std::vector<bool> huds;
   std::vector<std::string> errors;
+  bool showViews = true;  // pushed views report that they are shown
   int wins = 0;
   int pushRegistrations = 0;
   uint64_t listener = 0;

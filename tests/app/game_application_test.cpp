@@ -160,6 +160,23 @@ TEST_F(AppTest, RatingPromptOpensOnceEver) {
   EXPECT_EQ(views.size(), 1u);
 }
 
+TEST_F(AppTest, RatingPromptThatNeverShowedIsAskedAgainNextRun) {
+  showViews = false;
+  StartRun({"A", "B", "C"});
+  app->RatingMinLevel = 1;
+  app->NextLevel();
+  app->NextLevel();
+  EXPECT_EQ(views.size(), 1u) << "asked once per run";
+  EXPECT_FALSE(Lumetta::OfflineData::GetBool("hasShowRate", false));
+  showViews = true;
+  StartRun({"A", "B", "C"});
+  app->RatingMinLevel = 1;
+  EXPECT_FALSE(app->hasShowRatingGame);
+  app->NextLevel();
+  EXPECT_EQ(views.size(), 2u);
+  EXPECT_TRUE(Lumetta::OfflineData::GetBool("hasShowRate", false));
+}
+
 TEST_F(AppTest, PushRegistrationOncePerRunCountingPlayedLevels) {
   StartRun({"A", "B", "C", "D", "E", "F"});
   app->PushNotificationMinLevel = 3;

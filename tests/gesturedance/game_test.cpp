@@ -3,12 +3,16 @@
 
 #include "engine/anim/animator.h"
 #include "engine/platform/data_paths.h"
+#include "games/gesturedance/GestureRow.h"
 #include "tests/gesturedance/level_fixture.h"
 
 namespace gesturedance_test {
 namespace {
 
 using GestureDanceGame::Game;
+using GestureDanceGame::DrawGestureRow;
+using GestureDanceGame::GESTURES;
+using GestureDanceGame::RowSeed;
 
 TEST(GestureDanceRows, RowsHoldOneToMaxIconsCentredUnderTheirParent) {
   for (const char* name : {"GestureDance_1", "GestureDance_3"}) {
@@ -36,6 +40,27 @@ TEST(GestureDanceRows, RowsHoldOneToMaxIconsCentredUnderTheirParent) {
     }
     EXPECT_EQ(sizes.size(), static_cast<size_t>(game.MaxItemsOnOneRound)) << "every row length appears";
   }
+}
+
+TEST(GestureDanceRows, TheLevelSeedDecidesTheRowsOnlyUnderTheReproducibleRunSeed) {
+  auto rows = [](int levelSeed, uint64_t runSeed) {
+    engine::Random random;
+    random.Seed(RowSeed(levelSeed, runSeed));
+    std::vector<std::vector<GESTURES>> drawn;
+    for (int i = 0; i < 6; ++i) drawn.push_back(DrawGestureRow(random, 4));
+    return drawn;
+  };
+  auto levelOnly = [](int levelSeed) {
+    engine::Random random;
+    random.Seed(static_cast<uint64_t>(levelSeed));
+    std::vector<std::vector<GESTURES>> drawn;
+    for (int i = 0; i < 6; ++i) drawn.push_back(DrawGestureRow(random, 4));
+    return drawn;
+  };
+  EXPECT_EQ(rows(11, 1), levelOnly(11)) << "headless runs draw what the stored bot strokes expect";
+  EXPECT_EQ(rows(11, 1), rows(11, 1));
+  EXPECT_NE(rows(11, 1698765432109876ull), rows(11, 1)) << "a clock-seeded run draws other rows";
+  EXPECT_NE(rows(11, 1698765432109876ull), rows(11, 1698765432109877ull));
 }
 
 TEST(GestureDanceRows, WithOneItemPerRoundTheRowParentSitsAtZero) {

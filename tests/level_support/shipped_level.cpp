@@ -1,17 +1,13 @@
 #include "tests/level_support/shipped_level.h"
 
-#include "engine/anim/animator.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/touch_script.h"
-#include "engine/particles/particle_system.h"
 #include "engine/physics2d/physics_world2d.h"
-#include "engine/physics2d/register_physics2d.h"
 #include "engine/platform/data_paths.h"
-#include "engine/render/render_assets.h"
-#include "engine/render/render_types.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/ui_types.h"
+#include "main/EngineSetup.h"
+#include "main/GameSetup.h"
 #include "services/util/Logger.h"
 #include "sound/RegisterSoundTypes.h"
 
@@ -21,14 +17,10 @@ std::string PackageDir() { return std::string(DG_BINARY_DIR) + "/content"; }
 
 void RegisterTypesOnce(const std::function<void()>& registerGame) {
   static const bool registered = [&] {
-    engine::Resources::RegisterAssetLoaders();
-    engine::RegisterRenderAssetLoaders();
-    engine::RegisterRenderTypes();
-    engine::RegisterUITypes();
-    engine::RegisterAnimationTypes();
-    engine::RegisterAudioTypes();
-    engine::RegisterParticleTypes();
-    engine::RegisterPhysics2DTypes();
+    // The program's own set-up: every engine type and the links between
+    // the game's modules, then the level's own kind.
+    drawgame::RegisterEngineTypes();
+    drawgame::ConnectBootServices();
     RegisterSoundTypes();
     registerGame();
     Lumetta::Utilities::Logger::SetEchoToConsole(false);

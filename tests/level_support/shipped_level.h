@@ -21,7 +21,9 @@ namespace level_test {
 
 std::string PackageDir();
 
-// Registers the engine's types once per process, then `registerGame`.
+// Registers the engine's types and connects the game's modules once per
+// process, as the program does (drawgame::RegisterEngineTypes,
+// ConnectBootServices), then `registerGame`.
 void RegisterTypesOnce(const std::function<void()>& registerGame);
 
 // A pointer event at a world point (z = 0), as the event system makes it.

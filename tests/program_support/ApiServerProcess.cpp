@@ -30,17 +30,26 @@ int ReadyPort(const fs::path& output) {
 }  // namespace
 
 ApiServerProcess::ApiServerProcess(const fs::path& folder, const fs::path& configFile) {
-  const fs::path data = folder / "data";
+  fs::create_directories(folder / "data");
+  std::vector<std::string> args = {"--port", "0", "--data", (folder / "data").string()};
+  if (!configFile.empty()) args.insert(args.end(), {"--config", configFile.string()});
+  Spawn(folder, args, false);
+}
+
+ApiServerProcess::ApiServerProcess(const fs::path& folder, NoOptions) {
+  fs::create_directories(folder);
+  Spawn(folder, {}, true);
+}
+
+void ApiServerProcess::Spawn(const fs::path& folder, const std::vector<std::string>& args, bool inFolder) {
   const fs::path output = folder / "apiserver.txt";
-  fs::create_directories(data);
   const std::string program = std::string(DG_BINARY_DIR) + "/bin/apiserver";
-  const std::string dataArg = data.string();
-  const std::string configArg = configFile.string();
-  std::vector<const char*> argv = {program.c_str(), "--port", "0", "--data", dataArg.c_str()};
-  if (!configFile.empty()) argv.insert(argv.end(), {"--config", configArg.c_str()});
+  std::vector<const char*> argv = {program.c_str()};
+  for (const std::string& arg : args) argv.push_back(arg.c_str());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  if (inFolder) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   const int failed = posix_spawn(&pid_, program.c_str(), &actions, nullptr, const_cast<char**>(argv.data()), environ);

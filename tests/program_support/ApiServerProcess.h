@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,11 @@ class ApiServerProcess {
   // goes to `folder`/apiserver.txt and its data to `folder`/data. Port() is 0
   // when it did not come up within 10 s.
   explicit ApiServerProcess(const std::filesystem::path& folder, const std::filesystem::path& configFile = {});
+  // Starts build/bin/apiserver with no options at all, as a person would, in
+  // `folder` as its working folder (so its default data folder lands there);
+  // it listens on its default port.
+  struct NoOptions {};
+  ApiServerProcess(const std::filesystem::path& folder, NoOptions);
   // SIGTERM if still running.
   ~ApiServerProcess();
 
@@ -28,6 +34,8 @@ class ApiServerProcess {
   int Stop();
 
  private:
+  void Spawn(const std::filesystem::path& folder, const std::vector<std::string>& args, bool inFolder);
+
   pid_t pid_ = -1;
   int port_ = 0;
 };

@@ -5,12 +5,13 @@
 namespace apiserver {
 
 std::string Usage() {
-    return "usage: apiserver --port N [--host 127.0.0.1] [--data DIR] [--config FILE]\n"
+    return "usage: apiserver [--port 8080] [--host 127.0.0.1] [--data DIR] [--config FILE]\n"
            "                 [--cert FILE --key FILE] [--fault PATH=RULE ...] [--token TOKEN]\n"
-           "  --port N          port to listen on; 0 picks a free one\n"
+           "  --port N          port to listen on (default 8080); 0 picks a free one\n"
            "  --host ADDRESS    address to listen on (default 127.0.0.1)\n"
            "  --data DIR        data folder (default ./apiserver-data), seeded when empty\n"
-           "  --config FILE     serve this JSON file as the game configuration\n"
+           "  --config FILE     serve this JSON file as the game configuration (default: the\n"
+           "                    game package's own default configuration, seeded when empty)\n"
            "  --cert/--key FILE serve HTTPS with this certificate and private key (PEM)\n"
            "  --fault PATH=RULE inject a fault, e.g. tracking/events=status=503,first=2\n"
            "                    (items: status=N delay=MS close malformed first=N)\n"
@@ -25,9 +26,8 @@ bool ParsePort(std::string_view text, int& port) {
 }
 
 // Applies one option with its value; "" or a message.
-std::string Apply(std::string_view option, const std::string& value, ServerSettings& settings, bool& hasPort) {
+std::string Apply(std::string_view option, const std::string& value, ServerSettings& settings) {
     if (option == "--port") {
-        hasPort = true;
         return ParsePort(value, settings.port) ? "" : "--port: expected a number from 0 to 65535";
     }
     if (option == "--host") settings.host = value;
@@ -52,7 +52,7 @@ std::string Apply(std::string_view option, const std::string& value, ServerSetti
 
 std::optional<ServerSettings> ParseCommandLine(int argc, const char* const argv[], std::string& error) {
     ServerSettings settings;
-    bool hasPort = false;
+    settings.port = kDefaultPort;
     error.clear();
     for (int i = 1; i < argc; ++i) {
         std::string_view option = argv[i];
@@ -61,11 +61,10 @@ std::optional<ServerSettings> ParseCommandLine(int argc, const char* const argv[
             error = std::string(option) + ": missing value";
             return std::nullopt;
         }
-        error = Apply(option, argv[++i], settings, hasPort);
+        error = Apply(option, argv[++i], settings);
         if (!error.empty()) return std::nullopt;
     }
-    if (!hasPort) error = "--port is required";
-    else if (settings.certFile.empty() != settings.keyFile.empty()) error = "--cert and --key go together";
+    if (settings.certFile.empty() != settings.keyFile.empty()) error = "--cert and --key go together";
     if (!error.empty()) return std::nullopt;
     return settings;
 }

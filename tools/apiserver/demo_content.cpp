@@ -3,6 +3,7 @@
 #include <stb/stb_image_write.h>
 
 #include <cmath>
+#include <fstream>
 #include <numbers>
 #include <stdexcept>
 #include <vector>
@@ -51,8 +52,8 @@ constexpr DemoCampaign kDemoCampaigns[] = {
 
 }  // namespace
 
-nlohmann::ordered_json DefaultConfig() {
-    return {
+nlohmann::ordered_json DefaultConfig(const std::filesystem::path& packageConfig) {
+    nlohmann::ordered_json config = {
         {"cfgId", "apiserver-default"},
         {"pushNotificationMinLevel", 15},
         {"debugCode", ""},
@@ -66,6 +67,15 @@ nlohmann::ordered_json DefaultConfig() {
         {"attMinLevel", 5},
         {"audioAdsTimer", 30.0},
     };
+    std::ifstream in(packageConfig);
+    const nlohmann::ordered_json package = nlohmann::ordered_json::parse(in, nullptr, false);
+    if (!package.is_object()) return config;
+    // The game's own level list and settings, under this server's name and
+    // with its demo campaigns shown.
+    config.update(package);
+    config["cfgId"] = "apiserver-default";
+    config["showCrossPromote"] = true;
+    return config;
 }
 
 bool WriteFrameSheet(const std::filesystem::path& file, int cellSize, int columns, int rows, float hue) {

@@ -8,10 +8,14 @@
 
 namespace apiserver {
 
-// A game configuration with the record's default values and the cross-promotion switched on.
-// It has no "levelsData": the level list belongs to the game (start the server with
-// --config to serve the game's own configuration).
-nlohmann::ordered_json DefaultConfig();
+// The game package's default configuration in the source tree.
+inline const std::filesystem::path kPackageConfig = DG_PACKAGE_CONFIG;
+
+// The game configuration a new data folder serves: the record's default values, overlaid
+// by the members of the game package's own default configuration `packageConfig` (JSON;
+// its level list among them) when that file reads as a JSON object; always with the cfgId
+// "apiserver-default" and the cross-promotion switched on. --config serves another file.
+nlohmann::ordered_json DefaultConfig(const std::filesystem::path& packageConfig = kPackageConfig);
 
 // Writes the demo campaigns' pictures into `pictureDir` and returns the campaign entries
 // (members of the campaign entry shape). Throws std::runtime_error when a picture cannot be written.

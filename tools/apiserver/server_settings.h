@@ -14,6 +14,10 @@ using LogSink = std::function<void(std::string_view line)>;
 // The "Lumetta-Token" value the game's build settings ship; expected unless --token says otherwise.
 inline constexpr std::string_view kDefaultToken = "dg-local-5b1e7c2a9f40";
 
+// The port the program listens on when no --port is given (the one the play
+// instructions name).
+inline constexpr int kDefaultPort = 8080;
+
 // A fault installed at start: request path without the leading "/" and its rule text
 // (see fault_table.h for the rule grammar).
 struct FaultSetting {

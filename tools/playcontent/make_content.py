@@ -85,7 +85,8 @@ def materials():
                                 ("Legs", "Lit/Simple", "#FF7A3D"), ("Body", "Unlit/Color", "#3D5AFE"),
                                 ("Eye", "Unlit/Color", "#FFFFFF"), ("Finish", "Unlit/Color", "#FFD54F"),
                                 ("Track", "Unlit/Color", "#D9D4C7"), ("Marker", "Unlit/Color", "#FF5A5F"),
-                                ("Hand", "Unlit/Color", "#FFFFFF"), ("Rope", "Unlit/Color", "#A1887F")]:
+                                ("Hand", "Unlit/Color", "#FFFFFF"), ("Rope", "Unlit/Color", "#A1887F"),
+                                ("CrossPromo", "UI/Image", "#FFFFFF")]:
         write(f"Play/Materials/{name}.material.json", {"shader": shader, "properties": {"_Color": color}})
 
 
@@ -157,7 +158,8 @@ def result_view():
                         "endContent": {"$ref": "ResultView/EndBubble/Content"},
                         "congrateContent": {"$ref": "ResultView/Congrats"},
                         "endTextDialog": {"$ref": "ResultView/EndBubble"},
-                        "nextButton": {"$ref": "ResultView/Next"}}],
+                        "nextButton": {"$ref": "ResultView/Next"},
+                        "crossPromoButton": {"$ref": "ResultView/CrossPromo"}}],
         "children": [
             {"name": "Backdrop", "components": [stretch(), sprite("Art/UI/dim.png", "#2E3A59E6")]},
             {"name": "Badge", "components": [rect((0.5, 0.75), (0.5, 0.75), (0, 0), (256, 256)),
@@ -177,7 +179,46 @@ def result_view():
             {"name": "Settings", "components": [rect((1, 1), (1, 1), (-80, -80), (112, 112)), sprite("Art/UI/round.png", "#7A5CFF"),
                                                 button("ResultView/Settings", "ResultView", "ResultView", "OnSettingPressed")],
              "children": [{"name": "Icon", "components": [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (80, 80)),
-                                                          sprite("Art/Icons/settings.png", raycast=False)]}]}]}]})
+                                                          sprite("Art/Icons/settings.png", raycast=False)]}]},
+            cross_promo_button("ResultView", rect((0, 1), (0, 1), (100, -120), (150, 190)))]}]})
+
+
+def cross_promo_button(root, placement):
+    """The cross-promotion button of a screen: the campaign's animated
+    picture (on its own material, for its frame) over the game's name; a tap
+    opens the campaign. `root` is the screen's object path, `placement` its
+    RectTransform."""
+    path = root + "/CrossPromo"
+    return {"name": "CrossPromo", "active": False,
+            "components": [placement,
+                           button(path + "/Picture", path, "Lumetta.SDK.CrossPromoButton", "OnClick"),
+                           {"type": "Lumetta.SDK.CrossPromoButton", "GameName": {"$ref": path + "/Name"},
+                            "image": {"$ref": path + "/Picture"}, "normalPanel": {"$ref": path + "/Picture"}}],
+            "children": [
+                {"name": "Picture", "components": [rect((0, 1), (1, 1), (0, -70), (0, 140)),
+                                                   {"type": "engine.RawImage", "color": "#FFFFFF",
+                                                    "material": {"$asset": "Play/Materials/CrossPromo.material.json"}}]},
+                {"name": "Name", "components": [rect((0, 0), (1, 0), (0, 20), (40, 40)), text("", 24, "#FFFFFF")]}]}
+
+
+def add_cross_promo(view_file, root, placement):
+    """Puts the cross-promotion button into a hand-made screen template and
+    names it as the screen's crossPromoButton; running again replaces it."""
+    full = os.path.join(ROOT, view_file)
+    with open(full) as f:
+        data = json.load(f)
+    view = data["objects"][0]
+    view["children"] = [c for c in view["children"] if c["name"] != "CrossPromo"]
+    view["children"].append(cross_promo_button(root, placement))
+    for component in view["components"]:
+        if component["type"] == root:
+            component["crossPromoButton"] = {"$ref": root + "/CrossPromo"}
+    write(view_file, data)
+
+
+def screens_cross_promo():
+    add_cross_promo("Resources/UI/Views/SettingView.json", "SettingView", rect((0.5, 0), (0.5, 0), (0, 110), (150, 190)))
+    add_cross_promo("Resources/UI/Views/UpdateView.json", "UpdateView", rect((0.5, 0), (0.5, 0), (0, 150), (150, 190)))
 
 
 def general_hud():
@@ -198,6 +239,29 @@ def general_hud():
             result_icon("ResultIcon")]}]})
 
 
+def console_view():
+    """The developer console: a dark panel over the top of the screen with the
+    log lines and the text field, on a canvas of its own above every view."""
+    write("Resources/UI/Views/Console.json", {"objects": [{
+        "name": "ConsoleView",
+        "components": [{"type": "engine.Canvas", "referenceResolution": [720, 1280], "matchWidthOrHeight": 0,
+                        "sortingOrder": 100},
+                       {"type": "engine.RectTransform"},
+                       {"type": "engine.ConsoleView", "panel": {"$ref": "ConsoleView/Panel"},
+                        "logText": {"$ref": "ConsoleView/Panel/Log"},
+                        "inputText": {"$ref": "ConsoleView/Panel/Input/Label"}}],
+        "children": [{"name": "Panel", "active": False,
+                      "components": [rect((0, 0.55), (1, 1)), image("#101522E6")],
+                      "children": [
+                          {"name": "Log", "components": [rect((0, 0), (1, 1), (0, 30), (-40, -100)),
+                                                         {**text("", 26, "#D8F5D0"), "alignment": "LowerLeft"}]},
+                          {"name": "Input", "components": [rect((0, 0), (1, 0), (0, 36), (-40, 56)),
+                                                           image("#2E3A59", False)],
+                           "children": [{"name": "Label", "components": [
+                               rect((0, 0), (1, 1), (0, 0), (-20, 0)),
+                               {**text("> _", 30, "#FFFFFF"), "alignment": "MiddleLeft"}]}]}]}]}]})
+
+
 def capsule():
     write("Resources/LegSpin/LegCapsule.json", {"objects": [{
         "name": "LegCapsule", "layer": "Character",
@@ -216,7 +280,11 @@ def boot_scene():
         {"name": "UIManager", "components": [{"type": "UIManager", "LayerTransforms": [
             {"$ref": "Canvas/Background"}, {"$ref": "Canvas/Foreground"}, {"$ref": "Canvas/Overlay"}]}]},
         {"name": "MaxMediation", "components": [{"type": "MaxMediation"}]},
-        {"name": "PlayOnManager", "components": [{"type": "PlayOnManager"}]},
+        # Stand-in keys: the audio-ad stand-in runs with any non-empty key.
+        {"name": "PlayOnManager", "components": [{"type": "PlayOnManager",
+                                                  "YOUR_ANDROID_APP_KEY": "drawgame-android-audio-ads",
+                                                  "YOUR_IOS_APP_KEY": "drawgame-ios-audio-ads",
+                                                  "IOS_APPSTORE_ID": "1000000001"}]},
         {"name": "CrossPromo", "components": [{"type": "Lumetta.SDK.CrossPromo"}]},
         {"name": "FireBaseMgr", "components": [{"type": "FireBaseMgr"}]},
         {"name": "Localization", "components": [{"type": "Localization",
@@ -365,7 +433,9 @@ if __name__ == "__main__":
     materials()
     game_view()
     result_view()
+    screens_cross_promo()
     general_hud()
+    console_view()
     capsule()
     boot_scene()
     legspin_levels()

@@ -8,6 +8,7 @@
 #include "crosspromo/CrossPromo.h"
 #include "engine/core/time.h"
 #include "localisation/Localization.h"
+#include "services/adapters/FireBaseMgr.h"
 #include "services/config/NewVersionChecker.h"
 #include "services/config/RemoteConfig.h"
 #include "services/identity/DeviceInfo.h"
@@ -196,6 +197,7 @@ void Boot::OnGameConfigResponse(const SDK::GameConfig& config) {
 
 void Boot::OnLMUIDCallback(const std::string& id) {
   TrackingManager::Instance()->SetLMUID(id);
+  if (FireBaseMgr* push = FireBaseMgr::Instance()) push->SetupInfo(*gameInfo, id);
   if (SDK::CrossPromo* promo = SDK::CrossPromo::Instance()) promo->CheckCrossPromoLink(*gameInfo);
   if (MaxMediation* ads = MaxMediation::Instance()) ads->SetUserID(id);
   PostSetUserId(id);

@@ -30,7 +30,7 @@ void Game::BeginGame(bool isRefresh) {
   Framework::BeginGame(isRefresh);
   CheckSettings();
   PushHud(isRefresh);
-  gestureRandom.Seed(static_cast<uint64_t>(randomSeed));
+  gestureRandom.Seed(RowSeed(randomSeed, engine::Engine::Current().settings().seed));
   const int poolSize = std::min(MAX_GESTURES, MaxItemsOnOneRound);
   gesturePool = std::make_unique<Lumetta::Utilities::SceneObjectPool>(*GestureTemplate, poolSize, gestureParent.Get());
   fxPool = std::make_unique<Lumetta::Utilities::SceneObjectPool>(*FXTemplate, poolSize, gestureParent.Get());

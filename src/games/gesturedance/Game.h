@@ -13,10 +13,12 @@
 // The drawing area's pointer events are bound in the scene to
 // OnPointerDown, OnDrag and OnPointerUp (every finger draws).
 //
-// The rows come from a random source seeded with `randomSeed` at each
-// begin, so a level shows the same rows every time it is played and stored
-// bot strokes can draw them. The dance moves and sounds use the engine's
-// shared random source.
+// The rows come from a random source seeded at each begin from
+// `randomSeed` and the run's seed (RowSeed): with the reproducible seed of
+// headless runs (1) a level shows the same rows every time it is played and
+// stored bot strokes can draw them; a window run, seeded from the clock,
+// shows other rows. The dance moves and sounds use the engine's shared
+// random source.
 #include <memory>
 #include <optional>
 #include <string>

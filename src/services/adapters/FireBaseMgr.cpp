@@ -1,5 +1,6 @@
 #include "services/adapters/FireBaseMgr.h"
 
+#include "app/GameApplication.h"
 #include "engine/platform/device.h"
 #include "engine/sdk/push_messaging.h"
 #include "engine/sdk/sdk_pump.h"
@@ -9,6 +10,15 @@
 #include "services/util/Logger.h"
 
 using Lumetta::Utilities::Logger;
+
+void FireBaseMgr::Start() {
+  pushEventListener = Lumetta::GameApplication::Instance()->InitFireBaseEvent.Add([this] { OnInitializeFireBaseMessenger(); });
+}
+
+void FireBaseMgr::OnDestroy() {
+  if (Lumetta::GameApplication::HasInstance())
+    Lumetta::GameApplication::Instance()->InitFireBaseEvent.Remove(pushEventListener);
+}
 
 void FireBaseMgr::SetupInfo(const Lumetta::SDK::GameInfo& info, const std::string& lmUid) {
   if (isSetUp) return;

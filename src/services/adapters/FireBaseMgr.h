@@ -7,6 +7,7 @@
 // except the SDK's dependency-check continuation, which only logs and
 // registers the two handlers.
 #include <memory>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,10 @@ class FireBaseMgr : public Lumetta::Utilities::SingletonPersistent<FireBaseMgr> 
   // Starts the messaging SDK and the registration task; once only.
   void OnInitializeFireBaseMessenger();
 
+  // Listens to the level catalogue's push-registration event.
+  void Start() override;
+  void OnDestroy() override;
+
   bool IsRegistered() const { return isRegistered; }
   const std::string& Token() const { return token; }
   const std::string& Lmuid() const { return lmuid; }
@@ -47,4 +52,5 @@ class FireBaseMgr : public Lumetta::Utilities::SingletonPersistent<FireBaseMgr> 
   bool isSetUp = false;
   bool isInitCall = false;
   bool isRegistered = false;
+  uint64_t pushEventListener = 0;
 };
