@@ -10,7 +10,9 @@
 //     if (res.IsSuccess()) ...
 //   }
 //
-// Only http and https are spoken (redirects too, at most 8). TLS peers are
+// Only http and https are spoken. Redirects (at most 8) are followed by
+// requests without headers and body only, never from https to http; a
+// request with either gets the 3xx answer. TLS peers are
 // always verified against the system's roots; SetExtraCaFile adds one more
 // trusted file (a local test server's certificate).
 #include <filesystem>

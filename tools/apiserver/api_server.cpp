@@ -2,6 +2,7 @@
 
 #include "connection_drop.h"
 #include "server_context.h"
+#include "engine/serial/json_limits.h"
 
 #include <httplib.h>
 
@@ -57,10 +58,11 @@ void InstallConfigFile(ServerContext& context) {
     std::stringstream text;
     text << in.rdbuf();
     if (!in) throw std::runtime_error("cannot read configuration " + file.string());
-    nlohmann::json config = nlohmann::json::parse(text.str(), nullptr, false);
-    if (config.is_discarded()) throw std::runtime_error("configuration " + file.string() + " is not valid JSON");
+    std::string error;
+    std::optional<nlohmann::json> config = engine::TryParseJson(text.str(), error);
+    if (!config) throw std::runtime_error("configuration " + file.string() + " is not valid JSON: " + error);
     std::string name = file.filename().string();
-    if (std::string problem = context.data.WriteConfigFile(name, config); !problem.empty())
+    if (std::string problem = context.data.WriteConfigFile(name, *config); !problem.empty())
         throw std::runtime_error(problem);
     context.answers.SetConfigFile(name);
 }

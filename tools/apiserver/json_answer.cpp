@@ -1,5 +1,7 @@
 #include "json_answer.h"
 
+#include "engine/serial/json_limits.h"
+
 namespace apiserver {
 
 void AnswerJson(httplib::Response& response, int status, const nlohmann::ordered_json& body) {
@@ -12,12 +14,10 @@ void AnswerMessage(httplib::Response& response, int status, std::string_view tex
 }
 
 std::optional<nlohmann::json> ParseBody(const httplib::Request& request, httplib::Response& response) {
-    try {
-        return nlohmann::json::parse(request.body);
-    } catch (const nlohmann::json::parse_error& error) {
-        AnswerMessage(response, 400, std::string("body is not JSON: ") + error.what());
-        return std::nullopt;
-    }
+    std::string error;
+    std::optional<nlohmann::json> body = engine::TryParseJson(request.body, error);
+    if (!body) AnswerMessage(response, 400, "body is not JSON: " + error);
+    return body;
 }
 
 }  // namespace apiserver
