@@ -19,6 +19,8 @@ constexpr double MAX_COORDINATE = 1e30;
 // The canvas is 64 pixels across: more points than this add nothing to the
 // picture, only time, so longer drawings are resampled along their length.
 constexpr size_t MAX_POINTS = 4096;
+// A line of a million points with full precision is about 40 MB.
+constexpr engine::JsonLimits LINE_LIMITS{.maxBytes = 64u << 20};
 
 float Length(const std::vector<engine::Vec2>& stroke) {
     float length = 0;
@@ -77,7 +79,7 @@ void Place(std::vector<std::vector<engine::Vec2>>& strokes) {
 
 std::optional<Drawing> ParseDrawing(const std::string& line, std::string& error) {
     std::string parseError;
-    const std::optional<nlohmann::json> parsed = engine::TryParseJson(line, parseError);
+    const std::optional<nlohmann::json> parsed = engine::TryParseJson(line, parseError, LINE_LIMITS);
     if (!parsed || !parsed->is_object()) {
         error = parsed ? "not a JSON object" : parseError;
         return std::nullopt;
