@@ -1,9 +1,12 @@
 #include "engine/input/touch_script.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
+#include <utility>
+
+#include "engine/platform/bounded_file.h"
+#include "engine/serial/json_limits.h"
 
 namespace engine {
 
@@ -11,6 +14,15 @@ static bool ReadPoint(const nlohmann::json& v, Vec2& out) {
   if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
   out = {v[0].get<float>(), v[1].get<float>()};
   return true;
+}
+
+// A number member, or `fallback` when absent; nothing when present with
+// another type (null included), so that a typo is refused, not guessed.
+static std::optional<double> OptionalNumber(const nlohmann::json& e, const char* name, double fallback) {
+  const auto member = e.find(name);
+  if (member == e.end()) return fallback;
+  if (!member->is_number()) return std::nullopt;
+  return member->get<double>();
 }
 
 static void AddTouch(std::vector<ScriptedEvent>& out, double t, RawTouchEvent::Kind kind, int finger, Vec2 p) {
@@ -26,6 +38,9 @@ static bool ParseEvent(const nlohmann::json& e, std::vector<ScriptedEvent>& out,
     return false;
   }
   const double t = e["t"].get<double>();
+  const auto fingerMember = e.find("finger");
+  if (fingerMember != e.end() && !(fingerMember->is_number_integer() && std::in_range<int>(fingerMember->get<int64_t>())))
+    return problem = "\"finger\" needs a whole number", false;
   const int finger = e.value("finger", 0);
   Vec2 p;
   for (auto [name, kind] : {std::pair{"down", RawTouchEvent::Kind::Down}, std::pair{"move", RawTouchEvent::Kind::Move},
@@ -44,19 +59,21 @@ static bool ParseEvent(const nlohmann::json& e, std::vector<ScriptedEvent>& out,
   if (e.contains("stroke")) {
     const nlohmann::json& pts = e["stroke"];
     if (!pts.is_array() || pts.empty()) return problem = "\"stroke\" needs a list of [x, y]", false;
-    const double duration = e.value("duration", 0.5);
+    const std::optional<double> duration = OptionalNumber(e, "duration", 0.5);
+    if (!duration || *duration < 0) return problem = "\"duration\" needs a number of seconds, 0 or more", false;
     const size_t n = pts.size();
     double last = t;
     for (size_t i = 0; i < n; ++i) {
       if (!ReadPoint(pts[i], p)) return problem = "\"stroke\" point " + std::to_string(i) + " needs [x, y]", false;
-      const double ti = t + (n > 1 ? duration * static_cast<double>(i) / static_cast<double>(n - 1) : 0.0);
+      const double ti = t + (n > 1 ? *duration * static_cast<double>(i) / static_cast<double>(n - 1) : 0.0);
       AddTouch(out, ti, i == 0 ? RawTouchEvent::Kind::Down : RawTouchEvent::Kind::Move, finger, p);
       last = ti;
     }
     AddTouch(out, last, RawTouchEvent::Kind::Up, finger, p);
     return true;
   }
-  if (e.contains("key") && e["key"].is_string()) {
+  if (e.contains("key")) {
+    if (!e["key"].is_string()) return problem = "\"key\" needs a key name", false;
     for (bool down : {true, false}) {
       ScriptedEvent k;
       k.time = down ? t : t + 0.05;
@@ -82,8 +99,8 @@ static bool ParseEvent(const nlohmann::json& e, std::vector<ScriptedEvent>& out,
 bool ParseTouchScript(const std::string& text, std::vector<ScriptedEvent>& out, std::string& error) {
   nlohmann::json j;
   try {
-    j = nlohmann::json::parse(text);
-  } catch (const std::exception& e) {
+    j = ParseJson(text);
+  } catch (const JsonInputError& e) {
     error = std::string("not valid JSON: ") + e.what();
     return false;
   }
@@ -105,14 +122,12 @@ bool ParseTouchScript(const std::string& text, std::vector<ScriptedEvent>& out, 
 }
 
 bool TouchScript::Load(const std::string& path, std::vector<ScriptedEvent>& out, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = path + ": cannot open the script";
+  const std::optional<std::string> text = ReadRegularTextFile(path, JsonLimits{}.maxBytes, error);
+  if (!text) {
+    error = "cannot open the script: " + error;
     return false;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  if (!ParseTouchScript(ss.str(), out, error)) {
+  if (!ParseTouchScript(*text, out, error)) {
     error = path + ": " + error;
     return false;
   }

@@ -22,7 +22,9 @@ struct HttpClient::Multi {
 HttpClient& HttpClient::Current() {
   Engine& engine = Engine::Current();
   if (auto* client = engine.GetSystem<HttpClient>()) return *client;
-  return *engine.AddSystem(std::make_unique<HttpClient>());
+  HttpClient& client = *engine.AddSystem(std::make_unique<HttpClient>());
+  if (engine.settings().virtualTime) client.SetFrameWait(1.0 / engine.settings().fps);
+  return client;
 }
 
 HttpClient::HttpClient() {
@@ -45,6 +47,14 @@ size_t HttpClient::ActiveCount() const { return multi_->running.size(); }
 
 void HttpClient::Poll() {
   if (multi_->running.empty()) return;
+  Perform();
+  if (frameWaitMs_ > 0 && !multi_->running.empty()) {
+    curl_multi_poll(multi_->handle, nullptr, 0, frameWaitMs_, nullptr);
+    Perform();
+  }
+}
+
+void HttpClient::Perform() {
   int stillRunning = 0;
   curl_multi_perform(multi_->handle, &stillRunning);
   int queued = 0;

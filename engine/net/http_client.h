@@ -10,7 +10,9 @@
 //     if (res.IsSuccess()) ...
 //   }
 //
-// Only http and https are spoken (redirects too, at most 8). TLS peers are
+// Only http and https are spoken. Redirects (at most 8) are followed by
+// requests without headers and body only, never from https to http; a
+// request with either gets the 3xx answer. TLS peers are
 // always verified against the system's roots; SetExtraCaFile adds one more
 // trusted file (a local test server's certificate).
 #include <filesystem>
@@ -66,14 +68,28 @@ class HttpClient : public System {
   // Transfers still running.
   size_t ActiveCount() const;
 
-  // Moves every transfer on without waiting; finished ones complete here.
+  // On a virtual clock the frames fly by in microseconds while a request
+  // takes real milliseconds: a network wait of 300 ms would pass as minutes
+  // of game time. With a frame wait set, every Poll with transfers running
+  // waits up to `seconds` of real time for network activity, so those
+  // frames last about as long as they would on a phone; the wait ends at
+  // once when the transfers have news. 0 (the default) never waits.
+  // Current() sets one frame of the engine's virtual clock.
+  void SetFrameWait(double seconds) { frameWaitMs_ = static_cast<int>(seconds * 1000 + 0.5); }
+
+  // Moves every transfer on (waiting up to the frame wait, see above);
+  // finished ones complete here.
   void Poll();
 
   void BeginFrame() override { Poll(); }
 
  private:
   struct Multi;
+  // One step of every transfer; completes the finished ones.
+  void Perform();
+
   std::unique_ptr<Multi> multi_;
+  int frameWaitMs_ = 0;
   std::filesystem::path extraCaFile_;
 };
 

@@ -30,9 +30,7 @@ HttpTransfer::HttpTransfer(const HttpRequest& request, const std::filesystem::pa
   curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorBuffer_);
   curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMaxRedirects);
+  ConfigureRedirects();
   curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!extraCaFile.empty()) {
@@ -56,6 +54,21 @@ HttpTransfer::HttpTransfer(const HttpRequest& request, const std::filesystem::pa
   curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_);
   ConfigureMethodAndBody();
   if (!request_.downloadPath.empty()) sink_ = std::make_unique<DownloadSink>(request_.downloadPath);
+}
+
+void HttpTransfer::ConfigureRedirects() {
+  // libcurl sends the caller's headers (the API token among them) and a
+  // 307/308 body to wherever a redirect points, another host or plain HTTP
+  // included; such requests get the redirect answer itself instead.
+  if (!request_.headers.empty() || !request_.body.empty()) {
+    curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L);
+    return;
+  }
+  // A plain download may move, but never from HTTPS down to HTTP.
+  const bool secure = strncasecmp(request_.url.c_str(), "https:", 6) == 0;
+  curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+  curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMaxRedirects);
 }
 
 void HttpTransfer::ConfigureMethodAndBody() {

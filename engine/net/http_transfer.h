@@ -32,6 +32,7 @@ class HttpTransfer : public std::enable_shared_from_this<HttpTransfer> {
  private:
   static size_t OnBody(char* data, size_t size, size_t count, void* self);
   static size_t OnHeader(char* data, size_t size, size_t count, void* self);
+  void ConfigureRedirects();
   void ConfigureMethodAndBody();
   void Detach();
   void Finish();

@@ -76,4 +76,26 @@ bool CommitTemporaryFile(const std::filesystem::path& temp, const std::filesyste
   return true;
 }
 
+namespace {
+
+// Whether `name` has the shape CreateTemporaryFile gives: "<base>.XXXXXX.tmp".
+bool IsTemporaryName(const std::string& name) {
+  constexpr std::string_view kSuffix = ".tmp";
+  constexpr size_t kUnique = 6;  // the characters mkstemp fills in
+  if (name.size() <= kSuffix.size() + kUnique + 1 || !name.ends_with(kSuffix)) return false;
+  return name[name.size() - kSuffix.size() - kUnique - 1] == '.';
+}
+
+}  // namespace
+
+size_t RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
+  size_t removed = 0;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (!entry.is_regular_file(ec) || !IsTemporaryName(entry.path().filename().string())) continue;
+    if (std::filesystem::remove(entry.path(), ec)) ++removed;
+  }
+  return removed;
+}
+
 }  // namespace engine

@@ -31,4 +31,10 @@ std::filesystem::path WriteTemporaryFile(const std::filesystem::path& path, std:
 // it fails; the old file is then untouched and `temp` removed.
 bool CommitTemporaryFile(const std::filesystem::path& temp, const std::filesystem::path& path, std::string& error);
 
+// Removes the temporary files ("<name>.XXXXXX.tmp") a killed process left in
+// `folder`, so they do not pile up. Only while no replacement is in flight
+// (after DiskWriter::WaitUntilIdle at start-up): a live one would be lost.
+// Returns how many were removed.
+size_t RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
+
 }  // namespace engine

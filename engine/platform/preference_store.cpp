@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cassert>
+#include <ctime>
 
 #include "engine/core/log.h"
 #include "engine/platform/data_paths.h"
@@ -61,7 +62,35 @@ PreferenceStore& PreferenceStore::Shared() {
 }
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& file, DiskWriter& writer) : writer_(writer) {
-  if (!Open(file)) OpenInMemory();
+  if (Open(file)) return;
+  if (IsDamaged(openError_) && MoveAside(file) && Open(file)) return;
+  LogError("preference store " + file.string() + ": cannot open; settings are kept in memory for this run (" +
+           openErrorText_ + ")");
+  OpenInMemory();
+}
+
+bool PreferenceStore::IsDamaged(int error) { return error == SQLITE_NOTADB || error == SQLITE_CORRUPT; }
+
+bool PreferenceStore::MoveAside(const std::filesystem::path& file) {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, ".damaged-%Y%m%dT%H%M%SZ", &utc);
+  std::filesystem::path aside = file;
+  aside += stamp;
+  std::error_code ec;
+  std::filesystem::rename(file, aside, ec);
+  if (ec) {
+    LogError("preference store " + file.string() + ": damaged and cannot be moved aside (" + ec.message() + ")");
+    return false;
+  }
+  std::filesystem::path journal = file;
+  journal += "-journal";
+  std::filesystem::remove(journal, ec);  // a journal of the damaged file would be replayed into the new one
+  LogError("preference store " + file.string() + ": damaged; kept as " + aside.string() +
+           ", starting with an empty store");
+  return true;
 }
 
 PreferenceStore::~PreferenceStore() {
@@ -89,7 +118,8 @@ bool PreferenceStore::Open(const std::filesystem::path& file) {
     ok = ok && LoadAll();
   }
   if (ok) return true;
-  LogError(ErrorText("cannot open; settings are kept in memory for this run"));
+  openError_ = db_ ? sqlite3_errcode(db_) : SQLITE_CANTOPEN;
+  openErrorText_ = db_ ? sqlite3_errmsg(db_) : "no database";
   statements_.reset();
   sqlite3_close(db_);
   db_ = nullptr;

@@ -12,8 +12,11 @@
 // commits would buy nothing measurable.
 //
 // A value keeps the kind it was written with; reading it as another kind
-// gives the default. A database that cannot be opened or read is reported
-// (naming the file) and replaced by an in-memory store for the run.
+// gives the default. A file that is not a database or is damaged is moved
+// aside ("preferences.db.damaged-<UTC time>", kept for inspection) and a new
+// store is started in its place, reported once. A database that cannot be
+// opened for another reason (permissions, a full disk) is reported, naming
+// the file, and replaced by an in-memory store for the run.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -67,6 +70,9 @@ class PreferenceStore {
 
   bool Open(const std::filesystem::path& file);
   void OpenInMemory();
+  static bool IsDamaged(int sqliteError);
+  // Renames a damaged `file` to a name with the time; false (logged) if it cannot.
+  static bool MoveAside(const std::filesystem::path& file);
   bool LoadAll();
   // The stored value, or nothing if absent or stored as another kind.
   std::optional<Value> Read(const std::string& key, size_t kind) const;
@@ -78,6 +84,8 @@ class PreferenceStore {
   DiskWriter& writer_;
   std::filesystem::path file_;
   sqlite3* db_ = nullptr;
+  int openError_ = 0;          // the SQLite result of the last failed Open
+  std::string openErrorText_;  // and its message, for the report
   std::unique_ptr<Statements> statements_;
   std::unordered_map<std::string, Value> values_;
 };

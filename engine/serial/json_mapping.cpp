@@ -1,5 +1,7 @@
 #include "engine/serial/json_mapping.h"
 
+#include "engine/serial/json_limits.h"
+
 namespace engine::nrbf {
 namespace {
 
@@ -8,9 +10,7 @@ std::string Where(const Path& path) { return path.parent ? "JSON member " + path
 }  // namespace
 
 void ThrowJsonMismatch(const Path& path, std::string_view expected, const nlohmann::json& found) {
-  std::string text = found.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  if (text.size() > 40) text = text.substr(0, 37) + "...";
-  throw Error(Where(path) + ": expected " + std::string(expected) + ", found " + text);
+  throw Error(Where(path) + ": expected " + std::string(expected) + ", found " + JsonExcerpt(found));
 }
 
 void ThrowUnknownJsonMember(const Path& path, std::string_view name) {

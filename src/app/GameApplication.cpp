@@ -1,13 +1,15 @@
 #include "app/GameApplication.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <stdexcept>
 
 #include "app/OfflineData.h"
 #include "app/ProgressFile.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "engine/platform/atomic_file.h"
+#include "engine/platform/bounded_file.h"
 #include "engine/platform/disk_writer.h"
 #include "engine/platform/data_paths.h"
 #include "engine/scene/scene_index.h"
@@ -43,15 +45,18 @@ void GameApplication::LoadData() {
   savedLevelHashes.clear();
   const std::filesystem::path path = ProgressPath();
   engine::DiskWriter::Shared().WaitUntilIdle();  // a queued save lands first
+  // Nothing is being replaced now: any temporary file is left from a kill.
+  if (const size_t stale = engine::RemoveStaleTemporaryFiles(path.parent_path()))
+    Utilities::Logger::Important(std::to_string(stale) + " temporary files of an interrupted save removed");
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return;
-  std::ifstream in(path, std::ios::binary);
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad() || !in.is_open()) {
-    Utilities::Logger::Error(path.string() + ": cannot be read", kExceptionTag);
+  std::string error;
+  const std::optional<std::vector<uint8_t>> bytes = engine::ReadRegularFile(path, MAX_PROGRESS_FILE_BYTES, error);
+  if (!bytes) {
+    Utilities::Logger::Error(error, kExceptionTag);
     return;
   }
-  ProgressReadResult progress = ReadProgress(bytes);
+  ProgressReadResult progress = ReadProgress(*bytes);
   savedLevelHashes.insert(progress.hashes.begin(), progress.hashes.end());
   if (!progress.error.empty()) Utilities::Logger::Error(path.string() + ": " + progress.error, kExceptionTag);
 }
@@ -61,8 +66,12 @@ void GameApplication::SaveData() {
   // process killed mid-save never leaves an unreadable progress file; the
   // flush to storage runs on the disk writer, not in the frame.
   std::string error;
-  if (!engine::DiskWriter::Shared().ReplaceFile(ProgressPath(), WriteProgress(savedLevelHashes, DATA_VERSION), error))
-    Utilities::Logger::Error(error, kExceptionTag);
+  try {
+    if (!engine::DiskWriter::Shared().ReplaceFile(ProgressPath(), WriteProgress(savedLevelHashes, DATA_VERSION), error))
+      Utilities::Logger::Error(error, kExceptionTag);
+  } catch (const std::length_error& e) {
+    Utilities::Logger::Error(ProgressPath().string() + ": " + e.what() + "; the file on disk is kept", kExceptionTag);
+  }
 }
 
 // --- play order ---

@@ -1,6 +1,7 @@
 #include "app/ProgressFile.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Lumetta {
 
@@ -8,6 +9,7 @@ namespace {
 
 constexpr size_t kHeaderSize = 4;
 constexpr size_t kEntrySize = 16;
+static_assert(MAX_PROGRESS_FILE_BYTES == kHeaderSize + MAX_PROGRESS_ENTRIES * kEntrySize);
 
 uint64_t ReadLittleEndian(std::span<const uint8_t> bytes, size_t at, int size) {
   uint64_t value = 0;
@@ -45,6 +47,9 @@ ProgressReadResult ReadProgress(std::span<const uint8_t> bytes) {
 }
 
 std::vector<uint8_t> WriteProgress(const std::set<LevelHash>& hashes, uint16_t version) {
+  if (hashes.size() > MAX_PROGRESS_ENTRIES)
+    throw std::length_error(std::to_string(hashes.size()) + " finished levels, more than the " +
+                            std::to_string(MAX_PROGRESS_ENTRIES) + " a progress file can count");
   std::vector<uint8_t> out;
   out.reserve(kHeaderSize + hashes.size() * kEntrySize);
   AppendLittleEndian(out, version, 2);

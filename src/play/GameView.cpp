@@ -6,6 +6,7 @@
 #include "ads/MaxMediation.h"
 #include "app/GameApplication.h"
 #include "engine/core/time.h"
+#include "engine/platform/disk_writer.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics.h"
 #include "localisation/Localization.h"
@@ -219,14 +220,18 @@ void GameView::SetState(State newState) {
 
 void GameView::ShowResult() {
   GameApplication& catalogue = Catalogue();
-  Logger::Important("Completed Level " + levelName, "[Lumetta]");
-  SendEvent(LevelEventName("completed_level"), levelName);
   const bool atEnd = catalogue.IsAtEndLevel();
   endContentID = atEnd ? "UI_COMEBACKTOMOROW" : "END_" + UpperCase(levelName);
-  if (!atEnd || catalogue.isDebugMode) {
+  const bool advance = !atEnd || catalogue.isDebugMode;
+  const std::string completedEvent = LevelEventName("completed_level");  // the finished level's position
+  if (advance) {
     catalogue.NextLevel();
-    DelayLoadLevel(catalogue.GetLevelName());
+    // The win is on disk before it is announced: a kill from here on keeps it.
+    engine::DiskWriter::Shared().WaitUntilIdle();
   }
+  Logger::Important("Completed Level " + levelName, "[Lumetta]");
+  SendEvent(completedEvent, levelName);
+  if (advance) DelayLoadLevel(catalogue.GetLevelName());
   if (UIManager* views = UIManager::Instance())
     views->PushView(ResultView::PATH, UILayer::FOREGROUND, [self = engine::Ref<GameView>(this)](UIView* view) {
       if (self) self->OnResultViewLoaded(view);

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include "app/OfflineData.h"
 #include "app_fixture.h"
@@ -132,6 +136,71 @@ TEST_F(AppTest, LoadingDamagedOrOddFiles) {
   app->LoadData();
   EXPECT_TRUE(app->savedLevelHashes.empty());
   EXPECT_TRUE(errors.empty());
+}
+
+// A progress file that is not a regular file, or larger than any progress
+// file can be, is refused at once with one error naming it: the start-up
+// neither throws, nor waits for a FIFO's writer, nor reads a gigabyte.
+TEST_F(AppTest, UnusableProgressFilesAreRefusedAtOnce) {
+  const struct {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* problem;
+  } cases[] = {
+      {"a folder", [](const auto& p) { std::filesystem::create_directory(p); }, "not a regular file"},
+      {"a FIFO", [](const auto& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
+      {"1 GB sparse", [](const auto& p) { std::ofstream(p).close(); std::filesystem::resize_file(p, 1u << 30); },
+       "more than the 1048564"},
+      {"unreadable", [](const auto& p) { std::ofstream(p) << "x"; std::filesystem::permissions(p, std::filesystem::perms::none); },
+       geteuid() == 0 ? "the file ends" : "cannot be opened"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(ProgressFile());
+    c.make(ProgressFile());
+    errors.clear();
+    EXPECT_NO_THROW(app->LoadData()) << c.name;
+    EXPECT_TRUE(app->savedLevelHashes.empty()) << c.name;
+    ASSERT_EQ(errors.size(), 1u) << c.name;
+    EXPECT_NE(errors[0].find(ProgressFile().string()), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(c.problem), std::string::npos) << c.name << ": " << errors[0];
+  }
+  std::filesystem::remove_all(ProgressFile());
+}
+
+// The count is 16 bits: a save past 65,535 entries would be written wrapped
+// (65,538 as 2) and lose the rest on the next start, so it is refused and the
+// file on disk stays as it was.
+TEST_F(AppTest, ProgressPastTheCountLimitKeepsTheFileOnDisk) {
+  std::set<Lumetta::LevelHash> full;
+  for (uint64_t i = 0; i < Lumetta::MAX_PROGRESS_ENTRIES; ++i) full.insert({i, 0xFFFF'FFFF'FFFF'FFFFull});
+  WriteProgressBytes(Lumetta::WriteProgress(full, 1));
+  const std::vector<uint8_t> before = ProgressBytes();
+  StartRun({"A", "B", "C", "D"});
+  errors.clear();
+  for (int i = 0; i < 3; ++i) app->NextLevel();
+  EXPECT_EQ(ProgressBytes(), before);
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors[0].find("more than the 65535"), std::string::npos) << errors[0];
+  StartRun({"A", "B", "C", "D"});
+  EXPECT_EQ(app->savedLevelHashes.size(), Lumetta::MAX_PROGRESS_ENTRIES);
+  EXPECT_NO_THROW(Lumetta::WriteProgress(app->savedLevelHashes, 1)) << "65,535 entries still fit";
+  app->savedLevelHashes.insert({1, 2});
+  EXPECT_THROW(Lumetta::WriteProgress(app->savedLevelHashes, 1), std::length_error);
+}
+
+// A process killed between writing a temporary file and renaming it leaves
+// "<name>.XXXXXX.tmp" behind; the next start removes those and nothing else.
+TEST_F(AppTest, LoadRemovesTemporaryFilesOfInterruptedSaves) {
+  const std::vector<std::string> stale = {"game.bin.a1B2c3.tmp", "tracking.bin.Zz9yY8.tmp"};
+  const std::vector<std::string> kept = {"notes.tmp", "game.bin.tmp", "game.bin", "x.abcdef.tmpx"};
+  SaveFinished({"A"});
+  for (const auto& name : stale) std::ofstream(dir.path() / name) << "half";
+  for (const auto& name : kept)
+    if (name != "game.bin") std::ofstream(dir.path() / name) << "mine";
+  app->LoadData();
+  for (const auto& name : stale) EXPECT_FALSE(std::filesystem::exists(dir.path() / name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(dir.path() / name)) << name;
+  EXPECT_EQ(app->savedLevelHashes.size(), 1u);
 }
 
 TEST_F(AppTest, FailedSaveIsLoggedAndMemoryKept) {

@@ -6,6 +6,7 @@
 //   /status/N answers with status N
 //   /slow     answers after 1.5 s
 //   /big      answers with 1 MiB of a known pattern
+//   /redirect/N?to=URL  answers with status N and "Location: URL" (any method)
 #include <httplib.h>
 #include <unistd.h>
 
@@ -66,6 +67,12 @@ class LocalServer {
       std::this_thread::sleep_for(std::chrono::milliseconds(1500));
       res.set_content("late", "text/plain");
     });
+    auto redirect = [](const httplib::Request& req, httplib::Response& res) {
+      res.status = std::stoi(req.matches[1]);
+      res.set_header("Location", req.get_param_value("to"));
+    };
+    server_->Get(R"(/redirect/(\d+))", redirect);
+    server_->Post(R"(/redirect/(\d+))", redirect);
     server_->Get("/big", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(BigBody(), "application/octet-stream");
     });

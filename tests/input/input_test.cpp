@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/input/touch_script.h"
 
@@ -73,6 +78,15 @@ TEST(TouchScriptTest, BadScriptsNameTheEvent) {
       {"[{\"t\": 1, \"wiggle\": 3}]", "event 0: needs one of"},
       {"{\"x\": 1}", "expected a list of timed events"},
       {"[", "not valid JSON"},
+      // Members of the wrong type are refused, not guessed or thrown.
+      {R"([{"t": 0.1, "tap": [1, 1], "finger": "a"}])", "event 0: \"finger\" needs a whole number"},
+      {R"([{"t": 0.1, "tap": [1, 1], "finger": null}])", "event 0: \"finger\" needs a whole number"},
+      {R"([{"t": 0.1, "tap": [1, 1], "finger": 1.5}])", "event 0: \"finger\" needs a whole number"},
+      {R"([{"t": 0.1, "tap": [1, 1], "finger": 4294967296}])", "event 0: \"finger\" needs a whole number"},
+      {R"([{"t": 0, "tap": [1, 1]}, {"t": 1, "stroke": [[0, 0]], "duration": "x"}])", "event 1: \"duration\" needs"},
+      {R"([{"t": 1, "stroke": [[0, 0]], "duration": null}])", "event 0: \"duration\" needs"},
+      {R"([{"t": 1, "stroke": [[0, 0], [1, 1]], "duration": -1}])", "event 0: \"duration\" needs"},
+      {R"([{"t": 1, "key": 5}])", "event 0: \"key\" needs"},
   };
   for (const Case& c : cases) {
     std::vector<ScriptedEvent> events;
@@ -80,6 +94,34 @@ TEST(TouchScriptTest, BadScriptsNameTheEvent) {
     EXPECT_FALSE(ParseTouchScript(c.text, events, error)) << c.text;
     EXPECT_NE(error.find(c.expected), std::string::npos) << error;
   }
+}
+
+// Files that cannot be scripts are refused at once, without reading them:
+// an endless device, a FIFO nobody writes, a folder, a huge sparse file.
+TEST(TouchScriptTest, LoadRefusesFilesThatAreNotScripts) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("touch_script_" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path fifo = folder / "fifo.json", sparse = folder / "sparse.json";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::ofstream(sparse).close();
+  std::filesystem::resize_file(sparse, 1u << 30);
+  struct Case {
+    std::string path;
+    const char* expected;
+  } cases[] = {
+      {"/dev/zero", "not a regular file"},
+      {fifo.string(), "not a regular file"},
+      {folder.string(), "not a regular file"},
+      {sparse.string(), "1073741824 bytes, more than"},
+      {(folder / "missing.json").string(), "cannot open the script"},
+  };
+  for (const Case& c : cases) {
+    std::vector<ScriptedEvent> events;
+    std::string error;
+    EXPECT_FALSE(TouchScript::Load(c.path, events, error)) << c.path;
+    EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(TouchScriptTest, DropPendingLiftsHeldFingersAndForgetsTheRest) {

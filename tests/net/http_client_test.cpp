@@ -214,6 +214,55 @@ TEST_F(HttpClientTest, TimeOutEndsTheRequestWhileFramesGoOn) {
   EXPECT_NE(call.response().error.find("timed out"), std::string::npos) << call.response().error;
 }
 
+// On the virtual clock a frame lasts microseconds; while a request is out it
+// lasts up to a real frame, so a 1.5 s answer arrives after about 90 frames
+// (1.5 s of game time) as on a phone, not after thousands.
+TEST_F(HttpClientTest, FramesWaitingForTheNetworkPassInRealTime) {
+  engine::HttpCall call = engine::HttpClient::Current().Send(Get(server.base() + "/slow"));
+  const int64_t firstFrame = engine.time().frameCount;
+  RunUntilDone(engine, call);
+  const int64_t frames = engine.time().frameCount - firstFrame;
+  EXPECT_GE(frames, 30) << "each frame waits for the network at most one real frame";
+  EXPECT_LE(frames, 200) << "frames waiting for the network pass in real time";
+  EXPECT_EQ(call.response().text(), "late");
+}
+
+// A redirect is followed only by a request that carries nothing but its
+// address, and never from HTTPS to HTTP: headers (the API token) and bodies
+// are not re-sent to wherever a server points.
+TEST(HttpRedirects, FollowedOnlyWithoutHeadersOrBodyAndNeverToPlainHttp) {
+  TestCertificate certificate;
+  ASSERT_TRUE(certificate.ok);
+  LocalServer plain, secure(&certificate);
+  engine::Engine engine;
+  engine::HttpClient::Current().SetExtraCaFile(certificate.cert);
+  const std::string echo = plain.base() + "/echo";
+  engine::HttpRequest withToken = Get(plain.base() + "/redirect/307?to=" + echo);
+  withToken.headers = {{"Lumetta-Token", "secret"}};
+  engine::HttpRequest withBody = Get(plain.base() + "/redirect/307?to=" + echo);
+  withBody.method = "POST";
+  withBody.body = {'{', '}'};
+  const struct {
+    const char* name;
+    engine::HttpRequest request;
+    bool followed;
+  } cases[] = {
+      {"plain GET", Get(plain.base() + "/redirect/302?to=" + echo), true},
+      {"with a header", withToken, false},
+      {"with a body", withBody, false},
+      {"https to http", Get(secure.base() + "/redirect/302?to=" + echo), false},
+      {"https to https", Get(secure.base() + "/redirect/302?to=" + secure.base() + "/echo"), true},
+  };
+  for (const auto& c : cases) {
+    engine::HttpCall call = engine::HttpClient::Current().Send(c.request);
+    RunUntilDone(engine, call);
+    const engine::HttpResponse& r = call.response();
+    EXPECT_EQ(r.status, c.followed ? 200 : std::stol(c.request.url.substr(c.request.url.find("/redirect/") + 10, 3)))
+        << c.name << ": " << r.error;
+    EXPECT_EQ(r.text().rfind("GET\n", 0) == 0, c.followed) << c.name << ": " << r.text();
+  }
+}
+
 TEST_F(HttpClientTest, OnlyHttpSchemesAreSpoken) {
   const engine::HttpResponse r = Exchange(Get("file:///etc/hostname"));
   EXPECT_TRUE(r.IsTransportError());

@@ -63,8 +63,40 @@ TEST_F(PreferenceStoreTest, OverwriteChangesKindAndDeleteRemoves) {
   EXPECT_FALSE(store.HasKey("other"));
 }
 
-TEST_F(PreferenceStoreTest, DamagedFileIsReportedAndTheRunGoesOnInMemory) {
-  std::ofstream(File()) << "this is not a database, just some text long enough to have a header";
+// A damaged file is moved aside (kept, named with the time) and a new store
+// starts in its place, reported once: the next start finds what this run
+// wrote instead of starting over again (new device id, lost settings).
+TEST_F(PreferenceStoreTest, DamagedFileIsMovedAsideAndAFreshStoreLasts) {
+  const std::string damaged = "this is not a database, just some text long enough to have a header";
+  std::ofstream(File()) << damaged;
+  std::ofstream(File().string() + "-journal") << "a journal of the damaged file";
+  std::vector<std::string> errors;
+  engine::SetLogSink([&](engine::LogLevel level, const std::string& m) {
+    if (level == engine::LogLevel::Error) errors.push_back(m);
+  });
+  {
+    PreferenceStore store(File());
+    EXPECT_EQ(store.file(), File());
+    store.SetInt("k", 5);
+  }
+  PreferenceStore reopened(File());
+  engine::SetLogSink({});
+  EXPECT_EQ(reopened.GetInt("k", 0), 5);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("damaged; kept as"), std::string::npos) << errors[0];
+  std::vector<std::filesystem::path> aside;
+  for (const auto& entry : std::filesystem::directory_iterator(File().parent_path()))
+    if (entry.path().filename().string().starts_with("preferences.db.damaged-")) aside.push_back(entry.path());
+  ASSERT_EQ(aside.size(), 1u);
+  std::ifstream kept(aside[0]);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damaged);
+  EXPECT_FALSE(std::filesystem::exists(File().string() + "-journal"));
+}
+
+// A file that cannot be opened for another reason is left alone and the run
+// goes on in memory.
+TEST_F(PreferenceStoreTest, UnopenableFileIsReportedAndTheRunGoesOnInMemory) {
+  std::filesystem::create_directory(File());
   std::vector<std::string> errors;
   engine::SetLogSink([&](engine::LogLevel level, const std::string& m) {
     if (level == engine::LogLevel::Error) errors.push_back(m);
@@ -74,6 +106,7 @@ TEST_F(PreferenceStoreTest, DamagedFileIsReportedAndTheRunGoesOnInMemory) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find(File().string()), std::string::npos);
   EXPECT_TRUE(store.file().empty());
+  EXPECT_TRUE(std::filesystem::is_directory(File()));
   store.SetInt("k", 5);
   EXPECT_EQ(store.GetInt("k", 0), 5);
 }

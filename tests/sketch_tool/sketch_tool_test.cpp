@@ -2,6 +2,7 @@
 // drawings read from stdin through the game's canvas and classifier.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -59,6 +60,38 @@ TEST(SketchTool, ClassifiesEachLineAndReportsBadOnes) {
 TEST(SketchTool, RefusesAModelFileItCannotRun) {
     const std::string out = Output(SKETCH + " info --model " DG_SOURCE_DIR "/tests/nn/fixtures/fuzz/oom-pool-window-1 2>&1");
     EXPECT_NE(out.find("exceeds the input"), std::string::npos) << out;
+}
+
+// A circle of `points` points, as a JSON drawing line.
+std::string CircleLine(int points) {
+    std::string line = R"({"strokes": [[)";
+    for (int i = 0; i <= points; ++i) {
+        const double a = 6.283185307179586 * i / points;
+        line += (i ? "," : "") + std::string("[") + std::to_string(50 * std::cos(a)) + "," + std::to_string(50 * std::sin(a)) + "]";
+    }
+    return line + "]]}";
+}
+
+// Coordinates no float holds are refused, not turned into a crash; a drawing
+// of very many points is resampled to what the canvas can show, so it is
+// classified as the same drawing with few points.
+TEST(SketchTool, RefusesHugeCoordinatesAndResamplesLongDrawings) {
+    const std::string input = DG_BINARY_DIR "/sketch_tool_hostile.jsonl";
+    {
+        std::ofstream f(input);
+        f << R"({"strokes": [[[0, 0], [1e39, 1]]]})" << "\n";
+        f << R"({"strokes": [[[0, 0], [1e308, 1e308]]]})" << "\n";
+        f << R"({"strokes": [[[-1e31, 0], [0, 1]]]})" << "\n";
+        f << CircleLine(64) << "\n";
+        f << CircleLine(100000) << "\n";
+        f << R"({"strokes": [[[3, 3], [3, 3], [3, 3], [3, 3]]]})" << "\n";
+    }
+    const auto lines = Lines(Output(SKETCH + " classify < " + input + " 2>/dev/null"));
+    ASSERT_EQ(lines.size(), 6u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(lines[i], "error") << i;
+    const std::string fewPoints = lines[3].substr(0, lines[3].find('\t'));
+    EXPECT_EQ(lines[4].substr(0, lines[4].find('\t')), fewPoints) << lines[4];
+    EXPECT_NE(lines[5], "error") << "a single repeated point is a dot";
 }
 
 }  // namespace

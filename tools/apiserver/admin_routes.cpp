@@ -11,6 +11,7 @@
 //   POST /admin/reset                      empties the database, removes faults, default settings
 
 #include "json_answer.h"
+#include "request_limits.h"
 #include "server_context.h"
 
 namespace apiserver {
@@ -21,9 +22,11 @@ using nlohmann::json;
 
 // Runs `apply` on a JSON body; its "" means done (200 {"message":"ok"}), else 400 with it.
 template <typename Apply>
-httplib::Server::Handler WithBody(Apply apply) {
-    return [apply](const httplib::Request& request, httplib::Response& response) {
-        auto body = ParseBody(request, response);
+httplib::Server::HandlerWithContentReader WithBody(Apply apply) {
+    return [apply](const httplib::Request&, httplib::Response& response, const httplib::ContentReader& reader) {
+        auto text = ReadBody(reader, response);
+        if (!text) return;
+        auto body = ParseBody(*text, response);
         if (!body) return;
         std::string problem = apply(*body);
         AnswerMessage(response, problem.empty() ? 200 : 400, problem.empty() ? "ok" : problem);

@@ -1,7 +1,9 @@
 #include "api_server.h"
 
 #include "connection_drop.h"
+#include "request_limits.h"
 #include "server_context.h"
+#include "engine/serial/json_limits.h"
 
 #include <httplib.h>
 
@@ -18,7 +20,12 @@ namespace apiserver {
 
 namespace {
 
-std::unique_ptr<httplib::Server> MakeServer(const ServerSettings& settings) {
+// The library listens with a backlog of 5, so a burst of clients has its connections
+// dropped and retried seconds later; the listening socket (kept in `listenSocket` when
+// it is made) gets a real backlog once bound.
+constexpr int kListenBacklog = 1024;
+
+std::unique_ptr<httplib::Server> MakeServer(const ServerSettings& settings, int* listenSocket) {
     if (settings.certFile.empty() != settings.keyFile.empty())
         throw std::runtime_error("HTTPS needs both a certificate and a key");
     std::unique_ptr<httplib::Server> server;
@@ -31,10 +38,12 @@ std::unique_ptr<httplib::Server> MakeServer(const ServerSettings& settings) {
     }
     // The library's default also sets SO_REUSEPORT, which lets a second server bind a port
     // in use and silently share its requests; address reuse alone keeps restarts quick.
-    server->set_socket_options([](socket_t sock) {
+    server->set_socket_options([listenSocket](socket_t sock) {
+        *listenSocket = sock;
         int on = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
+    ApplyRequestLimits(*server);
     return server;
 }
 
@@ -57,10 +66,11 @@ void InstallConfigFile(ServerContext& context) {
     std::stringstream text;
     text << in.rdbuf();
     if (!in) throw std::runtime_error("cannot read configuration " + file.string());
-    nlohmann::json config = nlohmann::json::parse(text.str(), nullptr, false);
-    if (config.is_discarded()) throw std::runtime_error("configuration " + file.string() + " is not valid JSON");
+    std::string error;
+    std::optional<nlohmann::json> config = engine::TryParseJson(text.str(), error);
+    if (!config) throw std::runtime_error("configuration " + file.string() + " is not valid JSON: " + error);
     std::string name = file.filename().string();
-    if (std::string problem = context.data.WriteConfigFile(name, config); !problem.empty())
+    if (std::string problem = context.data.WriteConfigFile(name, *config); !problem.empty())
         throw std::runtime_error(problem);
     context.answers.SetConfigFile(name);
 }
@@ -69,8 +79,9 @@ void InstallConfigFile(ServerContext& context) {
 
 struct ApiServer::Impl {
     explicit Impl(const ServerSettings& settings)
-        : server(MakeServer(settings)), context(settings, !settings.certFile.empty()) {}
+        : server(MakeServer(settings, &listenSocket)), context(settings, !settings.certFile.empty()) {}
 
+    int listenSocket = -1;
     std::unique_ptr<httplib::Server> server;
     ServerContext context;
     std::thread thread;
@@ -101,6 +112,8 @@ int ApiServer::Start() {
     else if (!server.bind_to_port(host, requested)) port = -1;
     if (port <= 0) throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(requested));
     impl_->port = port;
+    listen(impl_->listenSocket, kListenBacklog);
+    impl_->context.slowClients.Start(port, impl_->context.https);
     // stop() only reaches a server whose accept loop runs, so Start returns once it does;
     // a Stop right after Start would otherwise leave the loop waiting forever.
     std::atomic<bool>& ended = impl_->listenEnded;
@@ -114,6 +127,7 @@ int ApiServer::Start() {
 
 void ApiServer::Stop() {
     if (!impl_->thread.joinable()) return;
+    impl_->context.slowClients.Stop();
     impl_->server->stop();
     DropConnectionsOnPort(impl_->port);
     impl_->thread.join();

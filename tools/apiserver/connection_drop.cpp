@@ -57,7 +57,8 @@ std::optional<Connection> ConnectionOf(int fd) {
     return Connection{*local, *peer};
 }
 
-// Shuts down every connected socket of this process that `matches`; returns how many.
+// Shuts down every connected socket of this process that `matches(fd, connection)`;
+// returns how many.
 // cpp-httplib gives handlers no access to their socket, so sockets are found among the
 // process's open descriptors by their endpoints, which are unique while a connection is
 // open. After the shutdown the library's own reads and writes fail and it closes the
@@ -72,7 +73,7 @@ int ShutdownConnections(Match matches) {
         auto [end, parseError] = std::from_chars(name.data(), name.data() + name.size(), fd);
         if (parseError != std::errc()) continue;
         auto connection = ConnectionOf(fd);
-        if (connection && matches(*connection) && shutdown(fd, SHUT_RDWR) == 0) ++count;
+        if (connection && matches(fd, *connection) && shutdown(fd, SHUT_RDWR) == 0) ++count;
     }
     return count;
 }
@@ -80,14 +81,20 @@ int ShutdownConnections(Match matches) {
 }  // namespace
 
 bool DropConnection(const httplib::Request& request) {
-    return ShutdownConnections([&request](const Connection& connection) {
+    return ShutdownConnections([&request](int, const Connection& connection) {
                return connection.local.port == request.local_port && connection.peer.port == request.remote_port &&
                       connection.peer.address == request.remote_addr;
            }) > 0;
 }
 
 void DropConnectionsOnPort(int port) {
-    ShutdownConnections([port](const Connection& connection) { return connection.local.port == port; });
+    ShutdownConnections([port](int, const Connection& connection) { return connection.local.port == port; });
+}
+
+int DropConnectionsOnPortIf(int port, const std::function<bool(int socket, const std::string& address, int port)>& drop) {
+    return ShutdownConnections([&](int fd, const Connection& connection) {
+        return connection.local.port == port && drop(fd, connection.peer.address, connection.peer.port);
+    });
 }
 
 }  // namespace apiserver

@@ -1,5 +1,7 @@
 #include "data_folder.h"
 
+#include "engine/serial/json_limits.h"
+
 #include "demo_content.h"
 #include "record_shapes.h"
 
@@ -95,7 +97,8 @@ std::vector<nlohmann::json> DataFolder::Campaigns() const {
         if (log_) log_(file.string() + ": cannot read the campaign list; answering no campaigns");
         return {};
     }
-    nlohmann::json list = nlohmann::json::parse(*text, nullptr, false);
+    std::string error;
+    const nlohmann::json list = engine::TryParseJson(*text, error).value_or(nlohmann::json());
     if (!list.is_array()) {
         if (log_) log_(file.string() + ": expected a JSON array of campaigns; answering no campaigns");
         return {};

@@ -3,6 +3,7 @@
 #include "api_paths.h"
 #include "json_answer.h"
 #include "record_shapes.h"
+#include "request_limits.h"
 #include "server_context.h"
 #include "tables.h"
 
@@ -27,12 +28,18 @@ bool SameSecret(std::string_view given, std::string_view expected) {
 }
 
 // An API request: POST, the right "Lumetta-Token", a JSON body of `shape`; then `handle`.
+// The token is checked before a byte of the body is read.
 void AddApiRoute(httplib::Server& server, ServerContext& context, std::string_view path,
                  const RecordShape& shape, BodyHandler handle) {
-    server.Post(Route(path), [&context, &shape, handle](const httplib::Request& request, httplib::Response& response) {
-        if (!SameSecret(request.get_header_value("Lumetta-Token"), context.settings.token))
+    server.Post(Route(path), [&context, &shape, handle](const httplib::Request& request, httplib::Response& response,
+                                                         const httplib::ContentReader& reader) {
+        if (!SameSecret(request.get_header_value("Lumetta-Token"), context.settings.token)) {
+            CloseAfterAnswer(response);
             return AnswerMessage(response, 401, "missing or wrong Lumetta-Token");
-        auto body = ParseBody(request, response);
+        }
+        auto text = ReadBody(reader, response);
+        if (!text) return;
+        auto body = ParseBody(*text, response);
         if (!body) return;
         if (std::string problem = CheckRecord(*body, shape); !problem.empty())
             return AnswerMessage(response, 400, problem);

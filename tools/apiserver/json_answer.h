@@ -16,7 +16,8 @@ void AnswerJson(httplib::Response& response, int status, const nlohmann::ordered
 // Answers `status` with {"message": text}.
 void AnswerMessage(httplib::Response& response, int status, std::string_view text);
 
-// The request body as JSON, or nullopt after answering 400 with the parse error.
-std::optional<nlohmann::json> ParseBody(const httplib::Request& request, httplib::Response& response);
+// A request body as JSON, or nullopt after answering 400 with the parse error (text
+// that is not JSON, invalid UTF-8, numbers out of range, nesting or size over the limits).
+std::optional<nlohmann::json> ParseBody(std::string_view body, httplib::Response& response);
 
 }  // namespace apiserver

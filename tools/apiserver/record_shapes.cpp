@@ -1,5 +1,8 @@
 #include "record_shapes.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace apiserver {
 
 using enum FieldType;
@@ -44,7 +47,12 @@ bool HasType(const nlohmann::json& value, FieldType type) {
     switch (type) {
         case Text: return value.is_string();
         case OptionalText: return value.is_string() || value.is_null();
-        case Integer: return value.is_number_integer();
+        // SQLite stores 64-bit signed integers: a larger unsigned value
+        // would come back negative.
+        case Integer:
+            return value.is_number_integer() &&
+                   (!value.is_number_unsigned() ||
+                    value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()));
         case Real: return value.is_number();
     }
     return false;
@@ -54,7 +62,7 @@ const char* TypeName(FieldType type) {
     switch (type) {
         case Text: return "a string";
         case OptionalText: return "a string or null";
-        case Integer: return "an integer";
+        case Integer: return "an integer from -2^63 to 2^63-1";
         case Real: return "a number";
     }
     return "?";

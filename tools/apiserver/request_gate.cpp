@@ -1,9 +1,10 @@
-// What runs around every request: admin requests only from loopback, injected faults,
-// and the request log.
+// What runs around every request: the watch on slow clients and the header limits,
+// admin requests only from loopback, injected faults, and the request log.
 
 #include "api_paths.h"
 #include "connection_drop.h"
 #include "json_answer.h"
+#include "request_limits.h"
 #include "server_context.h"
 #include "tables.h"
 
@@ -76,6 +77,8 @@ void RecordRequest(ServerContext& context, const httplib::Request& request, cons
 
 void InstallRequestGate(httplib::Server& server, ServerContext& context) {
     server.set_pre_routing_handler([&context](const httplib::Request& request, httplib::Response& response) {
+        context.slowClients.RequestBegan(request);
+        if (AnswerOversizedHeaders(request, response)) return HandlerResponse::Handled;
         if (IsAdmin(request)) {
             if (IsLoopback(request.remote_addr)) return HandlerResponse::Unhandled;
             AnswerMessage(response, 403, "admin requests are answered on loopback only");
@@ -88,6 +91,10 @@ void InstallRequestGate(httplib::Server& server, ServerContext& context) {
     // so a client that got its answer finds the request in the log.
     server.set_post_routing_handler([&context](const httplib::Request& request, httplib::Response& response) {
         if (!IsAdmin(request)) RecordRequest(context, request, response);
+    });
+    // The logger runs once the answer is written.
+    server.set_logger([&context](const httplib::Request& request, const httplib::Response&) {
+        context.slowClients.RequestEnded(request);
     });
     server.set_exception_handler(
         [&context](const httplib::Request& request, httplib::Response& response, std::exception_ptr thrown) {

@@ -4,7 +4,9 @@
 #include "answer_settings.h"
 #include "data_folder.h"
 #include "fault_table.h"
+#include "request_limits.h"
 #include "server_settings.h"
+#include "slow_clients.h"
 #include "store.h"
 
 #include <httplib.h>
@@ -30,6 +32,7 @@ struct ServerContext {
     Store store;
     FaultTable faults;
     AnswerSettings answers;
+    SlowClientGuard slowClients{kHeaderTimeout};
 };
 
 // Registers the routes the game uses (api_paths.h).

@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/serial/json_limits.h"
 #include "recognition/gesture/DollarRecognizer.h"
 #include "recognition/gesture/FloatText.h"
 #include "recognition/gesture/RecognizerData.h"
@@ -28,14 +29,14 @@ using Lumetta::RecognizerData;
 
 // The points of one {"points": [[x, y], ...]} line, or nothing with `error` set.
 std::optional<std::vector<glm::vec2>> ParseStrokeLine(const std::string& line, std::string& error) {
-  const nlohmann::json stroke = nlohmann::json::parse(line, nullptr, false);
-  if (stroke.is_discarded()) {
-    error = "not JSON";
-  } else if (!stroke.is_object() || !stroke.contains("points")) {
+  const std::optional<nlohmann::json> stroke = engine::TryParseJson(line, error);
+  if (!stroke) {
+    error = "not JSON (" + error + ")";
+  } else if (!stroke->is_object() || !stroke->contains("points")) {
     error = "no \"points\" member";
   } else {
     try {
-      return Lumetta::PointsFromJson(stroke["points"]);
+      return Lumetta::PointsFromJson((*stroke)["points"]);
     } catch (const std::invalid_argument& e) {
       error = std::string("\"points\": ") + e.what();
     }

@@ -1,8 +1,11 @@
 #include "drawing_json.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+
+#include "engine/serial/json_limits.h"
 
 namespace {
 
@@ -10,6 +13,50 @@ namespace {
 // never wider than the 13.5-unit-wide portrait screen allows with a margin.
 constexpr float DRAWING_SIZE = 10.0f;
 constexpr float MAX_WIDTH = 12.0f;
+// Coordinates beyond this are refused: the drawing's extent must stay a
+// finite float after subtraction, whatever the units.
+constexpr double MAX_COORDINATE = 1e30;
+// The canvas is 64 pixels across: more points than this add nothing to the
+// picture, only time, so longer drawings are resampled along their length.
+constexpr size_t MAX_POINTS = 4096;
+// A line of a million points with full precision is about 40 MB.
+constexpr engine::JsonLimits LINE_LIMITS{.maxBytes = 64u << 20};
+
+float Length(const std::vector<engine::Vec2>& stroke) {
+    float length = 0;
+    for (size_t i = 1; i < stroke.size(); ++i) length += glm::distance(stroke[i - 1], stroke[i]);
+    return length;
+}
+
+// `stroke` as `count` (at least 2) points evenly spaced along its length.
+std::vector<engine::Vec2> Resample(const std::vector<engine::Vec2>& stroke, size_t count) {
+    const float step = Length(stroke) / static_cast<float>(count - 1);
+    std::vector<engine::Vec2> out{stroke.front()};
+    if (!(step > 0)) return {stroke.front(), stroke.back()};
+    float carried = 0;  // length walked since the last emitted point
+    for (size_t i = 1; i < stroke.size() && out.size() + 1 < count; ++i) {
+        const engine::Vec2 a = stroke[i - 1], b = stroke[i];
+        const float segment = glm::distance(a, b);
+        float at = step - carried;
+        for (; at <= segment && out.size() + 1 < count; at += step) out.push_back(a + (b - a) * (at / segment));
+        carried = segment - (at - step);
+    }
+    out.push_back(stroke.back());
+    return out;
+}
+
+// Keeps the total number of points under MAX_POINTS, each stroke getting a
+// share by its length; drawings under the limit are left as they are.
+void LimitPoints(std::vector<std::vector<engine::Vec2>>& strokes, size_t points) {
+    if (points <= MAX_POINTS) return;
+    float total = 0;
+    for (const auto& s : strokes) total += Length(s);
+    for (auto& s : strokes) {
+        const float share = total > 0 ? Length(s) / total : 0.0f;
+        const size_t count = std::max<size_t>(2, static_cast<size_t>(share * static_cast<float>(MAX_POINTS)));
+        if (s.size() > count) s = Resample(s, count);
+    }
+}
 
 void Place(std::vector<std::vector<engine::Vec2>>& strokes) {
     engine::Vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
@@ -31,11 +78,13 @@ void Place(std::vector<std::vector<engine::Vec2>>& strokes) {
 }  // namespace
 
 std::optional<Drawing> ParseDrawing(const std::string& line, std::string& error) {
-    const nlohmann::json json = nlohmann::json::parse(line, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        error = "not a JSON object";
+    std::string parseError;
+    const std::optional<nlohmann::json> parsed = engine::TryParseJson(line, parseError, LINE_LIMITS);
+    if (!parsed || !parsed->is_object()) {
+        error = parsed ? "not a JSON object" : parseError;
         return std::nullopt;
     }
+    const nlohmann::json& json = *parsed;
     if (!json.contains("strokes") || !json["strokes"].is_array()) {
         error = "\"strokes\" is missing or not a list";
         return std::nullopt;
@@ -53,7 +102,12 @@ std::optional<Drawing> ParseDrawing(const std::string& line, std::string& error)
                 error = "\"strokes\": a point is not [x, y]";
                 return std::nullopt;
             }
-            out.emplace_back(p[0].get<float>(), p[1].get<float>());
+            const double x = p[0].get<double>(), y = p[1].get<double>();
+            if (!(std::abs(x) <= MAX_COORDINATE && std::abs(y) <= MAX_COORDINATE)) {
+                error = "\"strokes\": a coordinate is beyond 1e30";
+                return std::nullopt;
+            }
+            out.emplace_back(static_cast<float>(x), static_cast<float>(y));
             ++points;
         }
     }
@@ -62,6 +116,8 @@ std::optional<Drawing> ParseDrawing(const std::string& line, std::string& error)
         return std::nullopt;
     }
     if (json.contains("target") && json["target"].is_string()) drawing.target = json["target"].get<std::string>();
+    std::erase_if(drawing.strokes, [](const auto& stroke) { return stroke.empty(); });
+    LimitPoints(drawing.strokes, points);
     Place(drawing.strokes);
     return drawing;
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/serial/json_limits.h"
 #include "engine/serial/json_mapping.h"
 
 namespace Lumetta::SDK {
@@ -54,7 +55,7 @@ struct KnownMembers<T> {
 }  // namespace
 
 GameConfig ParseGameConfigJson(const std::string& json) {
-  nlohmann::json parsed = nlohmann::json::parse(json);
+  nlohmann::json parsed = engine::ParseJson(json);
   KnownMembers<GameConfig>::Keep(parsed);
   return engine::nrbf::FromJson<GameConfig>(parsed);
 }

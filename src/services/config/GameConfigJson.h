@@ -10,7 +10,7 @@ namespace Lumetta::SDK {
 // the record's defaults; members the record does not know are ignored, so a
 // server may add members without breaking older builds. Throws
 // engine::nrbf::Error naming the member for a value of the wrong type, and
-// nlohmann::json::exception for text that is not JSON.
+// engine::JsonInputError for text that is not JSON or over the JSON limits.
 GameConfig ParseGameConfigJson(const std::string& json);
 
 }  // namespace Lumetta::SDK

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <optional>
+#include <stdexcept>
 
 #include "app/OfflineData.h"
 #include "engine/platform/device.h"
@@ -100,6 +101,12 @@ engine::Task RemoteConfig::LoadOnlineConfig(std::string url, ConfigCallback call
   } catch (const std::exception& e) {
     Logger::Error(url + ": " + e.what(), TAG);
   }
+  if (config && config->levelsData.empty()) {
+    // An empty answer or an error body maps to a record without levels; it
+    // must neither replace a playable configuration nor be cached as one.
+    Logger::Error(url + ": the configuration has no levelsData; keeping the previous one", TAG);
+    config.reset();
+  }
   if (!config) {
     co_await LoadOfflineConfig(callbackRes, forceLoadDefault);
     co_return;
@@ -129,6 +136,7 @@ engine::Task RemoteConfig::LoadOfflineConfig(ConfigCallback callbackRes, bool fo
   if (!loadDefault) {
     try {
       const GameConfig config = Utils::LoadFile<GameConfig>(CONFIG_FILE);
+      if (config.levelsData.empty()) throw std::runtime_error(std::string(CONFIG_FILE) + ": holds no levelsData");
       if (callbackRes) callbackRes(config);
     } catch (const std::exception& e) {
       Logger::Error(e.what());

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/serial/json_limits.h"
+
 #define LUMETTA_JSON_RECORD(Type, ...)                                                            \
   inline void to_json(nlohmann::ordered_json& nlohmann_json_j, const Type& nlohmann_json_t) {      \
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                       \
@@ -30,11 +32,12 @@ std::string ToJson(const T& record) {
   return nlohmann::ordered_json(record).dump();
 }
 
-// A record read from JSON text; throws nlohmann::json::exception on text
-// that is not JSON or holds a member of the wrong kind.
+// A record read from JSON text; throws engine::JsonInputError on text that
+// is not JSON or over the size and nesting limits, and
+// nlohmann::json::exception on a member of the wrong kind.
 template <class T>
 T FromJson(const std::string& json) {
-  return nlohmann::ordered_json::parse(json).get<T>();
+  return engine::ParseJson<nlohmann::ordered_json>(json).get<T>();
 }
 
 // The JSON text of a record as UTF-8 bytes (a request body).
@@ -52,10 +55,10 @@ class JsonHelper {
  public:
   // The records of a bare JSON array text ("[{...}, {...}]"): the text is
   // read as {"array": json}; a null array gives no records. Throws
-  // nlohmann::json::exception on bad text.
+  // engine::JsonInputError or nlohmann::json::exception on bad text.
   template <class T>
   static std::vector<T> getJsonArray(const std::string& json) {
-    const auto wrapped = nlohmann::ordered_json::parse("{ \"array\": " + json + "}");
+    const auto wrapped = engine::ParseJson<nlohmann::ordered_json>("{ \"array\": " + json + "}");
     const auto& array = wrapped.at("array");
     if (array.is_null()) return {};
     return array.get<std::vector<T>>();

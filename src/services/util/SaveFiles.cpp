@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <stdexcept>
 
+#include "engine/platform/bounded_file.h"
 #include "engine/platform/data_paths.h"
 #include "engine/platform/disk_writer.h"
 #include "services/util/Logger.h"
@@ -22,14 +22,13 @@ bool WriteSaveBytes(std::span<const uint8_t> bytes, const std::string& fileName,
   return false;
 }
 
-std::vector<uint8_t> ReadSaveBytes(const std::string& fileName) {
+std::vector<uint8_t> ReadSaveBytes(const std::string& fileName, size_t maxBytes) {
   engine::DiskWriter::Shared().WaitUntilIdle();  // a queued replacement lands first
-  const std::filesystem::path path = engine::PersistentDataPath() / fileName;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(path.string() + ": cannot be opened");
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw std::runtime_error(path.string() + ": cannot be read");
-  return bytes;
+  std::string error;
+  std::optional<std::vector<uint8_t>> bytes =
+      engine::ReadRegularFile(engine::PersistentDataPath() / fileName, maxBytes, error);
+  if (!bytes) throw std::runtime_error(error);
+  return std::move(*bytes);
 }
 
 bool IsSaveFileExist(const std::string& fileName) {

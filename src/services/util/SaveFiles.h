@@ -18,9 +18,14 @@ namespace Lumetta::Utils {
 // ("[Exception Catched]"), when the bytes cannot be written. The readers
 // below wait for queued replacements first.
 bool WriteSaveBytes(std::span<const uint8_t> bytes, const std::string& fileName, const std::string& directoryPath);
+// The largest saved record file read back (a configuration of thousands of
+// levels, or a full tracking queue, is a few hundred kilobytes).
+constexpr size_t MAX_SAVE_FILE_BYTES = 4u << 20;
+
 // The bytes of `fileName` in the persistent data folder; throws
-// std::runtime_error naming the file when it is missing or unreadable.
-std::vector<uint8_t> ReadSaveBytes(const std::string& fileName);
+// std::runtime_error naming the file when it is missing, not a regular
+// file, unreadable or larger than `maxBytes`.
+std::vector<uint8_t> ReadSaveBytes(const std::string& fileName, size_t maxBytes = MAX_SAVE_FILE_BYTES);
 
 // Writes a record; true on success (any failure is logged, see above).
 template <engine::nrbf::Mapped T>
@@ -43,11 +48,16 @@ T ConvertByteArrayToSerializeObject(std::span<const uint8_t> data) {
 }
 
 // Reads one record of type T from `fileName` in the persistent data folder.
-// A missing file, a damaged stream or a record of another class throws;
-// the caller handles it.
+// A missing, unreadable or oversized file, a damaged stream or a record of
+// another class throws an error naming the file; the caller handles it.
 template <engine::nrbf::Mapped T>
 T LoadFile(const std::string& fileName) {
-  return ConvertByteArrayToSerializeObject<T>(ReadSaveBytes(fileName));
+  const std::vector<uint8_t> bytes = ReadSaveBytes(fileName);
+  try {
+    return ConvertByteArrayToSerializeObject<T>(bytes);
+  } catch (const engine::nrbf::Error& e) {
+    throw engine::nrbf::Error(fileName + ": " + e.what(), e.offset());
+  }
 }
 
 // Whether `fileName` exists in the persistent data folder.
