@@ -5,6 +5,7 @@
 #include "app/boot/Boot.h"
 #include "app/boot/BootExt.h"
 #include "crosspromo/CrossPromoTypes.h"
+#include "games/basketdraw/RegisterBasketDrawTypes.h"
 #include "games/drawai/RegisterDrawAITypes.h"
 #include "games/drawescape/RegisterDrawEscapeTypes.h"
 #include "games/gesturedance/RegisterGestureDanceTypes.h"
@@ -42,6 +43,7 @@ void RegisterGameTypes() {
   RegisterGestureDanceTypes();
   RegisterDrawAITypes();
   RegisterDrawEscapeTypes();
+  RegisterBasketDrawTypes();
   Lumetta::RegisterAuthoringTypes();
   Lumetta::RegisterBootTypes();
 }

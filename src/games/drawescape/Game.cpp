@@ -3,21 +3,12 @@
 #include "engine/core/game_object.h"
 #include "games/drawescape/Character.h"
 #include "games/props/DrawnLine.h"
+#include "input/PrimaryPointer.h"
 #include "sound/HapticFeedback.h"
 #include "sound/SoundSystem.h"
 #include "ui/UIManager.h"
 
 namespace DrawEscapseGame {
-
-namespace {
-
-// The pointer record of the first finger or the mouse; nullptr for anything else.
-engine::PointerEventData* PrimaryPointer(engine::BaseEventData* data) {
-  auto* pointer = dynamic_cast<engine::PointerEventData*>(data);
-  return pointer && pointer->pointerId <= 0 ? pointer : nullptr;
-}
-
-}  // namespace
 
 void Game::BeginGame(bool isRefresh) {
   Base::BeginGame(isRefresh);
@@ -28,6 +19,7 @@ void Game::BeginGame(bool isRefresh) {
     for (Character* c : found) characters.emplace_back(c);
   }
   stroke.lineRenderer = lineRenderer;
+  stroke.pen = pointerObj;
   stroke.SetColor(brushColor);
   hud.Reset();
   if (UIManager* views = UIManager::Instance()) {
@@ -83,9 +75,7 @@ void Game::ReleaseWalkers(float dt) {
 
 void Game::OnPointerDown(engine::BaseEventData* data) {
   engine::PointerEventData* pointer = PrimaryPointer(data);
-  if (!pointer || state != STATE::PLAYING) return;
-  stroke.Start();
-  MovePen(pointer->pointerPressRaycast.worldPosition);
+  if (pointer && state == STATE::PLAYING) stroke.Press(pointer->pointerPressRaycast.worldPosition);
 }
 
 void Game::OnPointerEnter(engine::BaseEventData* data) {
@@ -97,10 +87,7 @@ void Game::OnPointerExit(engine::BaseEventData* data) {
 }
 
 void Game::OnPointerDrag(engine::BaseEventData* data) {
-  engine::PointerEventData* pointer = PrimaryPointer(data);
-  if (!pointer || !stroke.canDraw) return;
-  MovePen(pointer->pointerCurrentRaycast.worldPosition);
-  stroke.Add(pointer->pointerCurrentRaycast.worldPosition);
+  if (engine::PointerEventData* pointer = PrimaryPointer(data)) stroke.Add(pointer->pointerCurrentRaycast.worldPosition);
 }
 
 void Game::OnPointerUp(engine::BaseEventData* data) {
@@ -108,10 +95,6 @@ void Game::OnPointerUp(engine::BaseEventData* data) {
 }
 
 void Game::OnBrushHitColliderObject() { EndLine(); }
-
-void Game::MovePen(const engine::Vec3& position) {
-  if (pointerObj) pointerObj->SetPosition({position.x, position.y, pointerObj->position().z});
-}
 
 void Game::EndLine() {
   stroke.End([this](const std::vector<engine::Vec3>& points) { GenerateMeshObject(points); });

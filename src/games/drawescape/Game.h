@@ -72,7 +72,6 @@ class Game : public BaseGame::Game<Game, GameItem> {
  private:
   void OnHUDLoaded(UIView* view);
   void ReleaseWalkers(float dt);
-  void MovePen(const engine::Vec3& position);
   void EndLine();
   void GenerateMeshObject(const std::vector<engine::Vec3>& points);
 };

@@ -39,7 +39,7 @@ engine::GameObject* CreateGround(const engine::Template& lineTemplate, engine::T
   engine::GameObject* copy = BakedCopy(lineTemplate, parent, line);
   if (!copy) return nullptr;
   auto* edge = copy->AddComponent<engine::EdgeCollider2D>();
-  edge->points = ConvertToVector2Array(points);
+  edge->points = Lumetta::Utils::ConvertToVector2Array(points);
   edge->sharedMaterial = std::move(material);
   copy->SetActive(true);
   return copy;
@@ -51,7 +51,7 @@ engine::GameObject* CreateSolid(const engine::Template& lineTemplate, engine::Tr
   engine::GameObject* copy = BakedCopy(lineTemplate, parent, line);
   if (!copy) return nullptr;
   auto* shape = copy->AddComponent<engine::CapsuleChainCollider2D>();
-  shape->points = ConvertToVector2Array(points);
+  shape->points = Lumetta::Utils::ConvertToVector2Array(points);
   shape->radius = radius;
   Ensure<engine::Rigidbody2D>(*copy)->mass = mass;
   copy->SetActive(true);

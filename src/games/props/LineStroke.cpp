@@ -6,8 +6,14 @@ void LineStroke::SetColor(const engine::Color& color) {
   lineRenderer->endColor = color;
 }
 
+void LineStroke::Press(const engine::Vec3& at) {
+  canDraw = true;
+  MovePen(at);
+}
+
 bool LineStroke::Add(const engine::Vec3& point) {
   if (!canDraw) return false;
+  MovePen(point);
   positions.push_back({point.x, point.y, 0});
   Redraw();
   return true;
@@ -26,4 +32,8 @@ bool LineStroke::End(const Finished& finished) {
 void LineStroke::Redraw() {
   if (!lineRenderer) return;
   lineRenderer->SetPositions(positions);
+}
+
+void LineStroke::MovePen(const engine::Vec3& to) {
+  if (pen) pen->SetPosition({to.x, to.y, pen->position().z});
 }

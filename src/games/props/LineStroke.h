@@ -1,7 +1,7 @@
 #pragma once
 // The line being drawn in the drawn-line games: whether a stroke is under
-// way, its points (world space, on the plane z = 0) and the polyline that
-// shows them. The game decides when a stroke may start (its own state) and
+// way, its points (world space, on the plane z = 0), the polyline that
+// shows them and the pen marker that follows the finger. The game decides when a stroke may start (its own state) and
 // what a finished stroke becomes; this class keeps the rules they share:
 // points are added only while drawing, and ending a stroke hands its points
 // over once, clears them and empties the shown line.
@@ -10,6 +10,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/transform.h"
 #include "engine/render/line_renderer.h"
 
 class LineStroke {
@@ -17,6 +18,7 @@ class LineStroke {
   using Finished = std::function<void(const std::vector<engine::Vec3>& points)>;
 
   engine::Ref<engine::LineRenderer> lineRenderer;  // may be absent: nothing is shown
+  engine::Ref<engine::Transform> pen;              // may be absent; keeps its own z
   std::vector<engine::Vec3> positions;
   bool canDraw = false;
 
@@ -24,10 +26,12 @@ class LineStroke {
   void SetColor(const engine::Color& color);
   // Drawing on: the next points are recorded.
   void Start() { canDraw = true; }
+  // Drawing on from a press at `at`, where the pen goes; the press itself is not recorded.
+  void Press(const engine::Vec3& at);
   // Drawing off, keeping the points (the finger left the drawing area).
   void Pause() { canDraw = false; }
-  // Only while drawing: records `point` (its z dropped to the line plane)
-  // and redraws the line. Returns whether it was recorded.
+  // Only while drawing: moves the pen to `point`, records it (its z
+  // dropped to the line plane) and redraws the line. Returns whether it was recorded.
   bool Add(const engine::Vec3& point);
   // Only while drawing: drawing off; when points were recorded, `finished`
   // gets them while the line still shows them (to bake it); then the points
@@ -36,4 +40,5 @@ class LineStroke {
 
  private:
   void Redraw();
+  void MovePen(const engine::Vec3& to);
 };
