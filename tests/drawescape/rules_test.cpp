@@ -41,3 +41,55 @@ TEST(DrawEscapeRules, WalkersLeaveAfterOneSecondThenEveryHalfSecond) {
 
 }  // namespace
 }  // namespace drawescape_test
+
+namespace drawescape_test {
+namespace {
+
+// A drawn line as the game makes it, through `points` (the press itself is
+// not recorded, so the first point is dragged over once more).
+void DrawnLine(Level& level, std::vector<engine::Vec2> points) {
+  points.insert(points.begin(), points.front());
+  level.Stroke(points);
+  ASSERT_FALSE(level.Lines().empty()) << "the stroke became a line";
+}
+
+struct RampCase {
+  const char* name;
+  float degrees;
+};
+
+class WalkOnDrawnLine : public ::testing::TestWithParam<RampCase> {};
+
+// Walkers move by setting their position each frame on a dynamic body; on a
+// drawn line (flat, a ramp up to 20°, or down) that must keep a steady
+// contact: no falling state, no turning back, and progress at the walking
+// speed all along. (Steeper ramps push a walker back: it turns round.)
+TEST_P(WalkOnDrawnLine, ContactStaysSteadyAndTheWalkerKeepsGoing) {
+  Level level("DrawEscape_1");
+  level.Run(1.2);  // drawing needs the playing state
+  const float rise = std::tan(GetParam().degrees * 3.14159265f / 180);
+  const engine::Vec2 from(-3, 4), to(3, 4 + 6 * rise);
+  DrawnLine(level, {from, (from + to) * 0.5f, to});
+  Character& walker = level.Walker({from.x + 0.5f, from.y + 0.5f * rise + 0.3f});
+  std::vector<Character::STATE> states;
+  const float startX = walker.transform().position().x;
+  level.Run(0.4);  // settles on the line
+  const double start = level.now();
+  for (int frame = 0; frame < 150; ++frame) {
+    level.Frame();
+    states.push_back(walker.state);
+  }
+  for (size_t i = 0; i < states.size(); ++i)
+    ASSERT_NE(states[i], Character::STATE::FALL) << "frame " << i;
+  EXPECT_GT(walker.direction.x, 0) << "it never turned back";
+  const float walked = walker.transform().position().x - startX;
+  EXPECT_GT(walked, 0.8f * walker.speed * static_cast<float>(level.now() - start) * std::cos(GetParam().degrees * 3.14159265f / 180));
+}
+
+INSTANTIATE_TEST_SUITE_P(Slopes, WalkOnDrawnLine,
+                         ::testing::Values(RampCase{"Flat", 0}, RampCase{"Up10", 10}, RampCase{"Up20", 20},
+                                           RampCase{"Down25", -25}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace drawescape_test
