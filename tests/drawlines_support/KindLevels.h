@@ -1,0 +1,18 @@
+#pragma once
+// The bar every drawn-line level meets, checked by running the drawgame
+// program headless on a package whose level list holds that level alone,
+// from a fresh data folder.
+#include <string>
+
+namespace drawlines_test {
+
+// Levels `kind`_1 … `kind`_5 are each won by their bot input.
+void ExpectEachLevelWonByItsBot(const std::string& kind);
+// With an empty bot input each level ends lost within the bot's time limit
+// (a level that is won, or never ends, without input is a defect).
+void ExpectEachLevelLostWithoutInput(const std::string& kind);
+// Played with no input for `seconds`, `level` starts again after its loss
+// and no other level starts.
+void ExpectALossReloadsTheLevel(const std::string& level, double seconds);
+
+}  // namespace drawlines_test
