@@ -8,6 +8,7 @@
 #include <regex>
 #include <vector>
 
+#include "engine/render/texture_io.h"
 #include "tests/program_support/DrawgameRun.h"
 
 namespace fs = std::filesystem;
@@ -71,6 +72,29 @@ void ExpectALossReloadsTheLevel(const std::string& level, double seconds) {
   }
   EXPECT_GE(starts, 2) << "the lost level started again\n" << out;
   EXPECT_EQ(out.find("Completed Level"), std::string::npos) << "and was never won";
+}
+
+std::optional<engine::Texture> BotScreenshot(const std::string& level, int frames, const fs::path& keep) {
+  const fs::path dir = FreshTestFolder();
+  const fs::path shot = dir / "shot.png";
+  const std::string out = Run(dir, PackageOf(dir, level, false),
+                              "--bot 1 --render --frames " + std::to_string(frames) + " --screenshot " + shot.string());
+  EXPECT_TRUE(fs::exists(shot)) << out;
+  if (!keep.empty() && fs::exists(shot)) fs::copy_file(shot, keep, fs::copy_options::overwrite_existing);
+  return engine::LoadTexture(shot.string());
+}
+
+int PixelsNear(const engine::Texture& shot, const char* hexColor, int left, int bottom, int right, int top,
+               int tolerance) {
+  const unsigned rgb = std::stoul(std::string(hexColor).substr(1), nullptr, 16);
+  const int r = (rgb >> 16) & 255, g = (rgb >> 8) & 255, b = rgb & 255;
+  int count = 0;
+  for (int y = std::max(bottom, 0); y < std::min(top, shot.Height()); ++y)
+    for (int x = std::max(left, 0); x < std::min(right, shot.Width()); ++x) {
+      const engine::Color32 p = shot.GetPixel(x, y);
+      if (std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance) ++count;
+    }
+  return count;
 }
 
 }  // namespace drawlines_test

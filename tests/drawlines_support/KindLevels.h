@@ -16,3 +16,22 @@ void ExpectEachLevelLostWithoutInput(const std::string& kind);
 void ExpectALossReloadsTheLevel(const std::string& level, double seconds);
 
 }  // namespace drawlines_test
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/render/texture.h"
+
+namespace drawlines_test {
+
+// What the window shows after `level`, alone in the list, has been played
+// by its bot for `frames` frames (60 a second), rendered offscreen; the PNG
+// is also left at `keep` when given.
+std::optional<engine::Texture> BotScreenshot(const std::string& level, int frames, const std::filesystem::path& keep = {});
+
+// Pixels of the rectangle [left, right) × [bottom, top) (screen pixels,
+// origin bottom left) whose channels all lie within `tolerance` of `color`.
+int PixelsNear(const engine::Texture& shot, const char* hexColor, int left, int bottom, int right, int top,
+               int tolerance = 30);
+
+}  // namespace drawlines_test
