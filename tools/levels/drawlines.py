@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the drawn-line levels (DrawEscape) with their templates, materials
+"""Writes the drawn-line levels (DrawEscape, BasketDraw) with their templates, materials
 and bot input. Run from anywhere: tools/levels/drawlines.py
 The output is committed; edit this script, not the JSON it writes.
 
@@ -220,7 +220,93 @@ def escape_levels():
                  [(1.2, [(-2.5, 0.4), (-0.55, -0.45)]), (1.9, [(0.55, -0.7), (2.7, -0.1)])],
                  saws=[("Saw", (1.6, -4.6), 0.5, [(1.6, -2.3)], 0.35)], spawn=(-3.6, 1.3))
 
+
+# --- BasketDraw ---
+
+BALL_RADIUS = 0.3
+
+
+def side_walls():
+    """Screen-edge walls the ball bounces back from (the pen stops at them too)."""
+    return [block("LeftEdge", -4.9, -4.5, 9), block("RightEdge", 4.5, 4.9, 9)]
+
+
+def basket(center, moving_path=None, speed=0.3):
+    """A basket of width 1.4 whose rim is at center.y: two walls and a floor
+    on the "Collider" layer and the goal trigger on "EndPoint" inside."""
+    cx, cy = center
+    parts = lambda: [
+        {"name": "LeftWall", "layer": "Collider", "position": [-0.62, -0.45, 0],
+         "components": [{"type": "engine.BoxCollider2D", "size": [0.12, 0.9]}]},
+        {"name": "RightWall", "layer": "Collider", "position": [0.62, -0.45, 0],
+         "components": [{"type": "engine.BoxCollider2D", "size": [0.12, 0.9]}]},
+        {"name": "Floor", "layer": "Collider", "position": [0, -0.92, 0],
+         "components": [{"type": "engine.BoxCollider2D", "size": [1.1, 0.12]}]},
+        {"name": "Goal", "layer": "EndPoint", "position": [0, -0.5, 0],
+         "components": [{"type": "engine.BoxCollider2D", "isTrigger": True, "size": [0.9, 0.6]}]}]
+    obj = {"name": "Basket", "position": [cx, cy, -0.3],
+           "components": [{"type": "SpriteRenderer", "sprite": {"$asset": "Art/BasketDraw/basket.png"},
+                           "pixelsPerUnit": 128 / 1.4, "pivot": [0.5, 1]}],
+           "children": parts()}
+    out = [obj]
+    if moving_path:
+        obj["components"].insert(0, {"type": "engine.Rigidbody2D", "bodyType": "Kinematic"})
+        out.append({"name": "BasketPath", "position": [cx, cy, 0],
+                    "components": [{"type": "MovingObject", "speed": speed}],
+                    "children": [{"name": f"P{i}", "position": [p[0] - cx, p[1] - cy, 0]} for i, p in enumerate(moving_path)]})
+        out.append({"name": "BasketMover", "components": [{"type": "BasketDrawGame.BasketItem",
+                                                           "movingComponent": ref("BasketPath"), "movigObject": ref("Basket")}]})
+    return out
+
+
+def ball(at):
+    return {"name": "Ball", "active": False, "position": [at[0], at[1], -0.2],
+            "components": [sprite("Art/BasketDraw/ball.png", 2 * BALL_RADIUS * 64 / 54, 64),
+                           {"type": "engine.Rigidbody2D", "angularDrag": 0.5},
+                           {"type": "engine.CircleCollider2D", "radius": BALL_RADIUS},
+                           {"type": "BasketDrawGame.BallItem"}]}
+
+
+def pen_effect():
+    pen = pen_marker()
+    pen["components"].insert(0, {"type": "engine.ParticleSystem", "looping": True, "playOnAwake": False,
+                                 "startLifetime": 0.35, "startSpeed": 0.6, "startSize": 0.14, "startColor": YELLOW,
+                                 "endColor": [1, 0.7, 0, 0], "endSize": 0.05, "rateOverTime": 40, "shape": "Sphere",
+                                 "shapeRadius": 0.05})
+    return pen
+
+
+def explosion():
+    return {"name": "Explode", "active": False,
+            "components": [{"type": "engine.ParticleSystem", "duration": 0.8, "looping": False, "playOnAwake": False,
+                            "startLifetime": 0.8, "startSpeed": 5, "startSize": 0.3, "startColor": YELLOW,
+                            "endColor": [0.3, 0.76, 0.54, 0], "endSize": 0.2, "gravityModifier": 0.5,
+                            "rateOverTime": 0, "bursts": [{"time": 0, "count": 40}], "shape": "Sphere",
+                            "shapeRadius": 0.3}]}
+
+
+def basket_level(n, start, force, basket_at, strokes, blocks=(), path=None, tap_at=0.5):
+    game = {"name": "Game",
+            "components": [{"type": "BasketDrawGame.Game", "lineRenderer": ref("Game/Preview"), "brushColor": ORANGE,
+                            "predefinedMeshObj": {"$asset": "DrawLines/Line"}, "pointerPSystem": ref("Pen"),
+                            "bouncingMaterial": {"$asset": "Physics/Bouncy.json"}, "explodeFX": ref("Explode"),
+                            "ball": ref("Ball"), "StartForce": list(force), "Gravity": [0, -12]}],
+            "children": [preview_line()]}
+    objects = [camera(), drawing_area("BasketDrawGame.Game"), game, pen_effect(), ball(start), explosion(),
+               *basket(basket_at, path), *dead_zone(), *side_walls()]
+    objects += [block(f"Block{i}", *b) for i, b in enumerate(blocks)]
+    write(f"Scenes/BasketDraw_{n}.json", {"objects": objects})
+    # The first tap throws the ball; the lines follow.
+    write(f"Bots/BasketDraw_{n}.json", [{"t": tap_at, "tap": screen((0, -6.5))}] + [stroke(t, pts) for t, pts in strokes])
+
+
+def basket_levels():
+    basket_level(1, (-3.4, -5), (50, 600), (2.8, -3.0),
+                 [(1.2, [(-3.6, -0.2), (-1.2, -1.6)])])
+
+
 if __name__ == "__main__":
     materials()
     line_template()
     escape_levels()
+    basket_levels()
