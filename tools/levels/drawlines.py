@@ -285,7 +285,7 @@ def explosion():
                             "shapeRadius": 0.3}]}
 
 
-def basket_level(n, start, force, basket_at, strokes, blocks=(), path=None, tap_at=0.5):
+def basket_level(n, start, force, basket_at, strokes, blocks=(), path=None, speed=0.3, tap_at=0.5):
     game = {"name": "Game",
             "components": [{"type": "BasketDrawGame.Game", "lineRenderer": ref("Game/Preview"), "brushColor": ORANGE,
                             "predefinedMeshObj": {"$asset": "DrawLines/Line"}, "pointerPSystem": ref("Pen"),
@@ -293,7 +293,7 @@ def basket_level(n, start, force, basket_at, strokes, blocks=(), path=None, tap_
                             "ball": ref("Ball"), "StartForce": list(force), "Gravity": [0, -12]}],
             "children": [preview_line()]}
     objects = [camera(), drawing_area("BasketDrawGame.Game"), game, pen_effect(), ball(start), explosion(),
-               *basket(basket_at, path), *dead_zone(), *side_walls()]
+               *basket(basket_at, path, speed), *dead_zone(), *side_walls()]
     objects += [block(f"Block{i}", *b) for i, b in enumerate(blocks)]
     write(f"Scenes/BasketDraw_{n}.json", {"objects": objects})
     # The first tap throws the ball; the lines follow.
@@ -301,9 +301,24 @@ def basket_level(n, start, force, basket_at, strokes, blocks=(), path=None, tap_
 
 
 def basket_levels():
+    # 1: one line turns the falling ball towards the basket.
     basket_level(1, (-3.4, -5), (50, 600), (2.8, -3.0),
-                 [(1.2, [(-3.6, -0.2), (-1.2, -1.6)])])
-
+                 [(1.2, [(-2.93, -2.16), (-1.47, -2.84)])])
+    # 2: a low wall stands between the throw and a basket up on a shelf.
+    basket_level(2, (-3.4, -5), (50, 600), (3.1, -2.6),
+                 [(1.2, [(-2.95, -2.73), (-1.45, -3.27)])],
+                 blocks=[(0.2, 0.8, -3.6), (2.2, 4.5, -3.6)])
+    # 3: the basket rides back and forth along the floor.
+    basket_level(3, (-3.4, -5), (50, 600), (1.0, -4.0),
+                 [(1.2, [(-2.69, -1.6), (-1.31, -2.4)])], path=[(3.3, -4.0)], speed=0.25)
+    # 4: thrown from the right; the basket hides under a ledge on the left.
+    basket_level(4, (3.4, -5), (-50, 600), (-2.9, -4.0),
+                 [(1.2, [(2.61, -1.49), (1.39, -2.51)])],
+                 blocks=[(-4.5, -1.9, -2.4, -2.8)])
+    # 5: the basket rises and sinks behind a wall.
+    basket_level(5, (-3.4, -5), (50, 600), (3.1, -4.2),
+                 [(1.2, [(-2.75, -2.73), (-1.25, -3.27)])],
+                 blocks=[(1.2, 1.8, -2.0)], path=[(3.1, -2.2)], speed=0.2)
 
 if __name__ == "__main__":
     materials()
