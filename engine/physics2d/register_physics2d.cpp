@@ -2,6 +2,7 @@
 
 #include "engine/core/type_registry.h"
 #include "engine/physics2d/box_collider2d.h"
+#include "engine/physics2d/capsule_chain_collider2d.h"
 #include "engine/physics2d/circle_collider2d.h"
 #include "engine/physics2d/edge_collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
@@ -47,6 +48,9 @@ void RegisterPhysics2DTypes() {
   RegisterCollider2D<BoxCollider2D>("engine.BoxCollider2D").Field("size", &BoxCollider2D::size);
   RegisterCollider2D<CircleCollider2D>("engine.CircleCollider2D").Field("radius", &CircleCollider2D::radius);
   RegisterCollider2D<EdgeCollider2D>("engine.EdgeCollider2D").Field("points", &EdgeCollider2D::points);
+  RegisterCollider2D<CapsuleChainCollider2D>("engine.CapsuleChainCollider2D")
+      .Field("points", &CapsuleChainCollider2D::points)
+      .Field("radius", &CapsuleChainCollider2D::radius);
 }
 
 }  // namespace engine

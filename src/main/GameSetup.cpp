@@ -6,7 +6,9 @@
 #include "app/boot/Boot.h"
 #include "app/boot/BootExt.h"
 #include "crosspromo/CrossPromoTypes.h"
+#include "games/basketdraw/RegisterBasketDrawTypes.h"
 #include "games/drawai/RegisterDrawAITypes.h"
+#include "games/drawescape/RegisterDrawEscapeTypes.h"
 #include "games/gesturedance/RegisterGestureDanceTypes.h"
 #include "games/legspin/RegisterLegSpinTypes.h"
 #include "games/props/RegisterPropTypes.h"
@@ -49,6 +51,8 @@ void RegisterGameTypes() {
   RegisterLegSpinTypes();
   RegisterGestureDanceTypes();
   RegisterDrawAITypes();
+  RegisterDrawEscapeTypes();
+  RegisterBasketDrawTypes();
   Lumetta::RegisterAuthoringTypes();
   Lumetta::RegisterBootTypes();
 }

@@ -1,0 +1,100 @@
+#include "tests/drawlines_support/KindLevels.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <vector>
+
+#include "engine/render/texture_io.h"
+#include "tests/program_support/DrawgameRun.h"
+
+namespace fs = std::filesystem;
+
+namespace drawlines_test {
+
+namespace {
+
+std::string Level(const std::string& kind, int n) { return kind + "_" + std::to_string(n); }
+
+// A package of `level` alone in a fresh folder; with `emptyInput` its bot input is an empty list.
+fs::path PackageOf(const fs::path& dir, const std::string& level, bool emptyInput) {
+  fs::create_directories(dir);
+  const fs::path package = PackageWithLevels(dir, {level});
+  if (emptyInput) {
+    const fs::path bot = package / "Bots" / (level + ".json");
+    fs::remove(bot);  // a link into the build's package: replace it, not what it points at
+    std::ofstream(bot) << "[]";
+  }
+  return package;
+}
+
+std::string Run(const fs::path& dir, const fs::path& package, const std::string& args) {
+  std::string out;
+  RunDrawgame(args + " --data-dir " + (dir / "data").string() + " --content-dir " + package.string(), dir, out);
+  return out;
+}
+
+}  // namespace
+
+void ExpectEachLevelWonByItsBot(const std::string& kind) {
+  for (int n = 1; n <= 5; ++n) {
+    const fs::path dir = FreshTestFolder() / std::to_string(n);
+    const std::string out = Run(dir, PackageOf(dir, Level(kind, n), false), "--bot 1");
+    EXPECT_EQ(BotResults(out), std::vector<std::string>{Level(kind, n) + " won"}) << out;
+  }
+}
+
+void ExpectEachLevelLostWithoutInput(const std::string& kind) {
+  for (int n = 1; n <= 5; ++n) {
+    const fs::path dir = FreshTestFolder() / std::to_string(n);
+    const std::string out = Run(dir, PackageOf(dir, Level(kind, n), true), "--bot 1");
+    EXPECT_EQ(BotResults(out), std::vector<std::string>{Level(kind, n) + " lost"}) << out;
+  }
+}
+
+void ExpectALossReloadsTheLevel(const std::string& level, double seconds) {
+  const fs::path dir = FreshTestFolder();
+  const fs::path package = PackageOf(dir, level, true);
+  std::ofstream(dir / "empty.json") << "[]";
+  const int frames = static_cast<int>(seconds * 60);
+  const std::string out =
+      Run(dir, package, "--script " + (dir / "empty.json").string() + " --frames " + std::to_string(frames));
+  std::string upper = level;
+  std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
+  const std::regex start("Start Level (\\S+)");
+  int starts = 0;
+  for (auto it = std::sregex_iterator(out.begin(), out.end(), start); it != std::sregex_iterator(); ++it) {
+    EXPECT_EQ((*it)[1].str(), upper) << "only the lost level starts again";
+    ++starts;
+  }
+  EXPECT_GE(starts, 2) << "the lost level started again\n" << out;
+  EXPECT_EQ(out.find("Completed Level"), std::string::npos) << "and was never won";
+}
+
+std::optional<engine::Texture> BotScreenshot(const std::string& level, int frames, const fs::path& keep) {
+  const fs::path dir = FreshTestFolder();
+  const fs::path shot = dir / "shot.png";
+  const std::string out = Run(dir, PackageOf(dir, level, false),
+                              "--bot 1 --render --frames " + std::to_string(frames) + " --screenshot " + shot.string());
+  EXPECT_TRUE(fs::exists(shot)) << out;
+  if (!keep.empty() && fs::exists(shot)) fs::copy_file(shot, keep, fs::copy_options::overwrite_existing);
+  return engine::LoadTexture(shot.string());
+}
+
+int PixelsNear(const engine::Texture& shot, const char* hexColor, int left, int bottom, int right, int top,
+               int tolerance) {
+  const unsigned rgb = std::stoul(std::string(hexColor).substr(1), nullptr, 16);
+  const int r = (rgb >> 16) & 255, g = (rgb >> 8) & 255, b = rgb & 255;
+  int count = 0;
+  for (int y = std::max(bottom, 0); y < std::min(top, shot.Height()); ++y)
+    for (int x = std::max(left, 0); x < std::min(right, shot.Width()); ++x) {
+      const engine::Color32 p = shot.GetPixel(x, y);
+      if (std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance) ++count;
+    }
+  return count;
+}
+
+}  // namespace drawlines_test
