@@ -10,6 +10,7 @@
 #include "games/legspin/RegisterLegSpinTypes.h"
 #include "games/props/RegisterPropTypes.h"
 #include "games/ropeslide/RegisterRopeSlideTypes.h"
+#include "games/stringwrap/RegisterStringWrapTypes.h"
 #include "localisation/RegisterLocalisationTypes.h"
 #include "play/RegisterPlayTypes.h"
 #include "recognition/authoring/RegconizerGenerator.h"
@@ -42,6 +43,7 @@ void RegisterGameTypes() {
   RegisterGestureDanceTypes();
   RegisterDrawAITypes();
   RegisterRopeSlideTypes();
+  RegisterStringWrapTypes();
   Lumetta::RegisterAuthoringTypes();
   Lumetta::RegisterBootTypes();
 }

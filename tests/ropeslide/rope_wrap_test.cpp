@@ -36,8 +36,8 @@ const WrapCase kCases[] = {
     {"StraightIntoTheLeftSideStopsThere", kOne, {-3, 0.5f}, {{0, 0.5f}}, {{-3, 0.5f, 0}, {-1, 0.5f, 0}}},
     {"StraightIntoTheTopSideStopsThere", kOne, {0.5f, 3}, {{0.5f, 0}}, {{0.5f, 3, 0}, {0.5f, 1, 0}}},
     {"OverTheFirstRockAndUnderTheSecond", kTwo, {-4, 0}, {{-4, 3}, {0, 3}, {0, -3}, {4, -3}},
-     {{-4, 0, 0}, {-1 + O, 1 + O, 0}, {1 - O, -1 - O, 0}, {4, -3, 0}}},
-    {"BothBendsLetGoWhenPulledBack", kTwo, {-4, 0}, {{-4, 3}, {0, 3}, {0, -3}, {4, -3}, {0, -3}, {0, 3}, {-4, 3}},
+     {{-4, 0, 0}, {-2 - O, 1 + O, 0}, {-1 + O, 1 + O, 0}, {1 - O, -1 - O, 0}, {4, -3, 0}}},
+    {"EveryBendLetsGoWhenPulledBack", kTwo, {-4, 0}, {{-4, 3}, {0, 3}, {0, -3}, {4, -3}, {0, -3}, {0, 3}, {-4, 3}},
      {{-4, 0, 0}, {-4, 3, 0}}},
 };
 

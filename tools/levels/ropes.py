@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the rope levels: RopeSlide_1..5 with their animator controllers,
-materials and bot input. Run from anywhere: tools/levels/ropes.py
+"""Writes the rope and string levels: RopeSlide_1..5 and StringWrap_1..5
+with their animator controllers, materials, generated art and bot input. Run from anywhere: tools/levels/ropes.py
 The output is committed; edit this script, not the JSON it writes.
 
 World layout: the camera is orthographic (size 6.4) at the origin, so the
@@ -204,5 +204,94 @@ def ropeslide_levels():
                     [((2.35, -2.0), None), ((-0.6, -0.8), [(1.6, -0.8)])], 7, 6,
                     [(-2.6, -1.0), (0.0, -1.0), (0.0, -2.6), (1.2, -2.6)], 8)
 
+# --- StringWrap ---
+
+SW_ART = "Art/StringWrap/"
+GROW_PER_FRAME = 0.1  # the game's default lineGenerateSpeed
+BOT_FPS = 60
+
+
+def perimeter(corners):
+    return sum(math.dist(a, b) for a, b in zip(corners, corners[1:] + corners[:1]))
+
+
+def shape_art(n, corners, fill):
+    """The filled shape inside the outline, as a picture at 100 px per unit;
+    returns its centre in the world."""
+    xs, ys = [c[0] for c in corners], [c[1] for c in corners]
+    x0, y1 = min(xs), max(ys)
+    w, h = max(xs) - x0, y1 - min(ys)
+    pts = " ".join(f"{(x - x0) * PIXELS_PER_UNIT:.1f},{(y1 - y) * PIXELS_PER_UNIT:.1f}" for x, y in corners)
+    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{round(w * PIXELS_PER_UNIT)}" '
+           f'height="{round(h * PIXELS_PER_UNIT)}" viewBox="0 0 {w * PIXELS_PER_UNIT:.1f} {h * PIXELS_PER_UNIT:.1f}">\n'
+           f'  <polygon points="{pts}" fill="{fill}"/>\n</svg>\n')
+    path = os.path.join(ROOT, "Art", "StringWrap", f"shape_{n}.svg")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(svg)
+    return (x0 + w / 2, y1 - h / 2)
+
+
+def stringwrap_shared():
+    write("Animations/StringWrap/Reveal.controller.json", {
+        "parameters": ["show"], "defaultState": "Hidden",
+        "states": [{"name": "Hidden", "clip": hold(0.1, 0, 0)},
+                   {"name": "Show", "clip": scale_clip(0.8, [(0, 0, 0, "linear"), (0.45, 1.3, 1.3, "quadOut"),
+                                                            (0.8, 1, 1, "quadOut")], events=[(0.8, "OnFinishAnimWin")])}],
+        "transitions": [{"from": "Hidden", "to": "Show", "trigger": "show"}]})
+    write("Materials/StringWrap/Outline.material.json", {"shader": "Line/Dashed",
+                                                          "properties": {"_Color": "#FFFFFF", "_MainTex_ST": [1, 1, 0, 0]}})
+    write("Materials/StringWrap/String.material.json", {"shader": "Line/VertexColor", "properties": {"_Color": "#FFFFFF"}})
+
+
+def stringwrap_level(n, corners, fill, win_share):
+    """corners: the outline in order from the corner the string grows from."""
+    centre = shape_art(n, corners, fill)
+    line = lambda name, width, color, material, points=None, order=3: {
+        "name": name, "components": [{"type": "LineRenderer", "startWidth": width, "endWidth": width,
+                                      "startColor": color, "endColor": color, "sortingOrder": order,
+                                      "positions": points or [],
+                                      "material": {"$asset": f"Materials/StringWrap/{material}.material.json"}}]}
+    closed = [list(c) + [0] for c in corners + corners[:1]]
+    game = {"name": "Game",
+            "components": [{"type": "StringWrapGame.Game", "lineRenderer": {"$ref": "String"},
+                            "previewLineRenderer": {"$ref": "Outline"}, "animator": {"$ref": "Reveal"},
+                            "itemPoints": {"$ref": "Game/Shape"}, "WinPercentage": win_share}],
+            "children": [{"name": "Shape", "components": [{"type": "StringWrapGame.ItemPoints"}],
+                          "children": [{"name": f"C{i}", "position": [x, y, 0]} for i, (x, y) in enumerate(corners)]}]}
+    reveal = {"name": "Reveal", "position": [centre[0], centre[1], -0.5], "scale": [0, 0, 1],
+              "components": [sprite("Art/Icons/star.png", 6),
+                             {"type": "engine.Animator", "controller": {"$asset": "Animations/StringWrap/Reveal.controller.json"}},
+                             {"type": "CorrectEventCatcher", "FinishAnimEvent": [
+                                 {"target": {"$ref": "Game"}, "component": "StringWrapGame.Game", "method": "SetWin"}]}]}
+    art = {"name": "ShapeArt", "position": [centre[0], centre[1], 0.5], "components": [sprite(SW_ART + f"shape_{n}.png", 0)]}
+    objects = [camera("#FFF4E0"), game, art,
+               line("OutlineBase", 0.05, "#A9A396", "String", closed, 1),
+               line("Outline", 0.12, "#7A5CFF", "Outline", None, 2),
+               line("String", 0.1, "#FF8A3D", "String", None, 4), reveal]
+    write(f"Scenes/StringWrap_{n}.json", {"objects": objects})
+    # The bot holds for the middle of the winning window of lengths.
+    share = (win_share + 1) / 2
+    frames = round(share * perimeter(corners) / GROW_PER_FRAME)
+    write(f"Bots/StringWrap_{n}.json", [{"t": 1.0, "down": [360, 300]},
+                                        {"t": 1.0 + frames / BOT_FPS, "up": [360, 300]}])
+
+
+def stringwrap_levels():
+    stringwrap_shared()
+    # 1: a square whose first edge runs straight up along the string.
+    stringwrap_level(1, [(-1.1, -2.8), (-1.1, -0.6), (1.1, -0.6), (1.1, -2.8)], "#FFD9A0", 0.8)
+    # 2: a flat rectangle: the string swings down onto its long first edge.
+    stringwrap_level(2, [(-1.6, -2.8), (1.6, -2.8), (1.6, -1.4), (-1.6, -1.4)], "#BDE6FF", 0.8)
+    # 3: a triangle: slanted edges, so every swing is a different angle.
+    stringwrap_level(3, [(-1.5, -2.8), (1.5, -2.8), (0.0, -0.2)], "#C8F0C8", 0.8)
+    # 4: a house: five corners and a narrower window.
+    stringwrap_level(4, [(-1.1, -2.8), (1.1, -2.8), (1.1, -1.4), (0.0, -0.3), (-1.1, -1.4)], "#FFC8C8", 0.85)
+    # 5: an L with a notch, six corners, the narrowest window.
+    stringwrap_level(5, [(-1.2, -2.8), (1.3, -2.8), (1.3, -2.0), (0.0, -2.0), (0.0, -0.6), (-1.2, -0.6)],
+                     "#E0D4FF", 0.9)
+
+
 if __name__ == "__main__":
     ropeslide_levels()
+    stringwrap_levels()

@@ -5,9 +5,9 @@
 #include "games/ropeslide/Shape.h"
 #include "input/InputWrapper.h"
 #include "play/GeneralHUD.h"
+#include "play/LevelHUD.h"
 #include "sound/HapticFeedback.h"
 #include "sound/SoundSystem.h"
-#include "ui/UIManager.h"
 
 namespace RopeSlide {
 
@@ -51,13 +51,9 @@ void Game::BeginGame(bool isRefresh) {
   saveGravity = engine::Physics2D::gravity();
   engine::Physics2D::SetGravity(gameGravity);
   hud.Reset();
-  if (UIManager* views = UIManager::Instance()) {
-    auto loaded = [self = engine::Ref<Game>(this)](UIView* view) {
-      if (self) self->OnHUDLoaded(view);
-    };
-    if (isRefresh) views->GetTopView(UILayer::FOREGROUND, loaded);
-    else views->PushView(GeneralHUD::PATH, UILayer::FOREGROUND, loaded);
-  }
+  LevelHUD::Open(GeneralHUD::PATH, isRefresh, [self = engine::Ref<Game>(this)](UIView* view) {
+    if (self) self->OnHUDLoaded(view);
+  });
 }
 
 void Game::OnHUDLoaded(UIView* view) {
@@ -73,8 +69,7 @@ void Game::EndGame(bool isRefresh) {
   Base::EndGame(isRefresh);
   engine::Physics2D::SetGravity(saveGravity);
   hud.Reset();
-  if (!isRefresh)
-    if (UIManager* views = UIManager::Instance()) views->PopView(UILayer::FOREGROUND, nullptr);
+  LevelHUD::Close(isRefresh);
 }
 
 // Monkeys move only while a finger is held: lifting it freezes them all.
