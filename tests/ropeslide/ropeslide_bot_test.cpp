@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/texture_io.h"
 #include "tests/program_support/DrawgameRun.h"
+#include "tests/program_support/PixelCount.h"
 
 namespace fs = std::filesystem;
 
@@ -59,6 +61,29 @@ TEST(RopeSlideBot, AListedLevelThatIsNotPackedPlaysTheRealFallbackAndIsWon) {
   ASSERT_FALSE(fs::exists(package / "Scenes" / "NoSuchLevel_7.json"));
   EXPECT_EQ(Drawgame("--bot 1", dir, package, out), 0) << out;
   EXPECT_EQ(BotResults(out), std::vector<std::string>{"RopeSlide_1 won"}) << out;
+}
+
+// A picture of RopeSlide_5 while the monkeys ride: the finished rope in its
+// finish colour along its bends, the monkeys, the saws and the HUD's title.
+// World point (x, y) is pixel (100 (x + 3.6), 100 (y + 6.4)).
+TEST(RopeSlideScreen, TheRideShowsTheRopeTheMonkeysTheSawsAndTheHUD) {
+  const fs::path dir = FreshTestFolder();
+  const fs::path shot = dir / "ride.png";
+  std::string out;
+  // Stopped mid-level, so the bot reports no win (exit status 1).
+  Drawgame("--bot 1 --render --frames 700 --screenshot " + shot.string(), dir, PackageWithLevels(dir, {"RopeSlide_5"}),
+           out);
+  const auto picture = engine::LoadTexture(shot.string());
+  ASSERT_TRUE(picture) << out;
+  // The rope's tan times its green finish tint.
+  const unsigned rope = 0x5E8E3E;
+  // Between its bends under the two rocks, and on to the end point.
+  EXPECT_GT(CountPixelsNear(*picture, {240, 525, 270, 555}, rope, 40), 200) << "rope under the first rock";
+  EXPECT_GT(CountPixelsNear(*picture, {540, 340, 580, 380}, rope, 40), 200) << "rope towards the end point";
+  EXPECT_EQ(CountPixelsNear(*picture, {480, 520, 560, 600}, rope, 40), 0) << "no rope over the second rock";
+  EXPECT_GT(CountPixelsNear(*picture, {0, 700, 360, 1100}, 0xA1623B, 20), 2000) << "monkeys";
+  EXPECT_GT(CountPixelsNear(*picture, {0, 0, 719, 1279}, 0xC9CED8, 10), 4000) << "two saws";
+  EXPECT_GT(CountPixelsNear(*picture, {200, 1180, 520, 1240}, 0x2E3A59, 10), 10000) << "the level title";
 }
 
 }  // namespace
