@@ -8,6 +8,7 @@
 #include "games/drawai/RegisterDrawAITypes.h"
 #include "games/gesturedance/RegisterGestureDanceTypes.h"
 #include "games/legspin/RegisterLegSpinTypes.h"
+#include "games/mcrope/RegisterMCRopeTypes.h"
 #include "games/props/RegisterPropTypes.h"
 #include "games/ropeslide/RegisterRopeSlideTypes.h"
 #include "games/stringwrap/RegisterStringWrapTypes.h"
@@ -44,6 +45,7 @@ void RegisterGameTypes() {
   RegisterDrawAITypes();
   RegisterRopeSlideTypes();
   RegisterStringWrapTypes();
+  RegisterMCRopeTypes();
   Lumetta::RegisterAuthoringTypes();
   Lumetta::RegisterBootTypes();
 }

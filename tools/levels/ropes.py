@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the rope and string levels: RopeSlide_1..5 and StringWrap_1..5
-with their animator controllers, materials, generated art and bot input. Run from anywhere: tools/levels/ropes.py
+"""Writes the rope and string levels: RopeSlide_1..5, StringWrap_1..5 and
+MCRope_1..5 with their animator controllers, materials, generated art and bot input. Run from anywhere: tools/levels/ropes.py
 The output is committed; edit this script, not the JSON it writes.
 
 World layout: the camera is orthographic (size 6.4) at the origin, so the
@@ -292,6 +292,130 @@ def stringwrap_levels():
                      "#E0D4FF", 0.9)
 
 
+# --- MCRope ---
+
+MC_ART = "Art/MCRope/"
+HAIR = {"pink": "#FF8FC8", "yellow": "#FFD23F", "blue": "#4DA8FF"}
+MC_QUESTION = (-1.8, -2.0)  # the rope's hook beside the policeman holding the baby
+
+
+def mcrope_shared():
+    c = "Animations/MCRope/"
+    write(c + "Person.controller.json", {
+        "parameters": ["prepare", "action"], "defaultState": "Idle",
+        "states": [{"name": "Idle", "clip": scale_clip(1.2, [(0, 1, 1, "linear"), (0.6, 1, 1.03, "sineInOut"),
+                                                          (1.2, 1, 1, "sineInOut")], loop=True)},
+                   # The right answer: arms up for the baby, then the win.
+                   {"name": "Prepare", "clip": scale_clip(1.4, [(0, 1, 1, "linear"), (0.3, 1.1, 1.15, "quadOut"),
+                                                             (0.8, 1, 1, "quadOut"), (1.1, 1.1, 1.15, "quadOut"),
+                                                             (1.4, 1, 1, "quadOut")], events=[(1.4, "OnFinishAnimWin")])},
+                   # A wrong answer: a shake of the head, then the loss.
+                   {"name": "Action", "clip": scale_clip(1.0, [(0, 1, 1, "linear"), (0.2, 0.85, 1, "sineInOut"),
+                                                            (0.4, 1.1, 1, "sineInOut"), (0.6, 0.85, 1, "sineInOut"),
+                                                            (1.0, 1, 1, "sineInOut")], events=[(1.0, "PoliceChaseEnd")])}],
+        "transitions": [{"from": "Idle", "to": "Prepare", "trigger": "prepare"},
+                        {"from": "Idle", "to": "Action", "trigger": "action"}]})
+    write(c + "Police.controller.json", {
+        "parameters": ["throw"], "defaultState": "Idle",
+        "states": [{"name": "Idle", "clip": hold(0.5)},
+                   {"name": "Throw", "clip": scale_clip(0.8, [(0, 1, 1, "linear"), (0.3, 0.9, 1.1, "quadOut"),
+                                                           (0.4, 1.1, 0.95, "quadOut"), (0.8, 1, 1, "quadOut")],
+                                                events=[(0.4, "PoliceStartThrowBaby")])}],
+        "transitions": [{"from": "Idle", "to": "Throw", "trigger": "throw"},
+                        {"from": "Throw", "to": "Idle", "atEnd": True}]})
+    write(c + "Hint.controller.json", {
+        "parameters": [], "defaultState": "Pulse",
+        "states": [{"name": "Pulse", "clip": scale_clip(0.8, [(0, 0.8, 0.8, "linear"), (0.4, 1.15, 1.15, "sineInOut"),
+                                                           (0.8, 0.8, 0.8, "sineInOut")], loop=True)}],
+        "transitions": []})
+    write("Materials/MCRope/Rope.material.json", {"shader": "Line/VertexColor", "properties": {"_Color": "#FFFFFF"}})
+
+
+def mc_hint(name, order):
+    return {"name": name, "components": [sprite(MC_ART + "hint.png", order),
+                                         {"type": "engine.Animator", "controller": {"$asset": "Animations/MCRope/Hint.controller.json"}}]}
+
+
+def mc_person(i, pos, hair):
+    """Character i (slot i of the game's answers, animators and holders)."""
+    name = f"Person_{i}"
+    calls = lambda method: [{"target": {"$ref": "Game"}, "component": "MCRopeGame.Game", "method": method}]
+    return {"name": name, "position": [pos[0], pos[1], 0],
+            "components": [sprite(MC_ART + "person.png", 2),
+                           {"type": "engine.Animator", "controller": {"$asset": "Animations/MCRope/Person.controller.json"}},
+                           {"type": "CorrectEventCatcher", "FinishAnimEvent": calls("SetWin")},
+                           {"type": "MCRopeGame.PoliceEventCatcher", "FailedEvent": calls("SetLose")}],
+            "children": [{"name": "Hair", "position": [0, 0, -0.01], "components": [sprite(MC_ART + "hair.png", 3, HAIR[hair])]},
+                         {"name": "Holder", "position": [0, -0.5, -0.05]}]}
+
+
+def mc_answer(i, pos, correct):
+    """An answer's snap point over character i's chest."""
+    return {"name": f"Answer_{i}", "position": [pos[0], pos[1] - 0.2, -0.1],
+            "components": [{"type": "MCRopeGame.AnswerItem", "startPoint": {"$ref": f"Answer_{i}/Spot"},
+                            "animPoint": {"$ref": f"Answer_{i}/Hint"}, "isCorrect": correct}],
+            "children": [{"name": "Spot", "components": [sprite(MC_ART + "spot.png", 5)]}, mc_hint("Hint", 4)]}
+
+
+def mcrope_level(n, people, zoom):
+    """people: three (position, hair) in answer order; the second is the right answer."""
+    throw = [{"target": {"$ref": "Game"}, "component": "MCRopeGame.Game", "method": "SendBabyTo", "arg": 1},
+             {"target": {"$ref": "Main Camera"}, "component": "MCRopeGame.CameraFollower", "method": "StartFollowing",
+              "arg": "Person_1"},
+             {"target": {"$ref": "Main Camera"}, "component": "MCRopeGame.CameraFollower", "method": "SetNextOrthoSize",
+              "arg": zoom}]
+    police = {"name": "Police", "position": [-2.4, -3.0, 0],
+              "components": [sprite(MC_ART + "police.png", 2),
+                             {"type": "engine.Animator", "controller": {"$asset": "Animations/MCRope/Police.controller.json"}},
+                             {"type": "MCRopeGame.PoliceEventCatcher", "PoliceThowBabyEvent": throw}],
+              "children": [{"name": "Holder", "position": [0.05, -0.55, -0.05]}]}
+    baby_hair = HAIR[people[1][1]]
+    baby = {"name": "Baby", "position": [0, 0, 0], "scale": [1.2, 1.2, 1],
+            "components": [sprite(MC_ART + "baby.png", 6)],
+            "children": [{"name": "Hair", "position": [0, 0, -0.01], "components": [sprite(MC_ART + "baby_hair.png", 7, baby_hair)]}]}
+    question = {"name": "Question", "position": [MC_QUESTION[0], MC_QUESTION[1], -0.1],
+                "components": [{"type": "MCRopeGame.AnswerItem", "startPoint": {"$ref": "Question/Hook"},
+                                "animPoint": {"$ref": "Question/Hint"}, "lineColor": "#FF8A3D"}],
+                "children": [{"name": "Hook", "components": [sprite(MC_ART + "hook.png", 9)]}, mc_hint("Hint", 8)]}
+    events = [("PointerDown", "OnPointerDown"), ("Drag", "OnDrag"), ("PointerEnter", "OnPointerEnter"),
+              ("PointerExit", "OnPointerExit"), ("PointerUp", "OnPointerUp")]
+    area = {"name": "PlayArea", "layer": "Ignore Raycast", "position": [0, 0, 11], "scale": [40, 40, 0.1],
+            "components": [{"type": "engine.BoxCollider", "isTrigger": True},
+                           {"type": "engine.EventTrigger", "triggers": [
+                               {"eventID": ev, "callback": [{"target": {"$ref": "Game"}, "component": "MCRopeGame.Game",
+                                                             "method": m}]} for ev, m in events]}]}
+    cam = camera("#E8F4FF")
+    cam["components"].append({"type": "MCRopeGame.CameraFollower"})
+    cam["children"] = [area]
+    game = {"name": "Game", "components": [{
+        "type": "MCRopeGame.Game", "lineRenderer": {"$ref": "Rope"}, "questionPoint": {"$ref": "Question"},
+        "answers": [{"$ref": f"Answer_{i}"} for i in range(3)], "Baby": {"$ref": "Baby"},
+        "dummyPos": [{"$ref": f"Person_{i}/Holder"} for i in range(3)] + [{"$ref": "Police/Holder"}],
+        "animators": [{"$ref": f"Person_{i}"} for i in range(3)] + [{"$ref": "Police"}]}]}
+    rope = {"name": "Rope", "components": [{"type": "LineRenderer", "startWidth": 0.1, "endWidth": 0.1, "sortingOrder": 8,
+                                            "material": {"$asset": "Materials/MCRope/Rope.material.json"}}]}
+    floor = {"name": "Floor", "position": [0, -4.9, 0.5], "scale": [2.9, 3, 1], "components": [sprite(RS_ART + "plank.png", 0)]}
+    objects = [cam, game, rope, police, baby, question, floor]
+    for i, (pos, hair) in enumerate(people):
+        objects += [mc_person(i, pos, hair), mc_answer(i, pos, i == 1)]
+    write(f"Scenes/MCRope_{n}.json", {"objects": objects})
+    target = (people[1][0][0], people[1][0][1] - 0.2)
+    path = densify([MC_QUESTION, target], 0.1)
+    write(f"Bots/MCRope_{n}.json", [{"t": 1.0, "stroke": [to_screen(p) for p in path], "duration": 0.6}])
+
+
+def mcrope_levels():
+    mcrope_shared()
+    # The baby's hair matches the right answer's; later levels stand the
+    # three closer together and put the right one between the others.
+    mcrope_level(1, [((0.0, 2.0), "pink"), ((2.3, -0.4), "yellow"), ((0.6, -3.0), "blue")], 5.0)
+    mcrope_level(2, [((2.3, 1.8), "yellow"), ((-1.2, 2.2), "blue"), ((1.4, -2.8), "pink")], 5.0)
+    mcrope_level(3, [((2.2, -2.6), "blue"), ((1.0, 0.6), "pink"), ((-1.6, 2.4), "yellow")], 5.0)
+    mcrope_level(4, [((-1.4, 1.8), "blue"), ((0.9, 1.2), "yellow"), ((2.4, -1.4), "pink")], 4.5)
+    mcrope_level(5, [((-0.6, 1.0), "yellow"), ((1.4, 0.0), "blue"), ((2.0, -2.6), "pink")], 4.5)
+
+
 if __name__ == "__main__":
     ropeslide_levels()
     stringwrap_levels()
+    mcrope_levels()
