@@ -11,7 +11,10 @@
 #include "games/drawescape/RegisterDrawEscapeTypes.h"
 #include "games/gesturedance/RegisterGestureDanceTypes.h"
 #include "games/legspin/RegisterLegSpinTypes.h"
+#include "games/mcrope/RegisterMCRopeTypes.h"
 #include "games/props/RegisterPropTypes.h"
+#include "games/ropeslide/RegisterRopeSlideTypes.h"
+#include "games/stringwrap/RegisterStringWrapTypes.h"
 #include "localisation/RegisterLocalisationTypes.h"
 #include "play/RegisterPlayTypes.h"
 #include "recognition/authoring/RegconizerGenerator.h"
@@ -53,6 +56,9 @@ void RegisterGameTypes() {
   RegisterDrawAITypes();
   RegisterDrawEscapeTypes();
   RegisterBasketDrawTypes();
+  RegisterRopeSlideTypes();
+  RegisterStringWrapTypes();
+  RegisterMCRopeTypes();
   Lumetta::RegisterAuthoringTypes();
   Lumetta::RegisterBootTypes();
 }

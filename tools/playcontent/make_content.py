@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the play loop's content: the start-up scene, the LegSpin levels, the
-fallback level, the view and HUD templates, their animator controllers and
-materials. Run from the repository root: tools/playcontent/make_content.py
+view and HUD templates, their animator controllers and materials. Run from
+the repository root: tools/playcontent/make_content.py
 The output is committed; edit this script, not the JSON it writes."""
 import json
 import math
@@ -419,15 +419,6 @@ def legspin_levels():
                       ground(13.4, 2, 1.1), ("Wall", 16.5, 1.9, 0.5, 0.8), ground(15.4, 10, 1.1)], 21, 1.1, -20)
 
 
-def fallback_level():
-    """The level played for a listed scene that is not packed: until its own
-    game lands, a placeholder with a plain run-to-the-finish LegSpin course."""
-    legspin_level("FALLBACK", [("Ground", -6, 0, 20, 3)], 8, 0.0, -15)
-    src = os.path.join(ROOT, "Scenes/LegSpin_FALLBACK.json")
-    os.replace(src, os.path.join(ROOT, "Scenes/RopeSlide_1.json"))
-    os.replace(os.path.join(ROOT, "Bots/LegSpin_FALLBACK.json"), os.path.join(ROOT, "Bots/RopeSlide_1.json"))
-
-
 if __name__ == "__main__":
     controllers()
     materials()
@@ -439,4 +430,3 @@ if __name__ == "__main__":
     capsule()
     boot_scene()
     legspin_levels()
-    fallback_level()

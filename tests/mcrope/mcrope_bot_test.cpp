@@ -1,0 +1,93 @@
+// The shipped MCRope levels in the drawgame program: each is won by its bot
+// drag to the right answer (the policeman's throw and the receiver's
+// animation end reach SetWin through the scene's relays), none without
+// input, and a drag to a wrong answer loses through that character's
+// animation.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/render/texture_io.h"
+#include "tests/program_support/DrawgameRun.h"
+#include "tests/program_support/PixelCount.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Drawgame(const std::string& args, const fs::path& dir, const fs::path& package, std::string& out) {
+  return RunDrawgame(args + " --data-dir " + dir.string() + " --content-dir " + package.string(), dir, out);
+}
+
+void ReplaceBotInput(const fs::path& package, const std::string& level, const std::string& json) {
+  const fs::path file = package / "Bots" / (level + ".json");
+  fs::remove(file);
+  std::ofstream(file) << json;
+}
+
+std::string Level(int n) { return "MCRope_" + std::to_string(n); }
+
+TEST(MCRopeBot, EveryShippedLevelIsWonByItsBot) {
+  for (int n = 1; n <= 5; ++n) {
+    SCOPED_TRACE(Level(n));
+    const fs::path dir = FreshTestFolder() / Level(n);
+    fs::create_directories(dir);
+    std::string out;
+    EXPECT_EQ(Drawgame("--bot 1", dir, PackageWithLevels(dir, {Level(n)}), out), 0) << out;
+    EXPECT_EQ(BotResults(out), std::vector<std::string>{Level(n) + " won"}) << out;
+  }
+}
+
+TEST(MCRopeBot, NoLevelIsWonWithoutInput) {
+  for (int n = 1; n <= 5; ++n) {
+    SCOPED_TRACE(Level(n));
+    const fs::path dir = FreshTestFolder() / Level(n);
+    fs::create_directories(dir);
+    const fs::path package = PackageWithLevels(dir, {Level(n)});
+    ReplaceBotInput(package, Level(n), "[]");
+    std::string out;
+    Drawgame("--bot 1", dir, package, out);
+    EXPECT_EQ(BotResults(out), std::vector<std::string>{Level(n) + " lost"}) << out;
+  }
+}
+
+// MCRope_1: the hook at world (-1.8, -2.0), the pink-haired wrong answer's
+// spot at (0.0, 1.8); pixel = 100 (world + (3.6, 6.4)).
+TEST(MCRopeBot, ADragToAWrongAnswerLoses) {
+  const fs::path dir = FreshTestFolder();
+  const fs::path package = PackageWithLevels(dir, {"MCRope_1"});
+  ReplaceBotInput(package, "MCRope_1",
+                  R"([{"t": 1.0, "stroke": [[180, 440], [240, 560], [300, 680], [360, 820]], "duration": 0.6}])");
+  std::string out;
+  Drawgame("--bot 1", dir, package, out);
+  EXPECT_EQ(BotResults(out), std::vector<std::string>{"MCRope_1 lost"}) << out;
+}
+
+// A picture of MCRope_1 while the rope is held on the right answer: the
+// rope from the hook to the snapped answer, the other answers' spots
+// hidden, the characters, the policeman and the HUD's title.
+TEST(MCRopeScreen, TheDragShowsTheRopeTheSpotsAndTheCharacters) {
+  const fs::path dir = FreshTestFolder();
+  const fs::path package = PackageWithLevels(dir, {"MCRope_1"});
+  // Held on the yellow-haired answer's spot (2.3, -0.6) without letting go.
+  ReplaceBotInput(package, "MCRope_1",
+                  R"([{"t": 1.0, "down": [180, 440]}, {"t": 1.1, "move": [300, 480]}, {"t": 1.2, "move": [420, 520]},
+                      {"t": 1.3, "move": [530, 560]}, {"t": 1.4, "move": [590, 580]}])");
+  const fs::path shot = dir / "drag.png";
+  std::string out;
+  Drawgame("--bot 1 --render --frames 360 --screenshot " + shot.string(), dir, package, out);
+  const auto picture = engine::LoadTexture(shot.string());
+  ASSERT_TRUE(picture) << out;
+  EXPECT_GT(CountPixelsNear(*picture, {300, 480, 420, 540}, 0xFF8A3D, 30), 200) << "the rope half way";
+  EXPECT_GT(CountPixelsNear(*picture, {560, 550, 620, 610}, 0xFF8A3D, 30), 150) << "the hook on the right answer";
+  EXPECT_EQ(CountPixelsNear(*picture, {340, 780, 380, 820}, 0xFF8A3D, 30), 0) << "no spot on the pink-haired answer";
+  EXPECT_GT(CountPixelsNear(*picture, {0, 0, 719, 1279}, 0xFFD23F, 30), 1500) << "yellow hair";
+  EXPECT_GT(CountPixelsNear(*picture, {0, 0, 719, 1279}, 0xFF8FC8, 30), 1500) << "pink hair";
+  EXPECT_GT(CountPixelsNear(*picture, {0, 0, 719, 1279}, 0x3D5AFE, 20), 2500) << "the policeman";
+  EXPECT_GT(CountPixelsNear(*picture, {200, 1180, 520, 1240}, 0x2E3A59, 10), 10000) << "the level title";
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// The shipped StringWrap levels in the drawgame program: each is won by its
+// bot's hold (through the reveal animation's end event), none is won
+// without input, and a hold far too short loses.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/render/texture_io.h"
+#include "tests/program_support/DrawgameRun.h"
+#include "tests/program_support/PixelCount.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Drawgame(const std::string& args, const fs::path& dir, const fs::path& package, std::string& out) {
+  return RunDrawgame(args + " --data-dir " + dir.string() + " --content-dir " + package.string(), dir, out);
+}
+
+void ReplaceBotInput(const fs::path& package, const std::string& level, const std::string& json) {
+  const fs::path file = package / "Bots" / (level + ".json");
+  fs::remove(file);
+  std::ofstream(file) << json;
+}
+
+TEST(StringWrapBot, EveryShippedLevelIsWonByItsBot) {
+  for (int level = 1; level <= 5; ++level) {
+    const std::string name = "StringWrap_" + std::to_string(level);
+    SCOPED_TRACE(name);
+    const fs::path dir = FreshTestFolder() / name;
+    fs::create_directories(dir);
+    std::string out;
+    EXPECT_EQ(Drawgame("--bot 1", dir, PackageWithLevels(dir, {name}), out), 0) << out;
+    EXPECT_EQ(BotResults(out), std::vector<std::string>{name + " won"}) << out;
+  }
+}
+
+TEST(StringWrapBot, NoLevelIsWonWithoutInput) {
+  for (int level = 1; level <= 5; ++level) {
+    const std::string name = "StringWrap_" + std::to_string(level);
+    SCOPED_TRACE(name);
+    const fs::path dir = FreshTestFolder() / name;
+    fs::create_directories(dir);
+    const fs::path package = PackageWithLevels(dir, {name});
+    ReplaceBotInput(package, name, "[]");
+    std::string out;
+    Drawgame("--bot 1", dir, package, out);
+    EXPECT_EQ(BotResults(out), std::vector<std::string>{name + " lost"}) << out;
+  }
+}
+
+TEST(StringWrapBot, AShortHoldLoses) {
+  const fs::path dir = FreshTestFolder();
+  const fs::path package = PackageWithLevels(dir, {"StringWrap_1"});
+  ReplaceBotInput(package, "StringWrap_1", R"([{"t": 1.0, "down": [360, 300]}, {"t": 1.3, "up": [360, 300]}])");
+  std::string out;
+  Drawgame("--bot 1", dir, package, out);
+  EXPECT_EQ(BotResults(out), std::vector<std::string>{"StringWrap_1 lost"}) << out;
+}
+
+// A picture of StringWrap_3 while the bot holds: the string growing straight
+// up from the triangle's first corner, the outline, the shape and the HUD's
+// title. World point (x, y) is pixel (100 (x + 3.6), 100 (y + 6.4)).
+TEST(StringWrapScreen, TheHoldShowsTheGrowingStringTheOutlineAndTheHUD) {
+  const fs::path dir = FreshTestFolder();
+  const fs::path shot = dir / "hold.png";
+  std::string out;
+  // Stopped mid-level, so the bot reports no win (exit status 1).
+  Drawgame("--bot 1 --render --frames 400 --screenshot " + shot.string(), dir, PackageWithLevels(dir, {"StringWrap_3"}),
+           out);
+  const auto picture = engine::LoadTexture(shot.string());
+  ASSERT_TRUE(picture) << out;
+  EXPECT_GT(CountPixelsNear(*picture, {200, 400, 220, 900}, 0xFF8A3D, 20), 3000) << "the string above the first corner";
+  EXPECT_EQ(CountPixelsNear(*picture, {230, 400, 700, 900}, 0xFF8A3D, 20), 0) << "nothing swings yet";
+  EXPECT_GT(CountPixelsNear(*picture, {210, 350, 510, 370}, 0x7A5CFF, 20), 2000) << "the outline's first edge";
+  EXPECT_GT(CountPixelsNear(*picture, {250, 380, 470, 560}, 0xC8F0C8, 10), 10000) << "the shape";
+  EXPECT_GT(CountPixelsNear(*picture, {200, 1180, 520, 1240}, 0x2E3A59, 10), 10000) << "the level title";
+}
+
+}  // namespace
