@@ -15,6 +15,7 @@
 #include "games/props/RegisterPropTypes.h"
 #include "games/ropeslide/RegisterRopeSlideTypes.h"
 #include "games/stringwrap/RegisterStringWrapTypes.h"
+#include "games/stencil/RegisterStencilTypes.h"
 #include "localisation/RegisterLocalisationTypes.h"
 #include "play/RegisterPlayTypes.h"
 #include "recognition/authoring/RegconizerGenerator.h"
@@ -59,6 +60,7 @@ void RegisterGameTypes() {
   RegisterRopeSlideTypes();
   RegisterStringWrapTypes();
   RegisterMCRopeTypes();
+  RegisterStencilTypes();
   Lumetta::RegisterAuthoringTypes();
   Lumetta::RegisterBootTypes();
 }
