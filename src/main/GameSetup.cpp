@@ -8,6 +8,8 @@
 #include "games/drawai/RegisterDrawAITypes.h"
 #include "games/gesturedance/RegisterGestureDanceTypes.h"
 #include "games/legspin/RegisterLegSpinTypes.h"
+#include "games/lineknight/RegisterLineKnightTypes.h"
+#include "games/mcgesture/RegisterMCGestureTypes.h"
 #include "games/props/RegisterPropTypes.h"
 #include "localisation/RegisterLocalisationTypes.h"
 #include "play/RegisterPlayTypes.h"
@@ -40,6 +42,8 @@ void RegisterGameTypes() {
   RegisterLegSpinTypes();
   RegisterGestureDanceTypes();
   RegisterDrawAITypes();
+  RegisterMCGestureTypes();
+  RegisterLineKnightTypes();
   Lumetta::RegisterAuthoringTypes();
   Lumetta::RegisterBootTypes();
 }
