@@ -10,10 +10,11 @@ namespace {
 
 const nlohmann::json* FindComponent(const nlohmann::json& objects, const std::string& type) {
   for (const nlohmann::json& object : objects) {
-    for (const nlohmann::json& component : object.value("components", nlohmann::json::array()))
-      if (component.value("type", "") == type) return &component;
-    if (const nlohmann::json* found = FindComponent(object.value("children", nlohmann::json::array()), type))
-      return found;
+    if (const auto components = object.find("components"); components != object.end())
+      for (const nlohmann::json& component : *components)
+        if (component.value("type", "") == type) return &component;
+    if (const auto children = object.find("children"); children != object.end())
+      if (const nlohmann::json* found = FindComponent(*children, type)) return found;
   }
   return nullptr;
 }
@@ -27,7 +28,7 @@ SceneFile SceneFile::Read(const std::string& path) {
 }
 
 const nlohmann::json& SceneFile::Component(const std::string& type) const {
-  if (const nlohmann::json* found = FindComponent(document.value("objects", nlohmann::json::array()), type)) return *found;
+  if (const nlohmann::json* found = FindComponent(document.at("objects"), type)) return *found;
   throw std::runtime_error(path + ": no " + type);
 }
 

@@ -128,7 +128,7 @@ def rect(anchor_min, anchor_max, position, size, pivot=(0.5, 0.5)):
 def option_object(slot, position, size, sign_left):
     """One option: a tinted pill frame, the digit badge and the answer label."""
     width, height = size
-    badge = height - 16
+    badge = height - 16 if sign_left else 140
     label_x = badge + 24 if sign_left else 12
     return {"name": f"Option{slot}",
             "components": [rect((0.5, 0), (0.5, 0), position, size),
@@ -142,13 +142,13 @@ def option_object(slot, position, size, sign_left):
             "children": [
                 {"name": "Sign", "components": [
                     rect((0, 0.5) if sign_left else (0.5, 1), (0, 0.5) if sign_left else (0.5, 1),
-                         (8 + badge / 2, 0) if sign_left else (0, badge / 2 - 10), (badge, badge)),
+                         (8 + badge / 2, 0) if sign_left else (0, -12 - badge / 2), (badge, badge)),
                     {"type": "engine.Image", "raycastTarget": False, "preserveAspect": True}]},
                 {"name": "Label", "components": [
-                    rect((0, 0), (1, 1), (label_x / 2, 0) if sign_left else (0, -8),
-                         (-label_x - 12, -8) if sign_left else (-16, -24)),
+                    rect((0, 0), (1, 1), (label_x / 2, 0) if sign_left else (0, -(badge + 12) / 2),
+                         (-label_x - 12, -8) if sign_left else (-16, -badge - 24)),
                     {"type": "engine.Text", "text": "", "fontSize": 44, "color": INK,
-                     "alignment": "MiddleLeft" if sign_left else "LowerCenter", "bestFit": True},
+                     "alignment": "MiddleLeft" if sign_left else "MiddleCenter", "bestFit": True},
                     {"type": "AutoLoadFontUGUI", "fontSize": "MEDIUM_SMALL", "ShouldUpdateFontSize": False}]}]}
 
 
@@ -156,7 +156,7 @@ def option_layout(layout):
     """(position, size, sign on the left) of the three slots, canvas units from the bottom centre."""
     if layout == "column":
         return [((0, 420 - i * 130), (560, 116), True) for i in range(3)]
-    bottom = 150 if layout == "cards" else 840
+    bottom = 180 if layout == "cards" else 860
     return [((-220 + i * 220, bottom), (200, 240), False) for i in range(3)]
 
 
@@ -166,10 +166,6 @@ def mc_scene(number, picture, correct, offset, scale, layout):
     return {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
          "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 8, "backgroundColor": CREAM}]},
-        {"name": "PictureFrame", "position": [0, picture_y - 0.08, 0.1],
-         "components": [{"type": "SpriteRenderer", "sprite": {"$asset": "Art/UI/dim.png"}, "pixelsPerUnit": 8,
-                         "color": INK}],
-         "scale": [6.0 * 8 / 8, 6.0, 1]},
         {"name": "Picture", "position": [0, picture_y, 0], "scale": [5.6, 5.6, 1],
          "components": [{"type": "MeshFilter", "sharedMesh": {"$asset": "builtin/Quad"}},
                         {"type": "MeshRenderer", "material": {"$asset": "Materials/MCGesture/Result.material.json"},
@@ -320,7 +316,7 @@ KNIGHT_LEVELS = [
 def knight_scene(number, speeds, spawn_time, num_spawn, radius, seed):
     distance = 30
     pitch = math.radians(CAMERA_PITCH)
-    camera = [0, round(distance * math.sin(pitch), 3), round(-distance * math.cos(pitch) - 1.5, 3)]
+    camera = [0, round(distance * math.sin(pitch), 3), round(-distance * math.cos(pitch) + 3.5, 3)]
     return {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "position": camera, "rotation": [CAMERA_PITCH, 0, 0],
          "components": [{"type": "Camera", "orthographic": False, "fieldOfView": 60, "nearClipPlane": 0.3,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/easing.h"
+#include "games/mcgesture/Game.h"
 
 namespace MCGestureGame {
 
