@@ -11,6 +11,7 @@
 #include "games/lineknight/RegisterLineKnightTypes.h"
 #include "games/mcgesture/RegisterMCGestureTypes.h"
 #include "games/props/RegisterPropTypes.h"
+#include "games/spotdifference/RegisterSpotDifferenceTypes.h"
 #include "localisation/RegisterLocalisationTypes.h"
 #include "play/RegisterPlayTypes.h"
 #include "recognition/authoring/RegconizerGenerator.h"
@@ -44,6 +45,7 @@ void RegisterGameTypes() {
   RegisterDrawAITypes();
   RegisterMCGestureTypes();
   RegisterLineKnightTypes();
+  RegisterSpotDifferenceTypes();
   Lumetta::RegisterAuthoringTypes();
   Lumetta::RegisterBootTypes();
 }
