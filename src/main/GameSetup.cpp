@@ -16,6 +16,10 @@
 #include "games/ropeslide/RegisterRopeSlideTypes.h"
 #include "games/stringwrap/RegisterStringWrapTypes.h"
 #include "games/stencil/RegisterStencilTypes.h"
+#include "games/lineknight/RegisterLineKnightTypes.h"
+#include "games/mcgesture/RegisterMCGestureTypes.h"
+#include "games/props/RegisterPropTypes.h"
+#include "games/spotdifference/RegisterSpotDifferenceTypes.h"
 #include "localisation/RegisterLocalisationTypes.h"
 #include "play/RegisterPlayTypes.h"
 #include "recognition/authoring/RegconizerGenerator.h"
@@ -61,6 +65,9 @@ void RegisterGameTypes() {
   RegisterStringWrapTypes();
   RegisterMCRopeTypes();
   RegisterStencilTypes();
+  RegisterMCGestureTypes();
+  RegisterLineKnightTypes();
+  RegisterSpotDifferenceTypes();
   Lumetta::RegisterAuthoringTypes();
   Lumetta::RegisterBootTypes();
 }

@@ -36,8 +36,8 @@ engine::PointerEventData PointerAt(engine::Vec2 p, int pointerId) {
   return e;
 }
 
-ShippedLevel::ShippedLevel(double fps, const std::function<void()>& registerGameTypes)
-    : engine_(engine::EngineSettings{.virtualTime = true, .fps = fps}) {
+ShippedLevel::ShippedLevel(double fps, const std::function<void()>& registerGameTypes, uint64_t seed)
+    : engine_(engine::EngineSettings{.virtualTime = true, .fps = fps, .seed = seed}) {
   RegisterTypesOnce(registerGameTypes);
   engine::SetPackageDataPath(PackageDir());
   engine::SceneIndex::SetPackageRoot(PackageDir());

@@ -31,7 +31,8 @@ engine::PointerEventData PointerAt(engine::Vec2 p, int pointerId = 0);
 
 class ShippedLevel {
  public:
-  ShippedLevel(double fps, const std::function<void()>& registerGameTypes);
+  // `seed` seeds the engine as --seed does the program.
+  ShippedLevel(double fps, const std::function<void()>& registerGameTypes, uint64_t seed = 1);
 
   engine::Engine& engine() { return engine_; }
   SoundSystem* sound() { return sound_; }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "GestureShapes.h"
+#include "ShapePoints.h"
 #include "engine/core/random.h"
 #include "games/gesturedance/Game.h"
 #include "games/gesturedance/GestureRow.h"
@@ -27,34 +28,15 @@ constexpr int STROKE_POINTS = 36;  // about one drag event per frame at 60 fps
 // Where strokes are drawn: a square on the drawing area below the row.
 constexpr float BOX_LEFT = 200, BOX_BOTTOM = 420, BOX_SIZE = 320;  // pixels
 
-// `count` points evenly spaced along a dense path.
-std::vector<glm::vec2> EvenlySpaced(const std::vector<glm::vec2>& path, int count) {
-  std::vector<float> lengths{0};
-  for (size_t i = 1; i < path.size(); ++i) lengths.push_back(lengths.back() + glm::distance(path[i - 1], path[i]));
-  std::vector<glm::vec2> points;
-  size_t segment = 1;
-  for (int k = 0; k < count; ++k) {
-    const float at = lengths.back() * static_cast<float>(k) / static_cast<float>(count - 1);
-    while (segment + 1 < path.size() && lengths[segment] < at) ++segment;
-    const float span = lengths[segment] - lengths[segment - 1];
-    const float f = span > 0 ? (at - lengths[segment - 1]) / span : 0;
-    points.push_back(glm::mix(path[segment - 1], path[segment], std::clamp(f, 0.0f, 1.0f)));
-  }
-  return points;
-}
-
 // The first way of drawing each gesture, as the template files know it.
 const std::vector<glm::vec2>& IdealPath(GestureDanceGame::GESTURES gesture) {
   static const std::vector<gesturegen::Shape> shapes = gesturegen::GestureShapes();
-  const std::string_view name = GestureDanceGame::GestureName(gesture);
-  for (const gesturegen::Shape& shape : shapes)
-    if (shape.name == name) return shape.variants.front().path;
-  throw std::logic_error("no shape for gesture " + std::string(name));
+  return gesturegen::FirstVariant(shapes, std::string(GestureDanceGame::GestureName(gesture))).path;
 }
 
 nlohmann::json StrokeEvent(double time, GestureDanceGame::GESTURES gesture) {
   nlohmann::json points = nlohmann::json::array();
-  for (const glm::vec2& p : EvenlySpaced(IdealPath(gesture), STROKE_POINTS))
+  for (const glm::vec2& p : gesturegen::EvenlySpaced(IdealPath(gesture), STROKE_POINTS))
     points.push_back({std::lround(BOX_LEFT + p.x * BOX_SIZE), std::lround(BOX_BOTTOM + p.y * BOX_SIZE)});
   return {{"t", std::round(time * 1000) / 1000},
           {"gesture", GestureDanceGame::GestureName(gesture)},

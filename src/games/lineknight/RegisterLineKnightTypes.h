@@ -1,0 +1,3 @@
+#pragma once
+// Registers the LineKnight scene types ("LineKnightGame.Game", ".ObstacleItem", ".WeaponItem").
+void RegisterLineKnightTypes();

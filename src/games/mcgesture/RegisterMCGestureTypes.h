@@ -1,0 +1,3 @@
+#pragma once
+// Registers the MCGesture scene types ("MCGestureGame.Game", ".OptionItem", ".ResultItem").
+void RegisterMCGestureTypes();

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the SpotDifference scene types ("SpotDifferenceGame.Game", ".SpotItem").
+void RegisterSpotDifferenceTypes();

@@ -1,0 +1,35 @@
+#pragma once
+// Reading a screenshot of the 720 x 1280 reference screen by what it shows:
+// how many pixels of a rectangle are close to a colour. Rectangles are in
+// screen pixels with the origin at the bottom left, as touches are.
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "engine/render/texture.h"
+#include "engine/render/texture_io.h"
+
+struct ScreenRect {
+  int left, bottom, width, height;
+};
+
+// Pixels of `area` whose every RGB channel is within `tolerance` of `colour`.
+inline int CountPixelsNear(const engine::Texture& shot, const ScreenRect& area, engine::Color32 colour,
+                           int tolerance = 40) {
+  int count = 0;
+  for (int y = std::max(0, area.bottom); y < std::min(shot.Height(), area.bottom + area.height); ++y)
+    for (int x = std::max(0, area.left); x < std::min(shot.Width(), area.left + area.width); ++x) {
+      const engine::Color32 p = shot.GetPixel(x, y);
+      if (std::abs(p.r - colour.r) <= tolerance && std::abs(p.g - colour.g) <= tolerance &&
+          std::abs(p.b - colour.b) <= tolerance)
+        ++count;
+    }
+  return count;
+}
+
+// "#RRGGBB" as an opaque colour.
+inline engine::Color32 Hex(const std::string& rgb) {
+  const auto channel = [&](int i) { return static_cast<uint8_t>(std::stoi(rgb.substr(1 + 2 * i, 2), nullptr, 16)); };
+  return {channel(0), channel(1), channel(2), 255};
+}
