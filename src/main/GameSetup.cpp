@@ -6,6 +6,7 @@
 #include "app/boot/BootExt.h"
 #include "crosspromo/CrossPromoTypes.h"
 #include "games/drawai/RegisterDrawAITypes.h"
+#include "games/drawaround/RegisterDrawAroundTypes.h"
 #include "games/gesturedance/RegisterGestureDanceTypes.h"
 #include "games/legspin/RegisterLegSpinTypes.h"
 #include "games/props/RegisterPropTypes.h"
@@ -40,6 +41,7 @@ void RegisterGameTypes() {
   RegisterLegSpinTypes();
   RegisterGestureDanceTypes();
   RegisterDrawAITypes();
+  RegisterDrawAroundTypes();
   Lumetta::RegisterAuthoringTypes();
   Lumetta::RegisterBootTypes();
 }
