@@ -19,11 +19,16 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "con
 FPS = 60
 DT = 1.0 / FPS
 PEN_RADIUS = 0.15          # the pen's trigger circle (world units)
-LOWER_FRAMES = 12          # press to first drawn frame: the 0.15 s lowering and the state changes
-LIFT_FRAMES = 12           # release to the pen being up again
+LOWER_FRAMES = 10          # press to first drawn frame: the 0.15 s lowering and the state changes (measured)
+LIFT_FRAMES = 10           # release to the pen being up again (measured)
+BOT_LAG = 1                # the bot's clock starts one frame after the game begins
 LOOKAHEAD_FRAMES = 15      # how far ahead a held pen must stay clear
 TIME_JITTER = 3            # frames the obstacles may run early or late against the plan
-ROTATE_PHASES = range(0, 9)  # frames a rotating obstacle may have turned before the level began
+# Frames a rotating obstacle has turned before the level began: it turns on
+# the scene's own frames from the scene's activation. A level started after
+# a loss or from the result screen begins a few frames after activation; the
+# first level after start-up waits for the splash (63 frames when measured).
+ROTATE_PHASES = list(range(1, 6)) + list(range(60, 67))
 MARGIN = 0.12              # clearance beyond touching (world units)
 HOLD_AT = [360, 120]       # where the bot holds its finger (screen pixels, below the play area)
 MAX_SECONDS = 60
@@ -256,7 +261,7 @@ def plan(shapes, draw_list, obstacles, draw_speed, move_speed):
             want = False
         if want != touching:
             touching = want
-            events.append({"t": round((frame - 0.5) * DT, 4), ("down" if want else "up"): HOLD_AT})
+            events.append({"t": round(max(0.0, (frame - BOT_LAG - 0.5) * DT), 4), ("down" if want else "up"): HOLD_AT})
         # The game's update of this frame.
         if on_shape:
             if state == "UP" and touching:
@@ -288,7 +293,7 @@ def plan(shapes, draw_list, obstacles, draw_speed, move_speed):
             elif state == "UP":
                 if index >= len(draw_list) - 1:
                     if touching:
-                        events.append({"t": round((frame + 0.5) * DT, 4), "up": HOLD_AT})
+                        events.append({"t": round((frame - BOT_LAG + 0.5) * DT, 4), "up": HOLD_AT})
                     return events, frame
                 target = shapes[draw_list[index + 1]].at(0)
                 step, left = move_speed * DT, math.dist(pen, target)
@@ -476,8 +481,8 @@ def levels():
     level(4, [Shape("line", [(-2.6, 1.4), (-0.6, 1.4), (-1.6, 3.1)], loop=True),
               Shape("curve", [(1.6, 2.9), (2.7, 2.1), (2.3, 0.9), (1.1, 1.1), (0.8, 2.2)], loop=True),
               Shape("circle", [(0, -2.4), (2.0, -2.4), (-2.0, -2.4)])],
-          [bar("rotate", (0, 0.2), 200, 90, 1.5, limit=50), bar("scale", (-3.6, -2.4), 0, 1.2, 1.6, min_scale=0.3, max_scale=1.2),
-           ball((0, -0.9), 0, 2.4, 2.2, flip=True), ball((1.6, 2.0), 90, 2.0, 1.2)], draw_speed=3.0)
+          [bar("rotate", (3.6, 0.6), 0, 60, 1.7), bar("scale", (-3.6, -2.4), 0, 1.2, 1.6, min_scale=0.3, max_scale=1.2),
+           ball((0, -1.3), 0, 2.4, 2.2, flip=True), ball((-1.6, 2.2), 0, 2.0, 1.6)], draw_speed=3.0)
     # 5: a line that runs straight into a curve (one hold, no lift), a circle and a zig-zag;
     # a fast turning bar, a growing bar and three balls.
     level(5, [Shape("line", [(-3.0, 3.4), (-1.4, 3.4)]),

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
+#include "games/drawaround/Game.h"
 
 namespace DrawAround {
 
