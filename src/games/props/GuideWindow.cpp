@@ -1,7 +1,5 @@
 #include "games/props/GuideWindow.h"
 
-#include <limits>
-
 void GuideWindow::Advance(float dt) {
   guideStartDistance += dt * GUIDE_SCROLL_SPEED;
   // A path of no length has no window to move (and the loop would not end).
@@ -13,7 +11,11 @@ engine::Vec4 GuideWindow::Placement() const {
   float front = glm::min(guideStartDistance, totalDistance);
   float back = glm::max(guideStartDistance - guideLength, 0.0f);
   if (front - back < GUIDE_MIN_LENGTH) {
-    if (front > totalDistance - std::numeric_limits<float>::denorm_min()) front = back + GUIDE_MIN_LENGTH;
+    // At the end the window slides on past it (and so leaves the strip
+    // smoothly); anywhere else it reaches back from its front. "At the end"
+    // is front == totalDistance: subtracting the smallest float from the
+    // total would round back to the total and never be passed.
+    if (front >= totalDistance) front = back + GUIDE_MIN_LENGTH;
     else back = front - GUIDE_MIN_LENGTH;
   }
   const float span = front - back;
