@@ -9,6 +9,7 @@
 #include "games/basketdraw/RegisterBasketDrawTypes.h"
 #include "games/drawai/RegisterDrawAITypes.h"
 #include "games/drawescape/RegisterDrawEscapeTypes.h"
+#include "games/drawaround/RegisterDrawAroundTypes.h"
 #include "games/gesturedance/RegisterGestureDanceTypes.h"
 #include "games/legspin/RegisterLegSpinTypes.h"
 #include "games/mcrope/RegisterMCRopeTypes.h"
@@ -68,6 +69,7 @@ void RegisterGameTypes() {
   RegisterMCGestureTypes();
   RegisterLineKnightTypes();
   RegisterSpotDifferenceTypes();
+  RegisterDrawAroundTypes();
   Lumetta::RegisterAuthoringTypes();
   Lumetta::RegisterBootTypes();
 }

@@ -1,0 +1,92 @@
+// The shipped DrawAround levels through the drawgame program, each from a
+// fresh start: won by its bot input, not won without input, and drawn on
+// the screen (the traced part, the shapes still to trace, the pen, the HUD).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/render/texture_io.h"
+#include "tests/program_support/DrawgameRun.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<std::string> kLevels = {"DrawAround_1", "DrawAround_2", "DrawAround_3", "DrawAround_4",
+                                          "DrawAround_5"};
+
+int Drawgame(const std::string& args, const fs::path& dir, const fs::path& package, std::string& out) {
+  return RunDrawgame(args + " --data-dir " + dir.string() + " --content-dir " + package.string(), dir, out);
+}
+
+TEST(DrawAroundLevels, EachIsWonByItsBotFromAFreshStart) {
+  for (const std::string& name : kLevels) {
+    const fs::path dir = FreshTestFolder() / name;
+    fs::create_directories(dir);
+    std::string out;
+    EXPECT_EQ(Drawgame("--bot 1", dir, PackageWithLevels(dir, {name}), out), 0) << out;
+    EXPECT_EQ(BotResults(out), std::vector<std::string>{name + " won"}) << out;
+  }
+}
+
+// Back to back the levels start after the result screen, so each rotating
+// obstacle has turned for another time before its level begins.
+TEST(DrawAroundLevels, TheFiveAreWonBackToBackInOneRun) {
+  const fs::path dir = FreshTestFolder();
+  std::string out;
+  ASSERT_EQ(Drawgame("--bot 5", dir, PackageWithLevels(dir, kLevels), out), 0) << out;
+  std::vector<std::string> expected;
+  for (const std::string& level : kLevels) expected.push_back(level + " won");
+  EXPECT_EQ(BotResults(out), expected) << out;
+}
+
+// With an empty input nothing is ever drawn: the bot's time limit runs out.
+TEST(DrawAroundLevels, NoneIsWonWithoutInput) {
+  for (const std::string& name : kLevels) {
+    const fs::path dir = FreshTestFolder() / name;
+    fs::create_directories(dir);
+    const fs::path package = PackageWithLevels(dir, {name});
+    const fs::path bot = package / "Bots" / (name + ".json");
+    fs::remove(bot);  // a link into the built package: replace it, do not write through it
+    std::ofstream(bot) << "[]";
+    std::string out;
+    EXPECT_NE(Drawgame("--bot 1", dir, package, out), 0) << "a level not won is a failed run\n" << out;
+    EXPECT_EQ(BotResults(out), std::vector<std::string>{name + " lost"}) << out;
+  }
+}
+
+int CountNear(const engine::Texture& image, engine::Color32 colour, int tolerance, int yFrom = 0, int yTo = 100000) {
+  int count = 0;
+  for (int y = std::max(0, yFrom); y < std::min(image.Height(), yTo); ++y)
+    for (int x = 0; x < image.Width(); ++x) {
+      const engine::Color32 p = image.GetPixel(x, y);
+      if (std::abs(p.r - colour.r) <= tolerance && std::abs(p.g - colour.g) <= tolerance &&
+          std::abs(p.b - colour.b) <= tolerance)
+        ++count;
+    }
+  return count;
+}
+
+// Level 2 about 5 s in (frame 560 of a fresh start): the circle is traced,
+// the pen glides to the zig-zag still to trace.
+TEST(DrawAroundLevels, MidPlayShowsTheTracedShapeTheShapeToTraceThePenAndTheHUD) {
+  const fs::path dir = FreshTestFolder();
+  const fs::path shot = dir / "mid.png";
+  std::string out;
+  // Stopped before the level's end, so the bot reports it as not won.
+  Drawgame("--bot 1 --frames 560 --render --screenshot " + shot.string(), dir, PackageWithLevels(dir, {"DrawAround_2"}),
+           out);
+  auto image = engine::LoadTexture(shot.string());
+  ASSERT_TRUE(image.has_value()) << out;
+  const int h = image->Height();  // rows from the bottom
+  EXPECT_GT(CountNear(*image, {255, 138, 61, 255}, 12, h / 2, h), 20000) << "the traced circle (upper half)";
+  EXPECT_GT(CountNear(*image, {217, 212, 199, 255}, 10, 0, h / 2), 8000) << "the zig-zag's preview (lower half)";
+  EXPECT_GT(CountNear(*image, {122, 92, 255, 255}, 12), 300) << "the pen";
+  EXPECT_GT(CountNear(*image, {255, 90, 95, 255}, 12), 1500) << "the obstacles";
+  EXPECT_GT(CountNear(*image, {46, 58, 89, 255}, 12, h - 130, h), 10000) << "the level title of the HUD";
+}
+
+}  // namespace
