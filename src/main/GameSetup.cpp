@@ -9,6 +9,7 @@
 #include "games/gesturedance/RegisterGestureDanceTypes.h"
 #include "games/legspin/RegisterLegSpinTypes.h"
 #include "games/props/RegisterPropTypes.h"
+#include "games/wallroller/RegisterWallRollerTypes.h"
 #include "localisation/RegisterLocalisationTypes.h"
 #include "play/RegisterPlayTypes.h"
 #include "recognition/authoring/RegconizerGenerator.h"
@@ -40,6 +41,7 @@ void RegisterGameTypes() {
   RegisterLegSpinTypes();
   RegisterGestureDanceTypes();
   RegisterDrawAITypes();
+  RegisterWallRollerTypes();
   Lumetta::RegisterAuthoringTypes();
   Lumetta::RegisterBootTypes();
 }
