@@ -26,7 +26,7 @@ DECORATIONS = {
 }
 
 # Paint colours from the palette of content/Art/README.md.
-PAINT = {"green": "#4CC38A", "sky": "#4DA8FF", "orange": "#FF8A3D", "violet": "#7A5CFF", "coral": "#FF5A5F"}
+PAINT = {"sky": "#4DA8FF", "orange": "#FF8A3D", "violet": "#7A5CFF", "coral": "#FF5A5F", "yellow": "#FFB400"}
 
 # Each level: its size, paint colour and, per wall, the decorations it
 # holds. Doors stand on the bottom row, the rest anywhere above it; "S"
@@ -34,11 +34,11 @@ PAINT = {"green": "#4CC38A", "sky": "#4DA8FF", "orange": "#FF8A3D", "violet": "#
 # paintable tile). Layouts are drawn from a fixed seed and the one whose
 # shortest solution is longest (the hardest) of a few tries is kept.
 LEVELS = [
-    {"size": (3, 3), "paint": "green", "walls": ["DS", "W", "O", "WS"]},
-    {"size": (4, 4), "paint": "sky", "walls": ["DWWS", "WWS", "AAW", "PWS"]},
-    {"size": (5, 5), "paint": "orange", "walls": ["DWWES", "VWWS", "BBBBBBBBBBBBBBBBBBBBBBBBB", "PPWWAS"]},
-    {"size": (5, 6), "paint": "violet", "walls": ["DWWOOS", "VWAWS", "DWEPPS", "AWWOS"]},
-    {"size": (6, 6), "paint": "coral", "walls": ["DWWWWAES", "VWAWOS", "DPPWEAS", "VWWOAWS"]},
+    {"size": (3, 3), "paint": "sky", "walls": ["DS", "W", "O", "WS"]},
+    {"size": (4, 4), "paint": "orange", "walls": ["DWWS", "WWS", "AAW", "PWS"]},
+    {"size": (5, 5), "paint": "violet", "walls": ["DWWES", "VWWS", "BBBBBBBBBBBBBBBBBBBBBBBBB", "PPWWAS"]},
+    {"size": (5, 6), "paint": "coral", "walls": ["DWWOOS", "VWAWS", "DWEPPS", "AWWOS"]},
+    {"size": (6, 6), "paint": "yellow", "walls": ["DWWWWAES", "VWAWOS", "DPPWEAS", "VWWOAWS"]},
 ]
 TRIES = 40
 
@@ -239,7 +239,7 @@ def painter_object():
 def house_core(width, height):
     inner = width - 0.1
     return [mesh("Core", "house.glb#Tile", MODEL, (0, height / 2, 0), scale=(inner / 0.96, height / 0.96, inner / 0.1)),
-            mesh("Roof", "house.glb#Roof", MODEL, (0, height, 0), scale=(width * 0.78, 1.6 + width * 0.15, width * 0.78))]
+            mesh("Roof", "house.glb#Roof", MODEL, (0, height, 0), scale=(width + 0.5, 1.4 + width * 0.25, width + 0.5))]
 
 
 def level_scene(paint, layouts, width, height):
@@ -303,7 +303,7 @@ def materials():
     # Models carry their palette colours as vertex colours: a white lit
     # material shows them; tiles are tinted by their own materials.
     write(MODEL, {"shader": "Lit/Flat", "properties": {"_Color": "#FFFFFF"}})
-    write(TILE, {"shader": "Lit/Flat", "properties": {"_Color": "#EFE6D2"}})
+    write(TILE, {"shader": "Lit/Flat", "properties": {"_Color": "#FFF4E0"}})
     write(PAINTED, {"shader": "Lit/Flat", "properties": {"_Color": "#4CC38A"}})
 
 

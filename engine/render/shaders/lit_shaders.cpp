@@ -70,7 +70,7 @@ Shader LitFlat() {
   Shader s = NewShader("Lit/Flat");
   s.cull = CullMode::Back;
   s.properties = {TextureProperty("_MainTex"), TransformProperty("_MainTex_ST"), ColorProperty("_Color"),
-                  VectorProperty("_LightDir", Vec4(0.35f, -1, 0.6f, 0)), FloatProperty("_Ambient", 0.55f)};
+                  VectorProperty("_LightDir", Vec4(-0.4f, -0.8f, 0.9f, 0)), FloatProperty("_Ambient", 0.6f)};
   s.vertexSource = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;

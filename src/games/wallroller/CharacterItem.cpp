@@ -7,9 +7,10 @@
 
 namespace WallRollerGame {
 
-void CharacterItem::Awake() {
-  GameItem::Awake();
-  if (characterRenderer && characterRenderer->sharedMaterial) {
+// Scene references are set after creation, so the copy is made here.
+void CharacterItem::BeginGame() {
+  GameItem::BeginGame();
+  if (!material && characterRenderer && characterRenderer->sharedMaterial) {
     material = characterRenderer->sharedMaterial->Clone();
     characterRenderer->SetSharedMaterial(material);
   }

@@ -35,8 +35,8 @@ class CharacterItem : public GameItem {
   bool IsRunning() const { return isRunning; }
   bool IsFinish() const { return isFinish; }
 
-  // Gives the renderer its own copy of its material.
-  void Awake() override;
+  // Gives the renderer its own copy of its material (once).
+  void BeginGame() override;
   void UpdateGame(float dt) override;
 
   void SetColor(const engine::Color& color);
