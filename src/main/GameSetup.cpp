@@ -9,6 +9,7 @@
 #include "games/gesturedance/RegisterGestureDanceTypes.h"
 #include "games/legspin/RegisterLegSpinTypes.h"
 #include "games/props/RegisterPropTypes.h"
+#include "games/stencil/RegisterStencilTypes.h"
 #include "games/wallroller/RegisterWallRollerTypes.h"
 #include "localisation/RegisterLocalisationTypes.h"
 #include "play/RegisterPlayTypes.h"
@@ -41,6 +42,7 @@ void RegisterGameTypes() {
   RegisterLegSpinTypes();
   RegisterGestureDanceTypes();
   RegisterDrawAITypes();
+  RegisterStencilTypes();
   RegisterWallRollerTypes();
   Lumetta::RegisterAuthoringTypes();
   Lumetta::RegisterBootTypes();
