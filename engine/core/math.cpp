@@ -58,4 +58,10 @@ Quat QuatLookRotation(const Vec3& forward, const Vec3& up) {
   return glm::normalize(glm::quat_cast(m));
 }
 
+Quat QuatLerp(const Quat& a, const Quat& b, float t) {
+  const Quat end = glm::dot(a, b) < 0 ? -b : b;
+  return glm::normalize(Quat(a.w + (end.w - a.w) * t, a.x + (end.x - a.x) * t, a.y + (end.y - a.y) * t,
+                             a.z + (end.z - a.z) * t));
+}
+
 }  // namespace engine

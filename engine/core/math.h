@@ -30,6 +30,9 @@ Vec3 EulerFromQuat(const Quat& q);
 Quat QuatAngleAxis(float degrees, const Vec3& axis);
 // Rotation that looks along `forward` (+Z) with `up` as near +Y as possible.
 Quat QuatLookRotation(const Vec3& forward, const Vec3& up = {0, 1, 0});
+// The component-wise linear blend of `a` and `b` at `t`, normalised (on the
+// shorter way round when the two lie in opposite hemispheres).
+Quat QuatLerp(const Quat& a, const Quat& b, float t);
 
 // Rectangle with its minimum corner at (x, y).
 struct Rect {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -109,6 +110,13 @@ struct UiQuad {
   const Texture* texture = nullptr;    // null: white
   const Material* material = nullptr;  // null: the shared "UI/Image"
   Color color;
+  // A radial fill: only the part swept by a hand from the centre is drawn.
+  struct Radial {
+    float amount = 1;          // 0 … 1 of a full turn
+    float startDegrees = 90;   // where the hand starts: 0 right, 90 up
+    bool clockwise = true;
+  };
+  std::optional<Radial> radial;
 };
 
 struct FrameDrawList {

@@ -23,6 +23,12 @@ struct GeometryBuffer {
   // A rectangle: corners of `rect` in the z = 0 plane of `model`, texture
   // coordinates from `uvRect`.
   void AddRect(const Rect& rect, const Rect& uvRect, const Vec4& color, const Mat4& model);
+  // The part of a rectangle swept by a clock hand from its centre: a fan
+  // of triangles from `startDegrees` (0 = right, 90 = up) through
+  // `amount` × 360° (clockwise or not), reaching the rectangle's edges and
+  // corners; texture coordinates follow the rectangle as in AddRect.
+  void AddRadialFan(const Rect& rect, const Rect& uvRect, const Vec4& color, float amount, float startDegrees,
+                    bool clockwise);
   void Clear();
   // Copies everything into `mesh` (positions, UVs, colours, triangles,
   // normals towards −z) and recalculates its bounds.

@@ -8,6 +8,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/platform/data_paths.h"
+#include "engine/render/gltf_loader.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_texture.h"
@@ -133,6 +134,8 @@ std::optional<std::vector<T>> ReadArrays(const json& doc, const char* field, siz
 
 std::shared_ptr<Mesh> LoadMesh(const std::string& path) {
   if (path == "builtin/Quad") return std::make_shared<Mesh>(Mesh::Quad());
+  const std::string file = path.substr(0, path.find('#'));
+  if (file.ends_with(".glb") || file.ends_with(".gltf")) return LoadGltfMeshAsset(path);
   const auto doc = ReadJson(path);
   if (!doc) return nullptr;
   auto vertices = ReadArrays<Vec3>(*doc, "vertices", 3, path, [](Vec4 v) { return Vec3(v); });

@@ -5,7 +5,9 @@
 //   RenderTexture  JSON: {"width": 768, "height": 768,
 //                  "format": "RGBA8" | "RGB8" | "R8", "renderPath": "Cpu" | "Gpu"}
 //   Mesh           "builtin/Quad" (unit quad), or JSON: {"vertices": [[x, y, z] …],
-//                  "uvs": [[u, v] …], "colors": [[r, g, b, a] …], "triangles": [i …]}
+//                  "uvs": [[u, v] …], "colors": [[r, g, b, a] …], "triangles": [i …]},
+//                  or glTF 2.0 ("Models/hand.glb", or one node's mesh with
+//                  "Models/hand.glb#Nail1"; see gltf_loader.h)
 //   Material       JSON: {"shader": "Unlit/Texture", "renderQueue": 3000,
 //                  "keywords": ["HAS_MASK"], "properties": {"_Alpha": 0.5,
 //                  "_Color": [1, 0, 0, 1] or "#FF0000", "_MainTex_ST": [1, 1, 0, 0],

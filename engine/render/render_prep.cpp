@@ -23,20 +23,30 @@ enum class Kind { Mesh, Sprite, Polyline, Text };
 
 struct Entry {
   int queue, sortingLayer, sortingOrder;
+  float farness;  // transparent items: minus the distance along the view, so the farthest sorts first
   size_t sequence;
   Kind kind;
   size_t index;
 };
 
+// Queues from here on hold blended items: they are drawn back to front.
+constexpr int kFirstSortedQueue = (kQueueGeometry + kQueueTransparent) / 2;
+
 const Material& Resolve(const Material* material, const Material& fallback) {
   return material ? *material : fallback;
 }
 
+// `centre` is the item's world position for back-to-front sorting.
 void AddEntry(std::vector<Entry>& entries, const CameraView& camera, const SortKey& sort,
-              const Material& material, Kind kind, size_t index) {
+              const Material& material, Kind kind, size_t index, const Vec3& centre) {
   if (!(camera.cullingMask & (1u << (sort.layer & 31)))) return;
-  entries.push_back({material.GetRenderQueue(), sort.sortingLayer, sort.sortingOrder, entries.size(), kind, index});
+  const int queue = material.GetRenderQueue();
+  const float distance = glm::dot(centre - camera.position, camera.rotation * Vec3(0, 0, 1));
+  entries.push_back({queue, sort.sortingLayer, sort.sortingOrder, queue >= kFirstSortedQueue ? -distance : 0.0f,
+                     entries.size(), kind, index});
 }
+
+Vec3 Origin(const Mat4& model) { return Vec3(model[3]); }
 
 // Adds frame geometry [firstIndex, end of indices) drawn with `material`,
 // merged into the previous batch when that one continues it.
@@ -87,20 +97,23 @@ RenderPass CameraPass(const FrameDrawList& frame, const CameraView& camera, Vec2
   pass.viewProjection = ProjectionMatrix(camera, aspect) * ViewMatrix(camera);
 
   std::vector<Entry> entries;
-  for (size_t i = 0; i < frame.meshes.size(); ++i)
-    AddEntry(entries, camera, frame.meshes[i].sort, *frame.meshes[i].material, Kind::Mesh, i);
+  for (size_t i = 0; i < frame.meshes.size(); ++i) {
+    const MeshDraw& m = frame.meshes[i];
+    AddEntry(entries, camera, m.sort, *m.material, Kind::Mesh, i, Vec3(m.model * Vec4(m.mesh->GetBounds().center, 1)));
+  }
   for (size_t i = 0; i < frame.sprites.size(); ++i)
     AddEntry(entries, camera, frame.sprites[i].sort, Resolve(frame.sprites[i].material, DefaultSpriteMaterial()),
-             Kind::Sprite, i);
+             Kind::Sprite, i, Origin(frame.sprites[i].model));
   for (size_t i = 0; i < frame.polylines.size(); ++i)
     AddEntry(entries, camera, frame.polylines[i].sort,
-             Resolve(frame.polylines[i].material, DefaultLineMaterial()), Kind::Polyline, i);
+             Resolve(frame.polylines[i].material, DefaultLineMaterial()), Kind::Polyline, i,
+             Origin(frame.polylines[i].model));
   for (size_t i = 0; i < frame.texts.size(); ++i)
     AddEntry(entries, camera, frame.texts[i].sort, Resolve(frame.texts[i].material, DefaultTextMaterial()),
-             Kind::Text, i);
+             Kind::Text, i, Origin(frame.texts[i].model));
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    return std::tie(a.queue, a.sortingLayer, a.sortingOrder, a.sequence) <
-           std::tie(b.queue, b.sortingLayer, b.sortingOrder, b.sequence);
+    return std::tie(a.queue, a.sortingLayer, a.sortingOrder, a.farness, a.sequence) <
+           std::tie(b.queue, b.sortingLayer, b.sortingOrder, b.farness, b.sequence);
   });
 
   for (const Entry& e : entries) {
@@ -126,7 +139,11 @@ RenderPass UiPass(const FrameDrawList& frame, Vec2 screenSize, GeometryBuffer& g
   pass.viewProjection = glm::ortho(0.f, screenSize.x, 0.f, screenSize.y, -1.f, 1.f);
   for (const UiQuad& q : frame.ui) {
     const uint32_t first = static_cast<uint32_t>(geometry.indices.size());
-    geometry.AddRect(q.rect, q.uvRect, q.color.ToVec4(), Mat4(1));
+    if (q.radial)
+      geometry.AddRadialFan(q.rect, q.uvRect, q.color.ToVec4(), q.radial->amount, q.radial->startDegrees,
+                            q.radial->clockwise);
+    else
+      geometry.AddRect(q.rect, q.uvRect, q.color.ToVec4(), Mat4(1));
     AddGeometryBatch(pass, geometry, first, &Resolve(q.material, DefaultUiMaterial()), q.texture);
   }
   return pass;

@@ -35,7 +35,9 @@ struct PreparedFrame {
 // `screenSize` pixels. Order of passes: cameras with a target texture, then
 // screen cameras, each group by ascending depth, then the UI. Within a
 // camera: items on a layer of its culling mask, sorted by render queue,
-// sorting layer, order in layer, then submission order; neighbours that
+// sorting layer, order in layer, then (in queues from 2500 on, the blended
+// ones) back to front by the distance of their centre along the camera's
+// view, then submission order; neighbours that
 // share material and texture are merged into one batch. Polylines are
 // built facing the camera that draws them.
 void PrepareFrame(const FrameDrawList& frame, Vec2 screenSize, PreparedFrame& out);

@@ -5,6 +5,7 @@
 //   "Unlit/Reveal"     as Unlit/Texture, only where the mesh's u < _Cutoff
 //   "Unlit/Window"     _MainTex shown only where _MainTex_ST puts uv in [0, 1]
 //   "Lit/Simple"       as Unlit/Texture × vertex colours, lit by _LightDir, _Ambient
+//   "Lit/Flat"         the same lit per face (flat facets), sky/ground ambient, back faces culled
 //   "Line/VertexColor" _MainTex, _MainTex_ST, _Color × vertex colours
 //   "Line/Dashed"      as Line/VertexColor, up to _Percentage repeats
 //   "Paint/Display"    _MainTex canvas, _MaskTex, _PaintColor, _Alpha, _Cutoff

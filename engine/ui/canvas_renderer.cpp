@@ -55,10 +55,10 @@ void CanvasRenderer::DrawTree(GameObject& go, FrameDrawList& list) {
 static bool IsEmpty(const Rect& r) { return r.width <= 0 || r.height <= 0; }
 
 // The filled part of an image: horizontal and vertical fills cut the
-// rectangle and its UVs from the fill origin. A radial fill is drawn as a
-// vertical fill from the bottom (the UI quads are rectangles).
+// rectangle and its UVs from the fill origin; a radial fill is drawn as the
+// part of the whole rectangle a clock hand sweeps (RadialOf).
 static void ApplyFill(const Image& image, Rect& rect, Rect& uv) {
-  if (image.type != ImageType::Filled) return;
+  if (image.type != ImageType::Filled || image.fillMethod == FillMethod::Radial360) return;
   const float f = std::clamp(image.fillAmount, 0.0f, 1.0f);
   if (image.fillMethod == FillMethod::Horizontal) {
     const float cut = rect.width * (1 - f), uvCut = uv.width * (1 - f);
@@ -77,6 +77,14 @@ static void ApplyFill(const Image& image, Rect& rect, Rect& uv) {
     rect.height -= cut;
     uv.height -= uvCut;
   }
+}
+
+// A radial fill starts at the top, right, bottom or left (fill origin 0 … 3)
+// and turns clockwise unless `fillClockwise` is off.
+static std::optional<UiQuad::Radial> RadialOf(const Image& image) {
+  if (image.type != ImageType::Filled || image.fillMethod != FillMethod::Radial360) return std::nullopt;
+  return UiQuad::Radial{std::clamp(image.fillAmount, 0.0f, 1.0f), 90.0f - 90.0f * (image.fillOrigin & 3),
+                        image.fillClockwise};
 }
 
 static void PreserveAspect(const Texture& texture, Rect& rect) {
@@ -103,7 +111,7 @@ void CanvasRenderer::DrawImage(const Image& image, FrameDrawList& list) {
   ApplyFill(image, rect, uv);
   rect = rt->screenScaling().Apply(rect);
   if (IsEmpty(rect)) return;
-  list.ui.push_back(UiQuad{rect, uv, image.sprite.get(), image.material.get(), image.color});
+  list.ui.push_back(UiQuad{rect, uv, image.sprite.get(), image.material.get(), image.color, RadialOf(image)});
 }
 
 void CanvasRenderer::DrawRawImage(const RawImage& image, FrameDrawList& list) {
@@ -111,7 +119,7 @@ void CanvasRenderer::DrawRawImage(const RawImage& image, FrameDrawList& list) {
   if (!rt) return;
   const Rect rect = rt->screenRect();
   if (IsEmpty(rect)) return;
-  list.ui.push_back(UiQuad{rect, image.uvRect, image.texture.get(), image.material.get(), image.color});
+  list.ui.push_back(UiQuad{rect, image.uvRect, image.texture.get(), image.material.get(), image.color, std::nullopt});
 }
 
 static TextStyle StyleOf(const Text& text, float scale) {

@@ -43,7 +43,7 @@ class Image final : public Graphic {
   ImageType type = ImageType::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
   float fillAmount = 1;       // 0..1, for Filled images
-  int fillOrigin = 0;         // 0: left / bottom / top (radial), 1: right / top
+  int fillOrigin = 0;         // 0: left / bottom / top (radial), 1: right / top (radial: 1 right, 2 bottom, 3 left)
   bool fillClockwise = true;
   bool preserveAspect = false;
   std::shared_ptr<Material> material;

@@ -21,6 +21,7 @@
 #include "games/mcgesture/RegisterMCGestureTypes.h"
 #include "games/props/RegisterPropTypes.h"
 #include "games/spotdifference/RegisterSpotDifferenceTypes.h"
+#include "games/wallroller/RegisterWallRollerTypes.h"
 #include "localisation/RegisterLocalisationTypes.h"
 #include "play/RegisterPlayTypes.h"
 #include "recognition/authoring/RegconizerGenerator.h"
@@ -70,6 +71,7 @@ void RegisterGameTypes() {
   RegisterLineKnightTypes();
   RegisterSpotDifferenceTypes();
   RegisterDrawAroundTypes();
+  RegisterWallRollerTypes();
   Lumetta::RegisterAuthoringTypes();
   Lumetta::RegisterBootTypes();
 }

@@ -1,0 +1,104 @@
+// The shipped WallRoller levels, played by the drawgame program headless:
+// each is won by its bot input from a fresh start, none by doing nothing,
+// and a real frame of play shows the house, its tiles, the paint and the HUD.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/texture_io.h"
+#include "tests/program_support/DrawgameRun.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Drawgame(const std::string& args, const fs::path& dir, const fs::path& package, std::string& out) {
+  return RunDrawgame(args + " --data-dir " + dir.string() + " --content-dir " + package.string(), dir, out);
+}
+
+std::string Level(int n) { return "WallRoller_" + std::to_string(n); }
+
+TEST(WallRollerLevels, EachIsWonByItsBotFromAFreshStart) {
+  for (int n = 1; n <= 5; ++n) {
+    const fs::path dir = FreshTestFolder() / std::to_string(n);
+    fs::create_directories(dir);
+    const fs::path package = PackageWithLevels(dir, {Level(n)});
+    std::string out;
+    EXPECT_EQ(Drawgame("--bot 1", dir, package, out), 0) << out;
+    EXPECT_EQ(BotResults(out), std::vector<std::string>{Level(n) + " won"}) << out;
+  }
+}
+
+// There is no way to lose: a level left alone waits for swipes until the
+// bot gives up at its time limit.
+TEST(WallRollerLevels, NoneIsWonWithoutInput) {
+  for (int n : {1, 5}) {
+    const fs::path dir = FreshTestFolder() / std::to_string(n);
+    fs::create_directories(dir);
+    const fs::path package = PackageWithLevels(dir, {Level(n)});
+    const fs::path bot = package / "Bots" / (Level(n) + ".json");
+    fs::remove(bot);  // a link into the build: replace it, do not write through it
+    std::ofstream(bot) << "[]";
+    std::string out;
+    EXPECT_NE(Drawgame("--bot 1", dir, package, out), 0) << "the bot reports a level it did not win\n" << out;
+    EXPECT_EQ(BotResults(out), std::vector<std::string>{Level(n) + " lost"}) << out;
+  }
+}
+
+struct Rgb {
+  int r, g, b;
+};
+
+// Pixels within `tolerance` per channel of any shade of `c` lit between
+// 45 % and 100 % (flat lighting darkens faces turned away from the light).
+int CountShades(const engine::Texture& shot, Rgb c, int tolerance = 14) {
+  const auto near = [tolerance](int got, int want, float light) { return std::abs(got - want * light) <= tolerance; };
+  int count = 0;
+  for (int y = 0; y < shot.Height(); ++y)
+    for (int x = 0; x < shot.Width(); ++x) {
+      const engine::Color32 p = shot.GetPixel(x, y);
+      for (int step = 9; step <= 20; ++step) {
+        const float light = step / 20.0f;
+        if (near(p.r, c.r, light) && near(p.g, c.g, light) && near(p.b, c.b, light)) {
+          ++count;
+          break;
+        }
+      }
+    }
+  return count;
+}
+
+// Renders the first level offscreen at `frame`.
+std::optional<engine::Texture> Frame(int frame) {
+  const fs::path dir = FreshTestFolder() / std::to_string(frame);
+  fs::create_directories(dir);
+  const fs::path package = PackageWithLevels(dir, {Level(1)});
+  const fs::path shot = dir / "wallroller.png";
+  std::string out;
+  // Stopped mid-level: the bot has not finished, which its exit status says.
+  Drawgame("--render --bot 1 --frames " + std::to_string(frame) + " --screenshot " + shot.string(), dir, package, out);
+  return engine::LoadTexture(shot.string());
+}
+
+// Frames of the first level, rendered offscreen: the sky, the cream tiles,
+// the coral roof and the HUD's dark title bar are there from the start; the
+// painted tiles in the level's paint colour (sky blue, as are the windows)
+// grow as the bot paints.
+TEST(WallRollerLevels, FramesShowTheHouseTheHudAndThePaintGrowing) {
+  const auto start = Frame(300), later = Frame(700);
+  ASSERT_TRUE(start && later);
+  const int pixels = start->Width() * start->Height();
+  EXPECT_GT(CountShades(*start, {0xCD, 0xEB, 0xFF}, 4), pixels / 10) << "sky";
+  EXPECT_GT(CountShades(*start, {0xFF, 0xF4, 0xE0}), pixels / 20) << "unpainted tiles";
+  EXPECT_GT(CountShades(*start, {0xFF, 0x5A, 0x5F}), pixels / 50) << "roof";
+  EXPECT_GT(CountShades(*start, {0x2E, 0x3A, 0x59}, 6), pixels / 100) << "the HUD's title bar";
+  const int paintBefore = CountShades(*start, {0x4D, 0xA8, 0xFF}), paintAfter = CountShades(*later, {0x4D, 0xA8, 0xFF});
+  EXPECT_GT(paintAfter - paintBefore, pixels / 100) << "painted tiles: " << paintBefore << " → " << paintAfter;
+  EXPECT_LT(CountShades(*later, {0xFF, 0xF4, 0xE0}), CountShades(*start, {0xFF, 0xF4, 0xE0})) << "fewer unpainted tiles";
+}
+
+}  // namespace
