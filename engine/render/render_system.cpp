@@ -46,7 +46,9 @@ Camera* RenderSystem::MainCamera() const {
 }
 
 void RenderSystem::BeginFrame() {
-  frame_.Clear();  // the draws of a frame that was not drawn
+  // The draws of a frame that was not drawn go; with every frame drawn
+  // there are none left but those asked for before this frame.
+  if (!renderEveryFrame) frame_.Clear();
   events_.clear();
   if (!window_) return;
   events_ = window_->PollEvents();
@@ -61,10 +63,8 @@ void RenderSystem::RenderNow() {
   for (const Camera* c : cameras_) frame_.cameras.push_back(c->View());
   for (const Renderer* r : renderers_) r->Collect(frame_);
   collectors_.Invoke(frame_);
-  if (drawing_) {
-    backend_->Render(frame_);
-    if (window_) window_->Present();
-  }
+  backend_->Render(frame_);
+  if (window_) window_->Present();
   frame_.Clear();
 }
 

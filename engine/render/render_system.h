@@ -35,12 +35,6 @@ class RenderSystem final : public System {
   // Replaces the back end (tests, tools). Not null.
   void SetBackend(std::unique_ptr<RenderBackend> backend);
   Vec2 ScreenSize() const { return backend_->ScreenSize(); }
-  // While drawing is off, frames build their draw list as usual but hand
-  // nothing to the back end and present nothing: a test or a tool advances
-  // to the moment it captures without paying for the frames before it.
-  // On by default.
-  void SetDrawing(bool on) { drawing_ = on; }
-  bool IsDrawing() const { return drawing_; }
 
   // Draws `mesh` with a copy of `material` as it is now, for this frame
   // only, on scene layer `layer` (cameras that cull the layer skip it).
@@ -87,7 +81,6 @@ class RenderSystem final : public System {
   Event<FrameDrawList&> collectors_;
   FrameDrawList frame_;
   std::vector<PlatformEvent> events_;
-  bool drawing_ = true;
 };
 
 }  // namespace engine

@@ -84,10 +84,9 @@ class ScreenshotRun : public screens_test::ScreensTest {
     UIView* shown = Push<UIView>(shot.path, shot.layer);
     if (auto* result = dynamic_cast<ResultView*>(shown)) result->ShowEndText("END_LEGSPIN_1");
     // The splash fades in over a second; only the captured frame is drawn.
-    engine::RenderSystem::Get().SetDrawing(false);
-    RunFrames(89);
-    engine::RenderSystem::Get().SetDrawing(true);
-    RunFrames(1);
+    engine::RenderSystem::Get().renderEveryFrame = false;
+    RunFrames(90);
+    engine::RenderSystem::Get().RenderNow();
   }
 };
 
