@@ -58,6 +58,25 @@ TEST(DrawAroundLevels, NoneIsWonWithoutInput) {
   }
 }
 
+int Occurrences(const std::string& text, const std::string& word) {
+  int count = 0;
+  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
+  return count;
+}
+
+// A finger held down the whole time drives the pen into an obstacle: the
+// level is lost and starts again (each start sends its attempt event), and
+// it is never completed.
+TEST(DrawAroundLevels, HoldingThroughTheObstaclesLosesAndTheLevelStartsAgain) {
+  const fs::path dir = FreshTestFolder();
+  const fs::path script = dir / "hold.json";
+  std::ofstream(script) << R"([{"t": 4.4, "down": [360, 120]}, {"t": 24, "up": [360, 120]}])";
+  std::string out;
+  Drawgame("--verbose --frames 1800 --script " + script.string(), dir, PackageWithLevels(dir, {"DrawAround_3"}), out);
+  EXPECT_GE(Occurrences(out, "event level_attempts_1"), 2) << out;
+  EXPECT_EQ(Occurrences(out, "completed_level"), 0) << out;
+}
+
 int CountNear(const engine::Texture& image, engine::Color32 colour, int tolerance, int yFrom = 0, int yTo = 100000) {
   int count = 0;
   for (int y = std::max(0, yFrom); y < std::min(image.Height(), yTo); ++y)

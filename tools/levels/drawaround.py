@@ -25,10 +25,10 @@ BOT_LAG = 1                # the bot's clock starts one frame after the game beg
 LOOKAHEAD_FRAMES = 15      # how far ahead a held pen must stay clear
 TIME_JITTER = 3            # frames the obstacles may run early or late against the plan
 # Frames a rotating obstacle has turned before the level began: it turns on
-# the scene's own frames from the scene's activation. A level started after
-# a loss or from the result screen begins a few frames after activation; the
-# first level after start-up waits for the splash (63 frames when measured).
-ROTATE_PHASES = list(range(1, 6)) + list(range(60, 67))
+# the scene's own frames from the scene's activation. Measured: 3 for a
+# level restarted after a loss, 16 for the next level after the result
+# screen, 63 for the first level after start-up (which waits for the splash).
+ROTATE_PHASES = list(range(1, 6)) + list(range(13, 20)) + list(range(60, 67))
 MARGIN = 0.12              # clearance beyond touching (world units)
 HOLD_AT = [360, 120]       # where the bot holds its finger (screen pixels, below the play area)
 MAX_SECONDS = 60
@@ -468,10 +468,12 @@ def levels():
     # 1: one square, traced in one hold; a ball patrols above it, out of reach.
     level(1, [Shape("line", [(-1.6, -2.2), (1.6, -2.2), (1.6, 1.0), (-1.6, 1.0)], loop=True)],
           [ball((0, 2.4), 0, 1.2, 2.2)], draw_speed=2.5, tutorial=True)
-    # 2: a circle, a lift, a zig-zag; a ball rides up and down through the circle's right side.
+    # 2: a circle, a lift, a zig-zag; a ball rides up and down through the circle's right side,
+    # another across the zig-zag's peaks, and a bar swings up into its middle valley.
     level(2, [Shape("circle", [(0, 1.2), (-1.4, 1.2)], loop=True, clockwise=True),
               Shape("line", [(-2.6, -3.2), (-1.3, -2.0), (0, -3.2), (1.3, -2.0), (2.6, -3.2)])],
-          [ball((1.4, 1.2), 90, 1.6, 1.9), ball((0, -1.2), 0, 1.4, 2.4, flip=True)], draw_speed=2.6)
+          [ball((1.4, 1.2), 90, 1.6, 1.9), ball((0, -1.2), 0, 1.4, 2.4, flip=True),
+           bar("rotate", (0, -5.0), 60, 60, 1.9, limit=20)], draw_speed=2.6)
     # 3: a wave and a half-circle; a turning bar between them, a ball across the wave.
     level(3, [Shape("curve", [(-3.6, 1.0), (-2.6, 2.0), (-1.3, 3.0), (0, 2.0), (1.3, 1.0), (2.6, 2.0), (3.6, 3.0)]),
               Shape("circle", [(0, -2.6), (-2.2, -2.6), (2.2, -2.6)], clockwise=True)],

@@ -10,6 +10,7 @@ void DrawPen::Awake() {
   GameItem::Awake();
   cachedTransform = engine::Ref<engine::Transform>(&transform());
   colliderLayer = engine::LayerMask::NameToLayer("Collider");
+  SetColliderEnabled(false);  // up until lowered, also before the level begins
 }
 
 void DrawPen::BeginGame() {

@@ -2,13 +2,6 @@
 
 namespace {
 
-engine::Vec2 HalfSide(engine::Vec2 velocity, float width) {
-  const float speed = glm::length(velocity);
-  if (speed == 0) return engine::Vec2(0);
-  const engine::Vec2 n = velocity / speed;
-  return engine::Vec2(n.y, -n.x) * (width * 0.5f);
-}
-
 // Appends one segment's cross-sections to `strip`, continuing its distance.
 void AppendSegment(const CatmullRomSegment& segment, float width, TracedStrip& strip) {
   const float end = segment.t[2];
@@ -20,7 +13,7 @@ void AppendSegment(const CatmullRomSegment& segment, float width, TracedStrip& s
       last = true;
     }
     const engine::Vec2 pos = segment.Position(x), v = segment.Velocity(x);
-    const engine::Vec2 s = HalfSide(v, width);
+    const engine::Vec2 s = TracedStrip::HalfSide(v, width);
     const auto j = static_cast<uint32_t>(strip.vertices.size());
     if (!first) {
       strip.totalDistance += glm::distance(pos, previous);

@@ -1,25 +1,12 @@
 #include "games/props/PolylineStrip.h"
 
-namespace {
-
-// Half the strip's width across the direction from p0 to p1 (to its right).
-engine::Vec2 HalfSide(engine::Vec2 p0, engine::Vec2 p1, float width) {
-  const engine::Vec2 d = p1 - p0;
-  const float length = glm::length(d);
-  if (length == 0) return engine::Vec2(0);
-  const engine::Vec2 n = d / length;
-  return engine::Vec2(n.y, -n.x) * (width * 0.5f);
-}
-
-}  // namespace
-
 TracedStrip BuildPolylineStrip(std::span<const engine::Vec2> points, int pieces, float width) {
   TracedStrip strip;
   const int count = static_cast<int>(points.size());
   if (count == 0) return strip;
   for (int i = 0; i < pieces; ++i) {
     const engine::Vec2 p0 = points[i % count], p1 = points[(i + 1) % count];
-    const engine::Vec2 s = HalfSide(p0, p1, width);
+    const engine::Vec2 s = TracedStrip::HalfSide(p1 - p0, width);
     const auto k = static_cast<uint32_t>(strip.vertices.size());
     for (const engine::Vec2 v : {p0 - s, p0 + s, p1 - s, p1 + s}) strip.vertices.emplace_back(v, 0);
     strip.path.push_back({p0, strip.totalDistance});

@@ -1,5 +1,12 @@
 #include "games/props/TracedStrip.h"
 
+engine::Vec2 TracedStrip::HalfSide(engine::Vec2 direction, float width) {
+  const float length = glm::length(direction);
+  if (length == 0) return engine::Vec2(0);
+  const engine::Vec2 n = direction / length;
+  return engine::Vec2(n.y, -n.x) * (width * 0.5f);
+}
+
 std::vector<engine::Vec2> TracedStrip::Uvs() const {
   std::vector<engine::Vec2> uvs;
   uvs.reserve(path.size() * 2);

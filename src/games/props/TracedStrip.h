@@ -22,6 +22,10 @@ struct TracedStrip {
   std::vector<PathEntry> path;
   float totalDistance = 0;
 
+  // Half the strip's width across `direction`, to its right; zero when
+  // there is no direction (a piece of no length, a stop on a curve).
+  static engine::Vec2 HalfSide(engine::Vec2 direction, float width);
+
   // Texture coordinates of the vertices: u = distance / totalDistance of
   // the vertex's path entry (0 at the start, 1 at the end), v = 0 on the
   // first vertex of a pair and 1 on the second.
