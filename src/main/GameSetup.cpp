@@ -5,6 +5,7 @@
 #include "app/boot/Boot.h"
 #include "app/boot/BootExt.h"
 #include "crosspromo/CrossPromoTypes.h"
+#include "games/cleanerase/RegisterCleanEraseTypes.h"
 #include "games/drawai/RegisterDrawAITypes.h"
 #include "games/gesturedance/RegisterGestureDanceTypes.h"
 #include "games/legspin/RegisterLegSpinTypes.h"
@@ -46,6 +47,7 @@ void RegisterGameTypes() {
   RegisterMCGestureTypes();
   RegisterLineKnightTypes();
   RegisterSpotDifferenceTypes();
+  RegisterCleanEraseTypes();
   Lumetta::RegisterAuthoringTypes();
   Lumetta::RegisterBootTypes();
 }
