@@ -16,6 +16,19 @@ void DirtLayer::Awake() {
                                                   [](const engine::Color32& p) { return p.a > 0; }));
 }
 
+void DirtLayer::BeginWipe(const engine::Vec3& world) {
+  lastWiped_ = world;
+  WipeAt(world);
+}
+
+void DirtLayer::WipeTo(const engine::Vec3& world) {
+  const float length = glm::distance(lastWiped_, world);
+  const int steps = std::max(1, static_cast<int>(std::ceil(length / (brushRadius * 0.5f))));
+  for (int i = 1; i <= steps; ++i) WipeAt(glm::mix(lastWiped_, world, static_cast<float>(i) / steps));
+  lastWiped_ = world;
+}
+
+// Clears the disc around one point (nothing off the sprite).
 void DirtLayer::WipeAt(const engine::Vec3& world) {
   if (!dirt || !wiped_) return;
   const engine::Vec3 local = dirt->transform().InverseTransformPoint(world);

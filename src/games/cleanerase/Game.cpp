@@ -56,7 +56,7 @@ void Game::OnPointerDown(engine::BaseEventData* data) {
   if (!pointer) return;
   canDrag = true;
   lastPosition = pointer->pointerPressRaycast.worldPosition;
-  if (dirtLayer) dirtLayer->WipeAt(lastPosition);
+  if (dirtLayer) dirtLayer->BeginWipe(lastPosition);
 }
 
 void Game::OnPointerEnter(engine::BaseEventData* data) {
@@ -64,6 +64,7 @@ void Game::OnPointerEnter(engine::BaseEventData* data) {
   if (!pointer) return;
   canDrag = true;
   lastPosition = pointer->pointerCurrentRaycast.worldPosition;
+  if (dirtLayer) dirtLayer->BeginWipe(lastPosition);
 }
 
 // Every drag event adds the distance from where the rub started (not from
@@ -73,7 +74,7 @@ void Game::OnDrag(engine::BaseEventData* data) {
   if (!pointer || !canDrag) return;
   const engine::Vec3 at = pointer->pointerCurrentRaycast.worldPosition;
   progression += glm::distance(lastPosition, at) * SPEED;
-  if (dirtLayer) dirtLayer->WipeAt(at);
+  if (dirtLayer) dirtLayer->WipeTo(at);
   UpdateProgress();
   HapticFeedback::Generate(UIFeedbackType::ImpactLight);
 }
