@@ -7,6 +7,7 @@
 #include "app/boot/BootExt.h"
 #include "crosspromo/CrossPromoTypes.h"
 #include "games/basketdraw/RegisterBasketDrawTypes.h"
+#include "games/cleanerase/RegisterCleanEraseTypes.h"
 #include "games/drawai/RegisterDrawAITypes.h"
 #include "games/drawaround/RegisterDrawAroundTypes.h"
 #include "games/drawescape/RegisterDrawEscapeTypes.h"
@@ -71,6 +72,7 @@ void RegisterGameTypes() {
   RegisterSpotDifferenceTypes();
   RegisterDrawAroundTypes();
   RegisterWallRollerTypes();
+  RegisterCleanEraseTypes();
   Lumetta::RegisterAuthoringTypes();
   Lumetta::RegisterBootTypes();
 }

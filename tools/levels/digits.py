@@ -317,6 +317,7 @@ def knight_scene(number, speeds, spawn_time, num_spawn, radius, seed):
     distance = 30
     pitch = math.radians(CAMERA_PITCH)
     camera = [0, round(distance * math.sin(pitch), 3), round(-distance * math.cos(pitch) + 3.5, 3)]
+    touch_zone = [0, round(camera[1] - 10 * math.sin(pitch), 3), round(camera[2] + 10 * math.cos(pitch), 3)]
     return {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "position": camera, "rotation": [CAMERA_PITCH, 0, 0],
          "components": [{"type": "Camera", "orthographic": False, "fieldOfView": 60, "nearClipPlane": 0.3,
@@ -339,8 +340,10 @@ def knight_scene(number, speeds, spawn_time, num_spawn, radius, seed):
          "components": [{"type": "engine.ParticleSystem", "playOnAwake": False, "looping": True, "rateOverTime": 60,
                          "startLifetime": 0.5, "startSpeed": 0.3, "startSize": 0.6, "startColor": ORANGE,
                          "endColor": [1, 0.7, 0, 0], "endSize": 0.4, "shape": "Point"}]},
-        {"name": "TouchZone", "rotation": FLAT,
-         "components": [{"type": "engine.BoxCollider", "isTrigger": True, "size": [60, 60, 0.1]},
+        # The drawing plane faces the camera, so strokes keep the shape
+        # they have on screen (on the ground the far half would stretch).
+        {"name": "TouchZone", "rotation": FACING, "position": touch_zone,
+         "components": [{"type": "engine.BoxCollider", "isTrigger": True, "size": [20, 30, 0.1]},
                         {"type": "engine.EventTrigger", "triggers": [
                             {"eventID": event, "callback": [{"target": {"$ref": "LineKnight"}, "method": method}]}
                             for event, method in (("PointerDown", "OnPointerDown"), ("Drag", "OnDrag"),

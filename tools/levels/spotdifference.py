@@ -168,7 +168,7 @@ def scene(number, spots, touch):
                                           "material": {"$asset": "Materials/SpotDifference/Ring.material.json"}}]},
         {"name": "SpotDifference",
          "components": [{"type": "SpotDifferenceGame.Game", "spotParent": {"$ref": "Spots"},
-                         "lineRenderer": {"$ref": "Rings"}, "circleColor": CORAL}]},
+                         "lineRenderer": {"$ref": "Rings"}, "circleColor": [1, 0, 0, 1]}]},
     ]}
 
 
