@@ -55,15 +55,19 @@ TEST(MCRopeBot, NoLevelIsWonWithoutInput) {
 }
 
 // MCRope_1: the hook at world (-1.8, -2.0), the pink-haired wrong answer's
-// spot at (0.0, 1.8); pixel = 100 (world + (3.6, 6.4)).
+// spot at (0.0, 1.8); pixel = 100 (world + (3.6, 6.4)). The last move lands
+// on the spot before the finger lifts.
 TEST(MCRopeBot, ADragToAWrongAnswerLoses) {
   const fs::path dir = FreshTestFolder();
   const fs::path package = PackageWithLevels(dir, {"MCRope_1"});
   ReplaceBotInput(package, "MCRope_1",
-                  R"([{"t": 1.0, "stroke": [[180, 440], [240, 560], [300, 680], [360, 820]], "duration": 0.6}])");
+                  R"([{"t": 1.0, "stroke": [[180, 440], [240, 560], [300, 680], [340, 780], [360, 820], [361, 820]], "duration": 0.6}])");
   std::string out;
   Drawgame("--bot 1", dir, package, out);
   EXPECT_EQ(BotResults(out), std::vector<std::string>{"MCRope_1 lost"}) << out;
+  const double seconds = BotSeconds(out, "MCRope_1");
+  EXPECT_GT(seconds, 0) << out;
+  EXPECT_LT(seconds, 20) << "lost by the rule, long before the bot's time limit\n" << out;
 }
 
 // A picture of MCRope_1 while the rope is held on the right answer: the

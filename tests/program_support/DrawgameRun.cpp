@@ -57,3 +57,9 @@ std::vector<std::string> BotResults(const std::string& out) {
     results.push_back((*it)[1].str() + " " + (*it)[2].str());
   return results;
 }
+
+double BotSeconds(const std::string& out, const std::string& level) {
+  const std::regex line("level " + level + R"( (won|lost|skipped) \(([0-9.]+) s\))");
+  std::smatch m;
+  return std::regex_search(out, m, line) ? std::stod(m[2].str()) : -1;
+}

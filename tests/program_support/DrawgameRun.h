@@ -22,3 +22,5 @@ int RunDrawgame(const std::string& args, const std::filesystem::path& folder, st
 
 // The "level NAME won|lost|skipped" results the level bot printed, as "NAME won".
 std::vector<std::string> BotResults(const std::string& out);
+// Seconds the level bot reported for its first result on `level`; -1 when none.
+double BotSeconds(const std::string& out, const std::string& level);

@@ -3,9 +3,12 @@
 // level that is not packed plays the real RopeSlide_1 (the fallback).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/texture_io.h"
@@ -52,6 +55,42 @@ TEST(RopeSlideBot, NoLevelIsWonWithoutInput) {
     Drawgame("--bot 1", dir, package, out);
     EXPECT_EQ(BotResults(out), std::vector<std::string>{name + " lost"}) << out;
   }
+}
+
+// A finger drag through world points in steps of 0.04 units, then a long
+// hold; world (x, y) is pixel (100 (x + 3.6), 100 (y + 6.4)).
+std::string DragThenHold(const std::vector<std::pair<float, float>>& waypoints) {
+  std::string stroke;
+  int points = 0;
+  for (size_t i = 0; i + 1 < waypoints.size(); ++i) {
+    const auto [ax, ay] = waypoints[i];
+    const auto [bx, by] = waypoints[i + 1];
+    const int steps = std::max(1, static_cast<int>(std::hypot(bx - ax, by - ay) / 0.04f));
+    for (int k = i == 0 ? 0 : 1; k <= steps; ++k, ++points) {
+      const float x = ax + (bx - ax) * k / steps, y = ay + (by - ay) * k / steps;
+      stroke += (stroke.empty() ? "[" : ",[") + std::to_string(100 * (x + 3.6f)) + "," + std::to_string(100 * (y + 6.4f)) + "]";
+    }
+  }
+  const double duration = 0.02 * points;
+  return R"([{"t": 1.0, "stroke": [)" + stroke + R"(], "duration": )" + std::to_string(duration) +
+         R"(}, {"t": )" + std::to_string(1.5 + duration) + R"(, "down": [360, 150]}, {"t": )" +
+         std::to_string(9.5 + duration) + R"(, "up": [360, 150]}])";
+}
+
+// RopeSlide_3 the short way, over the wide rock and past the saw: the
+// riders are knocked off and the level is lost.
+TEST(RopeSlideBot, TheWayPastTheSawLoses) {
+  const fs::path dir = FreshTestFolder();
+  const fs::path package = PackageWithLevels(dir, {"RopeSlide_3"});
+  const fs::path file = package / "Bots" / "RopeSlide_3.json";
+  fs::remove(file);
+  std::ofstream(file) << DragThenHold({{-2.5f, 2.4f}, {1.9f, 1.0f}, {2.0f, 0.0f}, {2.9f, -3.3f}});
+  std::string out;
+  Drawgame("--bot 1", dir, package, out);
+  EXPECT_EQ(BotResults(out), std::vector<std::string>{"RopeSlide_3 lost"}) << out;
+  const double seconds = BotSeconds(out, "RopeSlide_3");
+  EXPECT_GT(seconds, 0) << out;
+  EXPECT_LT(seconds, 20) << "lost by the falls, long before the bot's time limit\n" << out;
 }
 
 TEST(RopeSlideBot, AListedLevelThatIsNotPackedPlaysTheRealFallbackAndIsWon) {

@@ -59,6 +59,9 @@ TEST(StringWrapBot, AShortHoldLoses) {
   std::string out;
   Drawgame("--bot 1", dir, package, out);
   EXPECT_EQ(BotResults(out), std::vector<std::string>{"StringWrap_1 lost"}) << out;
+  const double seconds = BotSeconds(out, "StringWrap_1");
+  EXPECT_GT(seconds, 0) << out;
+  EXPECT_LT(seconds, 20) << "lost by the rule, long before the bot's time limit\n" << out;
 }
 
 // A picture of StringWrap_3 while the bot holds: the string growing straight
