@@ -70,6 +70,21 @@ TEST(MCRopeBot, ADragToAWrongAnswerLoses) {
   EXPECT_LT(seconds, 20) << "lost by the rule, long before the bot's time limit\n" << out;
 }
 
+// MCRope_5 stands the three in a close row; let go right on the middle
+// (right) answer's spot (1.5, 0.4) and the wrong one beside it, 1.4 away and
+// first in the answer order, takes the rope.
+TEST(MCRopeBot, InACloseRowTheEarlierAnswerInReachTakesTheRope) {
+  const fs::path dir = FreshTestFolder();
+  const fs::path package = PackageWithLevels(dir, {"MCRope_5"});
+  ReplaceBotInput(package, "MCRope_5",
+                  R"([{"t": 1.0, "stroke": [[180, 440], [260, 500], [340, 560], [420, 620], [500, 675], [510, 680],
+                      [511, 680]], "duration": 0.6}])");
+  std::string out;
+  Drawgame("--bot 1", dir, package, out);
+  EXPECT_EQ(BotResults(out), std::vector<std::string>{"MCRope_5 lost"}) << out;
+  EXPECT_LT(BotSeconds(out, "MCRope_5"), 20) << out;
+}
+
 // A picture of MCRope_1 while the rope is held on the right answer: the
 // rope from the hook to the snapped answer, the other answers' spots
 // hidden, the characters, the policeman and the HUD's title.
