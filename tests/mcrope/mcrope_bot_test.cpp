@@ -41,6 +41,21 @@ TEST(MCRopeBot, EveryShippedLevelIsWonByItsBot) {
   }
 }
 
+// The five levels back to back in one run, through the result screens:
+// nothing a level leaves behind (gravity, the camera, the HUD, a finger
+// still down) keeps the next one from being won.
+TEST(MCRopeBot, TheFiveLevelsAreWonBackToBackInOneRun) {
+  const fs::path dir = FreshTestFolder();
+  std::vector<std::string> levels, expected;
+  for (int n = 1; n <= 5; ++n) {
+    levels.push_back("MCRope_" + std::to_string(n));
+    expected.push_back(levels.back() + " won");
+  }
+  std::string out;
+  EXPECT_EQ(Drawgame("--bot 5", dir, PackageWithLevels(dir, levels), out), 0) << out;
+  EXPECT_EQ(BotResults(out), expected) << out;
+}
+
 TEST(MCRopeBot, NoLevelIsWonWithoutInput) {
   for (int n = 1; n <= 5; ++n) {
     SCOPED_TRACE(Level(n));
