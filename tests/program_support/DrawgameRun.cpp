@@ -63,3 +63,9 @@ double BotSeconds(const std::string& out, const std::string& level) {
   std::smatch m;
   return std::regex_search(out, m, line) ? std::stod(m[2].str()) : -1;
 }
+
+void ReplaceBotInput(const fs::path& package, const std::string& level, const std::string& json) {
+  const fs::path file = package / "Bots" / (level + ".json");
+  fs::remove(file);
+  std::ofstream(file) << json;
+}

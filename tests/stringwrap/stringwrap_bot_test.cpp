@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,12 +17,6 @@ namespace {
 
 int Drawgame(const std::string& args, const fs::path& dir, const fs::path& package, std::string& out) {
   return RunDrawgame(args + " --data-dir " + dir.string() + " --content-dir " + package.string(), dir, out);
-}
-
-void ReplaceBotInput(const fs::path& package, const std::string& level, const std::string& json) {
-  const fs::path file = package / "Bots" / (level + ".json");
-  fs::remove(file);
-  std::ofstream(file) << json;
 }
 
 TEST(StringWrapBot, EveryShippedLevelIsWonByItsBot) {
