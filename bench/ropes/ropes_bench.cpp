@@ -103,6 +103,12 @@ void BM_StringWrapFrameWhileWrapping(benchmark::State& state) {
 // 90 frames from 0.2 s into the hold: the growth, the release and the first swings.
 BENCHMARK(BM_StringWrapFrameWhileWrapping)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond)->Iterations(90)->Repetitions(5);
 
+void BM_MCRopeFrameWhileAnswering(benchmark::State& state) {
+  PlayAndTime(state, "MCRope_" + std::to_string(state.range(0)), 1.2);
+}
+// 90 frames from 0.2 s into the drag: the drag, the release, the throw and the camera's glide.
+BENCHMARK(BM_MCRopeFrameWhileAnswering)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond)->Iterations(90)->Repetitions(5);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,12 +21,6 @@ int Drawgame(const std::string& args, const fs::path& dir, const fs::path& packa
   return RunDrawgame(args + " --data-dir " + dir.string() + " --content-dir " + package.string(), dir, out);
 }
 
-void ReplaceBotInput(const fs::path& package, const std::string& level, const std::string& json) {
-  const fs::path file = package / "Bots" / (level + ".json");
-  fs::remove(file);
-  std::ofstream(file) << json;
-}
-
 std::string Level(int n) { return "MCRope_" + std::to_string(n); }
 
 TEST(MCRopeBot, EveryShippedLevelIsWonByItsBot) {
@@ -39,6 +32,21 @@ TEST(MCRopeBot, EveryShippedLevelIsWonByItsBot) {
     EXPECT_EQ(Drawgame("--bot 1", dir, PackageWithLevels(dir, {Level(n)}), out), 0) << out;
     EXPECT_EQ(BotResults(out), std::vector<std::string>{Level(n) + " won"}) << out;
   }
+}
+
+// The five levels back to back in one run, through the result screens:
+// nothing a level leaves behind (gravity, the camera, the HUD, a finger
+// still down) keeps the next one from being won.
+TEST(MCRopeBot, TheFiveLevelsAreWonBackToBackInOneRun) {
+  const fs::path dir = FreshTestFolder();
+  std::vector<std::string> levels, expected;
+  for (int n = 1; n <= 5; ++n) {
+    levels.push_back("MCRope_" + std::to_string(n));
+    expected.push_back(levels.back() + " won");
+  }
+  std::string out;
+  EXPECT_EQ(Drawgame("--bot 5", dir, PackageWithLevels(dir, levels), out), 0) << out;
+  EXPECT_EQ(BotResults(out), expected) << out;
 }
 
 TEST(MCRopeBot, NoLevelIsWonWithoutInput) {
@@ -55,15 +63,34 @@ TEST(MCRopeBot, NoLevelIsWonWithoutInput) {
 }
 
 // MCRope_1: the hook at world (-1.8, -2.0), the pink-haired wrong answer's
-// spot at (0.0, 1.8); pixel = 100 (world + (3.6, 6.4)).
+// spot at (0.0, 1.8); pixel = 100 (world + (3.6, 6.4)). The last move lands
+// on the spot before the finger lifts.
 TEST(MCRopeBot, ADragToAWrongAnswerLoses) {
   const fs::path dir = FreshTestFolder();
   const fs::path package = PackageWithLevels(dir, {"MCRope_1"});
   ReplaceBotInput(package, "MCRope_1",
-                  R"([{"t": 1.0, "stroke": [[180, 440], [240, 560], [300, 680], [360, 820]], "duration": 0.6}])");
+                  R"([{"t": 1.0, "stroke": [[180, 440], [240, 560], [300, 680], [340, 780], [360, 820], [361, 820]], "duration": 0.6}])");
   std::string out;
   Drawgame("--bot 1", dir, package, out);
   EXPECT_EQ(BotResults(out), std::vector<std::string>{"MCRope_1 lost"}) << out;
+  const double seconds = BotSeconds(out, "MCRope_1");
+  EXPECT_GT(seconds, 0) << out;
+  EXPECT_LT(seconds, 20) << "lost by the rule, long before the bot's time limit\n" << out;
+}
+
+// MCRope_5 stands the three in a close row; let go right on the middle
+// (right) answer's spot (1.5, 0.4) and the wrong one beside it, 1.4 away and
+// first in the answer order, takes the rope.
+TEST(MCRopeBot, InACloseRowTheEarlierAnswerInReachTakesTheRope) {
+  const fs::path dir = FreshTestFolder();
+  const fs::path package = PackageWithLevels(dir, {"MCRope_5"});
+  ReplaceBotInput(package, "MCRope_5",
+                  R"([{"t": 1.0, "stroke": [[180, 440], [260, 500], [340, 560], [420, 620], [500, 675], [510, 680],
+                      [511, 680]], "duration": 0.6}])");
+  std::string out;
+  Drawgame("--bot 1", dir, package, out);
+  EXPECT_EQ(BotResults(out), std::vector<std::string>{"MCRope_5 lost"}) << out;
+  EXPECT_LT(BotSeconds(out, "MCRope_5"), 20) << out;
 }
 
 // A picture of MCRope_1 while the rope is held on the right answer: the

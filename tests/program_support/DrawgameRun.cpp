@@ -57,3 +57,15 @@ std::vector<std::string> BotResults(const std::string& out) {
     results.push_back((*it)[1].str() + " " + (*it)[2].str());
   return results;
 }
+
+double BotSeconds(const std::string& out, const std::string& level) {
+  const std::regex line("level " + level + R"( (won|lost|skipped) \(([0-9.]+) s\))");
+  std::smatch m;
+  return std::regex_search(out, m, line) ? std::stod(m[2].str()) : -1;
+}
+
+void ReplaceBotInput(const fs::path& package, const std::string& level, const std::string& json) {
+  const fs::path file = package / "Bots" / (level + ".json");
+  fs::remove(file);
+  std::ofstream(file) << json;
+}

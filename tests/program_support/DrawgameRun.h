@@ -22,3 +22,8 @@ int RunDrawgame(const std::string& args, const std::filesystem::path& folder, st
 
 // The "level NAME won|lost|skipped" results the level bot printed, as "NAME won".
 std::vector<std::string> BotResults(const std::string& out);
+// Replaces the bot input of `level` in a package made by PackageWith... (its
+// files are links into the built package, which stays as it is).
+void ReplaceBotInput(const std::filesystem::path& package, const std::string& level, const std::string& json);
+// Seconds the level bot reported for its first result on `level`; -1 when none.
+double BotSeconds(const std::string& out, const std::string& level);

@@ -4,6 +4,8 @@
 // finger moves.
 #include <ostream>
 
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "tests/ropeslide/rope_level_fixture.h"
 
 namespace {
@@ -35,8 +37,14 @@ const WrapCase kCases[] = {
     {"PulledBackTheOtherWayLetsGoToo", kOne, {3, -3}, {{-2, -3}, {-2, 3}, {-2, -3}}, {{3, -3, 0}, {-2, -3, 0}}},
     {"StraightIntoTheLeftSideStopsThere", kOne, {-3, 0.5f}, {{0, 0.5f}}, {{-3, 0.5f, 0}, {-1, 0.5f, 0}}},
     {"StraightIntoTheTopSideStopsThere", kOne, {0.5f, 3}, {{0.5f, 0}}, {{0.5f, 3, 0}, {0.5f, 1, 0}}},
+    {"StraightIntoTheRightSideStopsThere", kOne, {3, -0.5f}, {{0, -0.5f}}, {{3, -0.5f, 0}, {1, -0.5f, 0}}},
+    {"StraightIntoTheBottomSideStopsThere", kOne, {-0.5f, -3}, {{-0.5f, 0}}, {{-0.5f, -3, 0}, {-0.5f, -1, 0}}},
     {"OverTheFirstRockAndUnderTheSecond", kTwo, {-4, 0}, {{-4, 3}, {0, 3}, {0, -3}, {4, -3}},
      {{-4, 0, 0}, {-2 - O, 1 + O, 0}, {-1 + O, 1 + O, 0}, {1 - O, -1 - O, 0}, {4, -3, 0}}},
+    {"FromTheRightOverTheSecondRockAndUnderTheFirst", kTwo, {4, 0}, {{4, 3}, {0, 3}, {0, -3}, {-4, -3}},
+     {{4, 0, 0}, {2 + O, 1 + O, 0}, {1 - O, 1 + O, 0}, {-1 + O, -1 - O, 0}, {-4, -3, 0}}},
+    {"FromTheRightEveryBendLetsGoWhenPulledBack", kTwo, {4, 0},
+     {{4, 3}, {0, 3}, {0, -3}, {-4, -3}, {0, -3}, {0, 3}, {4, 3}}, {{4, 0, 0}, {4, 3, 0}}},
     {"EveryBendLetsGoWhenPulledBack", kTwo, {-4, 0}, {{-4, 3}, {0, 3}, {0, -3}, {4, -3}, {0, -3}, {0, 3}, {-4, 3}},
      {{-4, 0, 0}, {-4, 3, 0}}},
 };
@@ -70,6 +78,24 @@ TEST_F(RopeAgainstRocks, OnlyTheFirstRockInSceneOrderActsInOneDragEvent) {
   game.DragTo({3, 0, 0});  // one jump through both rocks
   ASSERT_EQ(game.positions.size(), 2u);
   EXPECT_NEAR(game.positions.back().x, -0.5f, 1e-5) << "stopped at the first rock's left side, not the nearer rock's";
+}
+
+// A rock with a picture takes the picture's drawn size less 0.06 (the
+// outline's margin); its rope corners follow from that.
+TEST_F(RopeAgainstRocks, ARockWithAPictureTakesItsDrawnSizeLessTheMargin) {
+  engine::GameObject* rock = engine::GameObject::Create("Rock");
+  rock->SetActive(false);
+  rock->transform().SetPosition({1, 1, 0});
+  rock->transform().SetLocalScale({2, 1, 1});
+  auto* display = rock->AddComponent<engine::SpriteRenderer>();
+  display->sprite = std::make_shared<engine::Texture>(128, 64);  // 1.28 × 0.64 at 100 pixels per unit
+  auto* box = rock->AddComponent<RopeSlide::Box>();
+  rock->SetActive(true);
+  EXPECT_NEAR(box->sizeX, 2.5f, 1e-5);
+  EXPECT_NEAR(box->sizeY, 0.58f, 1e-5);
+  EXPECT_NEAR(box->topRightWithOffset.x, 1 + 1.25f + O, 1e-5);
+  EXPECT_NEAR(box->topRightWithOffset.y, 1 + 0.29f + O, 1e-5);
+  EXPECT_NEAR(box->bottomLeftWithOffset.x, 1 - 1.25f - O, 1e-5);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 // level that is not packed plays the real RopeSlide_1 (the fallback).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/texture_io.h"
@@ -18,13 +20,6 @@ namespace {
 
 int Drawgame(const std::string& args, const fs::path& dir, const fs::path& package, std::string& out) {
   return RunDrawgame(args + " --data-dir " + dir.string() + " --content-dir " + package.string(), dir, out);
-}
-
-// Replaces the package's (linked) bot input for `level` with no touches at all.
-void EmptyBotInput(const fs::path& package, const std::string& level) {
-  const fs::path file = package / "Bots" / (level + ".json");
-  fs::remove(file);
-  std::ofstream(file) << "[]";
 }
 
 TEST(RopeSlideBot, EveryShippedLevelIsWonByItsBot) {
@@ -40,6 +35,21 @@ TEST(RopeSlideBot, EveryShippedLevelIsWonByItsBot) {
 }
 
 // Without a rope nothing slides: the level stays unwon until the bot gives up.
+// The five levels back to back in one run, through the result screens:
+// nothing a level leaves behind (gravity, the camera, the HUD, a finger
+// still down) keeps the next one from being won.
+TEST(RopeSlideBot, TheFiveLevelsAreWonBackToBackInOneRun) {
+  const fs::path dir = FreshTestFolder();
+  std::vector<std::string> levels, expected;
+  for (int n = 1; n <= 5; ++n) {
+    levels.push_back("RopeSlide_" + std::to_string(n));
+    expected.push_back(levels.back() + " won");
+  }
+  std::string out;
+  EXPECT_EQ(Drawgame("--bot 5", dir, PackageWithLevels(dir, levels), out), 0) << out;
+  EXPECT_EQ(BotResults(out), expected) << out;
+}
+
 TEST(RopeSlideBot, NoLevelIsWonWithoutInput) {
   for (int level = 1; level <= 5; ++level) {
     const std::string name = "RopeSlide_" + std::to_string(level);
@@ -47,11 +57,71 @@ TEST(RopeSlideBot, NoLevelIsWonWithoutInput) {
     const fs::path dir = FreshTestFolder() / name;
     fs::create_directories(dir);
     const fs::path package = PackageWithLevels(dir, {name});
-    EmptyBotInput(package, name);
+    ReplaceBotInput(package, name, "[]");
     std::string out;
     Drawgame("--bot 1", dir, package, out);
     EXPECT_EQ(BotResults(out), std::vector<std::string>{name + " lost"}) << out;
   }
+}
+
+// A scripted finger drag at `t` through world points in steps of 0.04 units
+// (0.02 s each); world (x, y) is pixel (100 (x + 3.6), 100 (y + 6.4)).
+// `seconds` receives how long it lasts.
+std::string Drag(const std::vector<std::pair<float, float>>& waypoints, double t, double& seconds) {
+  std::string stroke;
+  int points = 0;
+  for (size_t i = 0; i + 1 < waypoints.size(); ++i) {
+    const auto [ax, ay] = waypoints[i];
+    const auto [bx, by] = waypoints[i + 1];
+    const int steps = std::max(1, static_cast<int>(std::hypot(bx - ax, by - ay) / 0.04f));
+    for (int k = i == 0 ? 0 : 1; k <= steps; ++k, ++points) {
+      const float x = ax + (bx - ax) * k / steps, y = ay + (by - ay) * k / steps;
+      stroke += (stroke.empty() ? "[" : ",[") + std::to_string(100 * (x + 3.6f)) + "," + std::to_string(100 * (y + 6.4f)) + "]";
+    }
+  }
+  seconds = 0.02 * points;
+  return R"({"t": )" + std::to_string(t) + R"(, "stroke": [)" + stroke + R"(], "duration": )" + std::to_string(seconds) + "}";
+}
+
+// A press held for 8 s at `t`, away from the rope.
+std::string Hold(double t) {
+  return R"({"t": )" + std::to_string(t) + R"(, "down": [360, 150]}, {"t": )" + std::to_string(t + 8) +
+         R"(, "up": [360, 150]})";
+}
+
+std::string DragThenHold(const std::vector<std::pair<float, float>>& waypoints) {
+  double seconds = 0;
+  const std::string drag = Drag(waypoints, 1.0, seconds);
+  return "[" + drag + ", " + Hold(1.5 + seconds) + "]";
+}
+
+// RopeSlide_1's rope let go half way (4.3 from the start, beyond the reach
+// of a press at the start) is taken up again at its handle, whose pointer
+// collider went with it, and finished round the rock.
+TEST(RopeSlideBot, ARopeLetGoShortOfTheEndIsTakenUpAgainAtItsHandle) {
+  const fs::path dir = FreshTestFolder();
+  const fs::path package = PackageWithLevels(dir, {"RopeSlide_1"});
+  double first = 0, second = 0;
+  const std::string halfWay = Drag({{-2.5f, 2.4f}, {1.6f, 1.0f}}, 1.0, first);
+  const std::string rest = Drag({{1.6f, 1.0f}, {2.2f, 0.0f}, {2.9f, -3.3f}}, 1.5 + first, second);
+  ReplaceBotInput(package, "RopeSlide_1", "[" + halfWay + ", " + rest + ", " + Hold(2.0 + first + second) + "]");
+  std::string out;
+  EXPECT_EQ(Drawgame("--bot 1", dir, package, out), 0) << out;
+  EXPECT_EQ(BotResults(out), std::vector<std::string>{"RopeSlide_1 won"}) << out;
+}
+
+// RopeSlide_3 the short way, over the wide rock and past the saw: the
+// riders are knocked off and the level is lost.
+TEST(RopeSlideBot, TheWayPastTheSawLoses) {
+  const fs::path dir = FreshTestFolder();
+  const fs::path package = PackageWithLevels(dir, {"RopeSlide_3"});
+  ReplaceBotInput(package, "RopeSlide_3", DragThenHold({{-2.5f, 2.4f}, {1.9f, 1.0f}, {2.0f, 0.0f}, {2.9f, -3.3f}}));
+  std::string out;
+  Drawgame("--bot 1", dir, package, out);
+  EXPECT_EQ(BotResults(out), std::vector<std::string>{"RopeSlide_3 lost"}) << out;
+  const double seconds = BotSeconds(out, "RopeSlide_3");
+  EXPECT_GT(seconds, 0) << out;
+  EXPECT_LT(seconds, 20) << "lost by the falls, long before the bot's time limit\n" << out;
 }
 
 TEST(RopeSlideBot, AListedLevelThatIsNotPackedPlaysTheRealFallbackAndIsWon) {

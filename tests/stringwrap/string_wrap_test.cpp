@@ -144,4 +144,23 @@ TEST_F(StringWrapHold, TheLengthRuleKeepsFromEightyPercentToAllOfThePerimeter) {
   }
 }
 
+// At the default 0.1 per held frame on the square of perimeter 4: 32 frames
+// is 80 %, 40 frames exactly the perimeter (both sums of float steps that
+// land a hair off the bound, and still count as on it).
+TEST_F(StringWrapHold, HeldFramesAtTheDefaultSpeedOnTheUnitSquare) {
+  struct FramesCase {
+    int frames;
+    bool wins;
+  };
+  for (const FramesCase c : {FramesCase{30, false}, FramesCase{31, false}, FramesCase{32, true}, FramesCase{36, true},
+                             FramesCase{40, true}, FramesCase{41, false}}) {
+    SCOPED_TRACE(c.frames);
+    StringWrapGame::Game& game = Build(kSquareRightFirst);
+    Hold(c.frames);
+    EXPECT_EQ(game.isWin, c.wins) << game.percentage;
+    engine::GameObject::Destroy(&game.gameObject());
+    engine_.Frame();
+  }
+}
+
 }  // namespace

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,12 +19,6 @@ int Drawgame(const std::string& args, const fs::path& dir, const fs::path& packa
   return RunDrawgame(args + " --data-dir " + dir.string() + " --content-dir " + package.string(), dir, out);
 }
 
-void ReplaceBotInput(const fs::path& package, const std::string& level, const std::string& json) {
-  const fs::path file = package / "Bots" / (level + ".json");
-  fs::remove(file);
-  std::ofstream(file) << json;
-}
-
 TEST(StringWrapBot, EveryShippedLevelIsWonByItsBot) {
   for (int level = 1; level <= 5; ++level) {
     const std::string name = "StringWrap_" + std::to_string(level);
@@ -36,6 +29,21 @@ TEST(StringWrapBot, EveryShippedLevelIsWonByItsBot) {
     EXPECT_EQ(Drawgame("--bot 1", dir, PackageWithLevels(dir, {name}), out), 0) << out;
     EXPECT_EQ(BotResults(out), std::vector<std::string>{name + " won"}) << out;
   }
+}
+
+// The five levels back to back in one run, through the result screens:
+// nothing a level leaves behind (gravity, the camera, the HUD, a finger
+// still down) keeps the next one from being won.
+TEST(StringWrapBot, TheFiveLevelsAreWonBackToBackInOneRun) {
+  const fs::path dir = FreshTestFolder();
+  std::vector<std::string> levels, expected;
+  for (int n = 1; n <= 5; ++n) {
+    levels.push_back("StringWrap_" + std::to_string(n));
+    expected.push_back(levels.back() + " won");
+  }
+  std::string out;
+  EXPECT_EQ(Drawgame("--bot 5", dir, PackageWithLevels(dir, levels), out), 0) << out;
+  EXPECT_EQ(BotResults(out), expected) << out;
 }
 
 TEST(StringWrapBot, NoLevelIsWonWithoutInput) {
@@ -59,6 +67,9 @@ TEST(StringWrapBot, AShortHoldLoses) {
   std::string out;
   Drawgame("--bot 1", dir, package, out);
   EXPECT_EQ(BotResults(out), std::vector<std::string>{"StringWrap_1 lost"}) << out;
+  const double seconds = BotSeconds(out, "StringWrap_1");
+  EXPECT_GT(seconds, 0) << out;
+  EXPECT_LT(seconds, 20) << "lost by the rule, long before the bot's time limit\n" << out;
 }
 
 // A picture of StringWrap_3 while the bot holds: the string growing straight

@@ -357,8 +357,9 @@ def mc_answer(i, pos, correct):
             "children": [{"name": "Spot", "components": [sprite(MC_ART + "spot.png", 5)]}, mc_hint("Hint", 4)]}
 
 
-def mcrope_level(n, people, zoom):
-    """people: three (position, hair) in answer order; the second is the right answer."""
+def mcrope_level(n, people, zoom, release_offset=(0.0, 0.0)):
+    """people: three (position, hair) in answer order; the second is the right
+    answer. The bot lets go at the right answer's spot + `release_offset`."""
     throw = [{"target": {"$ref": "Game"}, "component": "MCRopeGame.Game", "method": "SendBabyTo", "arg": 1},
              {"target": {"$ref": "Main Camera"}, "component": "MCRopeGame.CameraFollower", "method": "StartFollowing",
               "arg": "Person_1"},
@@ -399,20 +400,27 @@ def mcrope_level(n, people, zoom):
     for i, (pos, hair) in enumerate(people):
         objects += [mc_person(i, pos, hair), mc_answer(i, pos, i == 1)]
     write(f"Scenes/MCRope_{n}.json", {"objects": objects})
-    target = (people[1][0][0], people[1][0][1] - 0.2)
+    target = (people[1][0][0] + release_offset[0], people[1][0][1] - 0.2 + release_offset[1])
     path = densify([MC_QUESTION, target], 0.1)
     write(f"Bots/MCRope_{n}.json", [{"t": 1.0, "stroke": [to_screen(p) for p in path], "duration": 0.6}])
 
 
 def mcrope_levels():
     mcrope_shared()
-    # The baby's hair matches the right answer's; later levels stand the
-    # three closer together and put the right one between the others.
+    # The baby's hair matches the right answer's. The rope end snaps to the
+    # first answer (in answer order) within 1.5 of the finger, so answers
+    # that stand close leave a smaller place to let go.
+    # 1: three apart; a straight drag.
     mcrope_level(1, [((0.0, 2.0), "pink"), ((2.3, -0.4), "yellow"), ((0.6, -3.0), "blue")], 5.0)
-    mcrope_level(2, [((2.3, 1.8), "yellow"), ((-1.2, 2.2), "blue"), ((1.4, -2.8), "pink")], 5.0)
-    mcrope_level(3, [((2.2, -2.6), "blue"), ((1.0, 0.6), "pink"), ((-1.6, 2.4), "yellow")], 5.0)
-    mcrope_level(4, [((-1.4, 1.8), "blue"), ((0.9, 1.2), "yellow"), ((2.4, -1.4), "pink")], 4.5)
-    mcrope_level(5, [((-0.6, 1.0), "yellow"), ((1.4, 0.0), "blue"), ((2.0, -2.6), "pink")], 4.5)
+    # 2: the right one stands behind a wrong one: the drag passes over it.
+    mcrope_level(2, [((0.2, -0.2), "yellow"), ((1.9, 2.2), "blue"), ((1.6, -3.0), "pink")], 5.0)
+    # 3: the right one is the farthest, high up on the far side.
+    mcrope_level(3, [((2.2, -2.6), "blue"), ((2.4, 2.4), "pink"), ((-1.4, 1.6), "yellow")], 4.5)
+    # 4: the right one stands beside a wrong one that comes first: let go
+    # on its far side.
+    mcrope_level(4, [((0.3, 1.0), "blue"), ((1.7, 1.0), "yellow"), ((1.2, -3.0), "pink")], 4.5, (0.7, 0.2))
+    # 5: three in a close row, the right one in the middle: let go above it.
+    mcrope_level(5, [((0.1, 0.6), "yellow"), ((1.5, 0.6), "blue"), ((2.9, 0.6), "pink")], 4.5, (0.3, 0.9))
 
 
 if __name__ == "__main__":
