@@ -56,7 +56,9 @@ TEST(GestureDanceLevels, TheLastLevelsAskForMoreRoundsOfFullRows) {
       }
     });
     EXPECT_GT(strokes, previousStrokes);
-    if (std::string(name) != "GestureDance_3") EXPECT_TRUE(allFull);
+    if (std::string(name) != "GestureDance_3") {
+      EXPECT_TRUE(allFull) << name;
+    }
     previousStrokes = strokes;
   }
 }

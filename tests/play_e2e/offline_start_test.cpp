@@ -94,7 +94,9 @@ TEST_P(OfflineFirstStart, BootsThroughEveryStepAndPlaysThePackagedDefault) {
   // and the first level of the default, tracked under the default's id.
   for (const char* name : {"open", "loading_start", "first_open", "completed_level_1"})
     EXPECT_TRUE(OnlyQueuedEvent(data, name)) << name;
-  if (const auto end = OnlyQueuedEvent(data, "loading_end")) EXPECT_GE(std::stod(end->value.value_or("0")), 3.0);
+  if (const auto end = OnlyQueuedEvent(data, "loading_end")) {
+    EXPECT_GE(std::stod(end->value.value_or("0")), 3.0);
+  }
   if (const auto attempt = OnlyQueuedEvent(data, "level_attempts_1")) {
     EXPECT_EQ(attempt->value, "LegSpin_2");
     EXPECT_EQ(attempt->cfgId, kPackagedCfgId);
@@ -163,8 +165,9 @@ TEST(OfflineRestart, PlaysTheCachedListAtTheRecordedLevelUntilANewBuild) {
   // replaces the cache (its levels are new), and the progress stays.
   ShipBuildNumber(package, "2");
   EXPECT_EQ(PlayOneLevel(folder, package, data, nobody.BaseUrl()), Levels{"LegSpin_2 won"});
-  if (const auto attempt = OnlyQueuedEvent(data, "level_attempts_1", "LegSpin_2"))
+  if (const auto attempt = OnlyQueuedEvent(data, "level_attempts_1", "LegSpin_2")) {
     EXPECT_EQ(attempt->cfgId, kPackagedCfgId);
+  }
   ASSERT_TRUE(SavedConfig(data));
   EXPECT_EQ(SavedConfig(data)->levelsData, kPackagedLevels);
   EXPECT_EQ(StoredSetting(data, "ConfigURL"), "");
