@@ -7,7 +7,9 @@
 #include "crosspromo/CrossPromoTypes.h"
 #include "games/basketdraw/RegisterBasketDrawTypes.h"
 #include "games/drawai/RegisterDrawAITypes.h"
+#include "games/drawbounce/RegisterDrawBounceTypes.h"
 #include "games/drawescape/RegisterDrawEscapeTypes.h"
+#include "games/drawphysic/RegisterDrawPhysicTypes.h"
 #include "games/gesturedance/RegisterGestureDanceTypes.h"
 #include "games/legspin/RegisterLegSpinTypes.h"
 #include "games/props/RegisterPropTypes.h"
@@ -44,6 +46,8 @@ void RegisterGameTypes() {
   RegisterDrawAITypes();
   RegisterDrawEscapeTypes();
   RegisterBasketDrawTypes();
+  RegisterDrawBounceTypes();
+  RegisterDrawPhysicTypes();
   Lumetta::RegisterAuthoringTypes();
   Lumetta::RegisterBootTypes();
 }
