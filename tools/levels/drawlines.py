@@ -368,12 +368,12 @@ def waiting_ball(at):
                            {"type": "DropBody"}]}
 
 
-def drawer_level(kind, game_type, n, ball_at, goal_at, strokes, blocks=(), solid=False, slope=None):
+def drawer_level(kind, game_type, n, ball_at, goal_at, strokes, blocks=(), solid=False, slope=None, goal=None):
     drawer = {"type": "StrokeDrawer", "game": ref("Game"), "lineRenderer": ref("Drawer/Preview"),
               "brushColor": ORANGE, "predefinedMeshObj": {"$asset": "DrawLines/Line"}, "pen": ref("Pen"),
               "onLineFinished": [{"target": ref("Ball"), "method": "Drop"}]}
     if solid:
-        drawer.update({"solid": True, "solidRadius": 0.14, "solidMass": 2})
+        drawer.update({"solid": True, "solidRadius": 0.08, "solidMass": 2})
     else:
         drawer["material"] = {"$asset": "Physics/Bouncy.json"}
     pen = pen_marker()
@@ -383,7 +383,7 @@ def drawer_level(kind, game_type, n, ball_at, goal_at, strokes, blocks=(), solid
         trigger["callback"][0]["target"] = ref("Drawer")
     objects = [camera(), area, {"name": "Game", "components": [{"type": game_type}]},
                {"name": "Drawer", "components": [drawer], "children": [preview_line()]},
-               pen, waiting_ball(ball_at), goal_cup(goal_at), *losing_floor(), *side_walls()]
+               pen, waiting_ball(ball_at), goal or goal_cup(goal_at), *losing_floor(), *side_walls()]
     objects += [block(f"Block{i}", *b) for i, b in enumerate(blocks)]
     if slope:
         objects.append(ramp("Slope", *slope))
@@ -398,35 +398,53 @@ def bounce_levels():
     # 2: the cup stands on a shelf beyond a low wall.
     level(2, (-3.0, 3.0), (3.1, -2.6), [(0.5, [(-3.7, -1.0), (-2.3, -1.6)])],
           blocks=[(0.2, 0.8, -3.6), (2.2, 4.5, -3.6)])
-    # 3: dropped on the right, the ball must go to the left under a ledge.
-    level(3, (3.0, 3.0), (-2.9, -4.0), [(0.5, [(3.7, -1.0), (2.3, -1.6)])], blocks=[(-4.5, -1.9, -2.4, -2.8)])
+    # 3: dropped on the right, the ball must go over a low wall to the left.
+    level(3, (3.0, 3.0), (-2.9, -4.0), [(0.5, [(3.49, -0.1), (2.11, -0.9)])], blocks=[(-0.3, 0.3, -3.2)])
     # 4: a tall wall in the middle: the bounce has to clear it.
-    level(4, (-3.0, 3.0), (2.9, -4.5), [(0.5, [(-3.7, -1.0), (-2.3, -1.6)])], blocks=[(0.0, 0.5, -2.0)])
+    level(4, (-3.0, 3.0), (2.9, -4.5), [(0.5, [(-3.55, -0.73), (-2.05, -1.27)])], blocks=[(0.0, 0.5, -2.0)])
     # 5: the ball falls from high in the middle; the cup sits in a notch on the left.
     level(5, (0.0, 3.5), (-3.3, -3.5), [(0.5, [(0.7, -1.0), (-0.7, -1.6)])],
           blocks=[(-4.5, -4.0, -2.4), (-2.6, -1.8, -2.4)])
 
 
-def physic_levels():
-    level = lambda n, *a, **k: drawer_level("DrawPhysic", "DrawPhysic.Game", n, *a, solid=True, **k)
-    # The ball waits at the top of a slope and rolls once a shape is drawn;
-    # the shape falls into the gap before it and must fill it.
-    # 1: a narrow gap between the slope's foot and the cup's platform.
-    level(1, (-3.8, 2.2), (3.2, -0.4), [(0.5, [(-0.9, 0.6), (0.5, 0.6)])],
-          slope=(-4.5, 1.8, -0.4, 0.0), blocks=[(0.4, 4.5, -1.3)])
-    # 2: a wider, deeper gap.
-    level(2, (-3.8, 2.2), (3.2, -0.4), [(0.5, [(-1.0, 0.6), (1.0, 0.6)])],
-          slope=(-4.5, 1.8, -0.6, 0.0), blocks=[(0.7, 4.5, -1.3)])
-    # 3: the gap lies between two platforms, the ball rolls off the first.
-    level(3, (-3.8, 2.2), (3.3, -1.0), [(0.5, [(-0.6, 0.0), (0.8, 0.0)])],
-          slope=(-4.5, 1.8, -2.0, 0.0), blocks=[(-2.0, -0.5, -0.6), (0.9, 4.5, -1.9)])
-    # 4: a step down into the gap: the shape must be thick enough to reach.
-    level(4, (-3.8, 2.2), (3.2, -1.2), [(0.5, [(-0.8, 0.2), (0.0, -0.2), (0.8, 0.2)])],
-          slope=(-4.5, 1.8, -0.5, -0.3), blocks=[(0.6, 4.5, -2.1)])
-    # 5: two gaps, two shapes; the ball leaves after the first.
-    level(5, (-3.8, 2.2), (3.5, -2.0), [(0.5, [(-2.3, 0.3), (-1.3, 0.3)]), (0.9, [(0.9, -0.6), (1.9, -0.6)])],
-          slope=(-4.5, 1.8, -2.4, 0.3), blocks=[(-1.2, 0.8, -0.7), (2.0, 4.5, -2.9)])
+def goal_zone(center):
+    """A goal the rolling ball runs into: a trigger standing on the ground
+    at center (its foot); the ball (layer "Character") entering it wins."""
+    cx, cy = center
+    return {"name": "Goal", "position": [cx, cy + 0.61, -0.3],
+            "components": [{"type": "SpriteRenderer", "sprite": {"$asset": "Art/DrawBounce/goal.png"},
+                            "pixelsPerUnit": 128 / 1.4},
+                           {"type": "engine.BoxCollider2D", "isTrigger": True, "size": [1.0, 1.0], "offset": [0, -0.11]},
+                           {"type": "TriggerEvent2D", "layer": "Character", "once": True,
+                            "onEnter": [{"target": ref("Game"), "method": "SetWin"}]}]}
 
+
+def physic_level(n, gaps, goal_x, strokes):
+    """The ball waits at the top of a slope that ends at x = -2.4, y = 0.3
+    and rolls once a shape is drawn; `gaps` are (left, right, right top)
+    openings down to the pit along the way, which the falling shapes must
+    bridge. The ground right of the last gap carries the goal."""
+    x, top, blocks = -2.4, 0.3, []
+    for left, right, right_top in gaps:
+        blocks.append((x, left, top))
+        x, top = right, right_top
+    blocks.append((x, 4.5, top))
+    drawer_level("DrawPhysic", "DrawPhysic.Game", n, (-4.0, 2.1), None, strokes, blocks=blocks, solid=True,
+                 slope=(-4.5, 2.0, -2.4, 0.3), goal=goal_zone((goal_x, top)))
+
+
+def physic_levels():
+    # 1: one narrow gap: a bar drawn over it falls and bridges it.
+    physic_level(1, [(-0.4, 0.4, 0.3)], 3.2, [(0.5, [(-1.0, 1.2), (1.0, 1.2)])])
+    # 2: a wider gap.
+    physic_level(2, [(-0.8, 0.8, 0.3)], 3.2, [(0.5, [(-1.4, 1.2), (1.4, 1.2)])])
+    # 3: the far side is lower: the bridge lies aslant.
+    physic_level(3, [(-0.6, 0.5, -0.5)], 3.2, [(0.5, [(-1.2, 1.2), (1.1, 1.2)])])
+    # 4: two gaps, two shapes; the ball leaves after the first.
+    physic_level(4, [(-1.6, -0.9, 0.3), (0.9, 1.6, 0.3)], 3.4,
+                 [(0.5, [(-2.1, 1.2), (-0.4, 1.2)]), (0.9, [(0.4, 1.2), (2.1, 1.2)])])
+    # 5: a wide gap with a narrow post in the middle: one long bar rests on three edges.
+    physic_level(5, [(-1.2, -0.15, 0.3), (0.15, 1.2, 0.3)], 3.4, [(0.5, [(-1.8, 1.2), (1.8, 1.2)])])
 
 if __name__ == "__main__":
     materials()
