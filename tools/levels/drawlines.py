@@ -363,7 +363,7 @@ def waiting_ball(at):
     """Held still (kinematic) until the first line is finished."""
     return {"name": "Ball", "layer": "Character", "position": [at[0], at[1], -0.2],
             "components": [sprite("Art/DrawBounce/ball.png", 2 * BALL_RADIUS * 64 / 54, 64),
-                           {"type": "engine.Rigidbody2D", "bodyType": "Kinematic", "angularDrag": 0.5},
+                           {"type": "engine.Rigidbody2D", "bodyType": "Kinematic", "angularDrag": 0},
                            {"type": "engine.CircleCollider2D", "radius": BALL_RADIUS},
                            {"type": "DropBody"}]}
 
@@ -439,10 +439,9 @@ def physic_levels():
     # 2: a wider gap.
     physic_level(2, [(-0.8, 0.8, 0.3)], 3.2, [(0.5, [(-1.4, 1.2), (1.4, 1.2)])])
     # 3: the far side is lower: the bridge lies aslant.
-    physic_level(3, [(-0.6, 0.5, -0.5)], 3.2, [(0.5, [(-1.2, 1.2), (1.1, 1.2)])])
-    # 4: two gaps, two shapes; the ball leaves after the first.
-    physic_level(4, [(-1.6, -0.9, 0.3), (0.9, 1.6, 0.3)], 3.4,
-                 [(0.5, [(-2.1, 1.2), (-0.4, 1.2)]), (0.9, [(0.4, 1.2), (2.1, 1.2)])])
+    physic_level(3, [(-0.6, 0.5, -0.2)], 3.2, [(0.5, [(-1.2, 1.2), (1.1, 1.2)])])
+    # 4: the widest gap, its far side well below: one long bar, aslant.
+    physic_level(4, [(-1.0, 1.0, -0.6)], 3.3, [(0.5, [(-1.6, 1.2), (1.6, 1.2)])])
     # 5: a wide gap with a narrow post in the middle: one long bar rests on three edges.
     physic_level(5, [(-1.2, -0.15, 0.3), (0.15, 1.2, 0.3)], 3.4, [(0.5, [(-1.8, 1.2), (1.8, 1.2)])])
 
