@@ -435,11 +435,11 @@ def physic_level(n, gaps, goal_x, strokes):
 
 def physic_levels():
     # 1: one narrow gap: a bar drawn over it falls and bridges it.
-    physic_level(1, [(-0.4, 0.4, 0.3)], 3.2, [(0.5, [(-1.0, 1.2), (1.0, 1.2)])])
+    physic_level(1, [(-0.6, 0.6, 0.3)], 3.2, [(0.5, [(-1.2, 1.2), (1.2, 1.2)])])
     # 2: a wider gap.
-    physic_level(2, [(-0.8, 0.8, 0.3)], 3.2, [(0.5, [(-1.4, 1.2), (1.4, 1.2)])])
+    physic_level(2, [(-0.9, 0.9, 0.3)], 3.2, [(0.5, [(-1.5, 1.2), (1.5, 1.2)])])
     # 3: the far side is lower: the bridge lies aslant.
-    physic_level(3, [(-0.6, 0.5, -0.2)], 3.2, [(0.5, [(-1.2, 1.2), (1.1, 1.2)])])
+    physic_level(3, [(-0.8, 0.8, -0.2)], 3.2, [(0.5, [(-1.4, 1.2), (1.4, 1.2)])])
     # 4: the widest gap, its far side well below: one long bar, aslant.
     physic_level(4, [(-1.0, 1.0, -0.6)], 3.3, [(0.5, [(-1.6, 1.2), (1.6, 1.2)])])
     # 5: a wide gap with a narrow post in the middle: one long bar rests on three edges.
