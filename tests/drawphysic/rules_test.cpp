@@ -79,7 +79,8 @@ TEST(DrawPhysicRules, AStrokeBecomesASolidThatFallsAndRests) {
   level.Stroke({{-1, 3}, {0, 3}});
   EXPECT_TRUE(level.Lines().empty()) << "no drawing before the game begins";
   level.Begin();
-  level.Stroke({{-1, 3}, {-0.5f, 3}, {0, 3}, {0.5f, 3}});
+  // Over the flat ground right of the gap (x 0.6 … 4.5, top 0.3).
+  level.Stroke({{1.5f, 3}, {2, 3}, {2.5f, 3}, {3, 3}});
   ASSERT_EQ(level.Lines().size(), 1u);
   engine::GameObject* solid = level.Lines()[0];
   auto* body = solid->GetComponent<engine::Rigidbody2D>();
@@ -91,7 +92,9 @@ TEST(DrawPhysicRules, AStrokeBecomesASolidThatFallsAndRests) {
   EXPECT_LT(solid->transform().position().y, -0.3f) << "it falls";
   level.Run(3);
   EXPECT_LT(glm::length(body->velocity()), 0.1f) << "and comes to rest";
-  EXPECT_GT(solid->transform().position().y, -4) << "on the terrain, not in the pit";
+  // Resting on the ground 2.7 below where it was drawn (its thickness 0.16
+  // aside): the stroke's line at y = 3 now lies at about 0.3 + 0.08.
+  EXPECT_NEAR(solid->transform().position().y, 0.38f - 3, 0.05f) << "on the terrain, not in the pit";
 }
 
 TEST(DrawBounceRules, AStrokeBecomesABouncyEdgeAndTheBallWaitsForIt) {
