@@ -86,6 +86,23 @@ BASKET(3);
 BASKET(4);
 BASKET(5);
 
+// DrawPhysic and DrawBounce: the line is drawn from 0.5 s and lets the
+// ball go; the ball reaches the goal after about 3 s (DrawBounce) or 4 s
+// (DrawPhysic). 1.5 s in, the drawn shapes lie and the ball is on its way.
+#define SCENE_BUILT(kind, n)                                                                                 \
+  BENCHMARK_CAPTURE(BM_LevelFrame, kind##_##n, std::string(#kind "_" #n), 1.5)->Unit(benchmark::kMicrosecond) \
+      ->Iterations(45)->Repetitions(5)->ReportAggregatesOnly(true)
+SCENE_BUILT(DrawPhysic, 1);
+SCENE_BUILT(DrawPhysic, 2);
+SCENE_BUILT(DrawPhysic, 3);
+SCENE_BUILT(DrawPhysic, 4);
+SCENE_BUILT(DrawPhysic, 5);
+SCENE_BUILT(DrawBounce, 1);
+SCENE_BUILT(DrawBounce, 2);
+SCENE_BUILT(DrawBounce, 3);
+SCENE_BUILT(DrawBounce, 4);
+SCENE_BUILT(DrawBounce, 5);
+
 }  // namespace
 
 BENCHMARK_MAIN();
