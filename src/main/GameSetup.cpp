@@ -10,7 +10,9 @@
 #include "games/cleanerase/RegisterCleanEraseTypes.h"
 #include "games/drawai/RegisterDrawAITypes.h"
 #include "games/drawaround/RegisterDrawAroundTypes.h"
+#include "games/drawbounce/RegisterDrawBounceTypes.h"
 #include "games/drawescape/RegisterDrawEscapeTypes.h"
+#include "games/drawphysic/RegisterDrawPhysicTypes.h"
 #include "games/gesturedance/RegisterGestureDanceTypes.h"
 #include "games/legspin/RegisterLegSpinTypes.h"
 #include "games/lineknight/RegisterLineKnightTypes.h"
@@ -73,6 +75,8 @@ void RegisterGameTypes() {
   RegisterDrawAroundTypes();
   RegisterWallRollerTypes();
   RegisterCleanEraseTypes();
+  RegisterDrawBounceTypes();
+  RegisterDrawPhysicTypes();
   Lumetta::RegisterAuthoringTypes();
   Lumetta::RegisterBootTypes();
 }

@@ -8,8 +8,8 @@ namespace {
 
 TEST(DrawEscapeLevels, EachIsWonByItsBot) { drawlines_test::ExpectEachLevelWonByItsBot("DrawEscape"); }
 
-TEST(DrawEscapeLevels, EachIsLostWithoutInput) { drawlines_test::ExpectEachLevelLostWithoutInput("DrawEscape"); }
+TEST(DrawEscapeLevels, EachIsLostWithoutInput) { drawlines_test::ExpectEachLevelLostWith("DrawEscape", "[]"); }
 
-TEST(DrawEscapeLevels, ALossReloadsTheLevel) { drawlines_test::ExpectALossReloadsTheLevel("DrawEscape_1", 12); }
+TEST(DrawEscapeLevels, ALossReloadsTheLevel) { drawlines_test::ExpectALossReloadsTheLevel("DrawEscape_1", 12, "[]"); }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/audio/audio_system.h"
 #include "engine/physics2d/edge_collider2d.h"
+#include "sound/SoundSystem.h"
 #include "tests/drawescape/escape_fixture.h"
 
 namespace drawescape_test {
@@ -199,8 +201,42 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"SecondLossOfFiveForFourLosesAtOnce", 5, 4, "alal", 4, false},
                       CountCase{"ThirdLossOfSevenForFiveLosesAtOnce", 7, 5, "llaal", 5, false},
                       CountCase{"EnoughArrivedButOneStillOnTheWay", 4, 2, "aal", 0, false},
-                      CountCase{"ASecondLossOfThreeForTwoLeavesTooFew", 3, 2, "lal", 3, false}),
+                      CountCase{"ASecondLossOfThreeForTwoLeavesTooFew", 3, 2, "lal", 3, false},
+                      CountCase{"TheLastWalkerLostAfterEnoughArrivedWins", 3, 2, "aal", 3, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace drawescape_test
+
+namespace drawescape_test {
+namespace {
+
+// Which of the sound ids `from` … `to` some player is sounding now.
+bool PlayingOneOf(Level& level, ExSoundIDs from, ExSoundIDs to) {
+  SoundSystem* sound = level.shipped().sound();
+  if (!sound) return false;
+  for (engine::AudioSource* player : level.shipped().engine().FindObjectsOfType<engine::AudioSource>())
+    for (int id = static_cast<int>(from); id <= static_cast<int>(to); ++id)
+      if (player->isPlaying() && player->clip && id < static_cast<int>(sound->clips.size()) &&
+          player->clip == sound->clips[id])
+        return true;
+  return false;
+}
+
+TEST(DrawEscapeRules, ArrivalsAndLossesPlayTheirSounds) {
+  Level level("DrawEscape_1");
+  Character& home = level.Walker({-3, 5});
+  Character& lost = level.Walker({-2, 5});
+  level.game().characters = {engine::Ref<Character>(&home), engine::Ref<Character>(&lost)};
+  level.game().MaxTarget = 1;
+  EXPECT_FALSE(PlayingOneOf(level, ExSoundIDs::SFX_COLLECT_ITEM_1, ExSoundIDs::SFX_COLLECT_ITEM_4));
+  home.SetState(Character::STATE::FINISH);
+  EXPECT_TRUE(PlayingOneOf(level, ExSoundIDs::SFX_COLLECT_ITEM_1, ExSoundIDs::SFX_COLLECT_ITEM_4));
+  lost.SetState(Character::STATE::DEAD);
+  EXPECT_TRUE(PlayingOneOf(level, ExSoundIDs::SFX_IMPACT_HARD_1, ExSoundIDs::SFX_IMPACT_HARD_3));
+  EXPECT_FALSE(lost.gameObject().activeSelf()) << "a lost walker leaves the scene";
+  EXPECT_TRUE(level.game().HasWon()) << "one of two home, one needed";
+}
 
 }  // namespace
 }  // namespace drawescape_test

@@ -19,14 +19,14 @@ namespace {
 
 std::string Level(const std::string& kind, int n) { return kind + "_" + std::to_string(n); }
 
-// A package of `level` alone in a fresh folder; with `emptyInput` its bot input is an empty list.
-fs::path PackageOf(const fs::path& dir, const std::string& level, bool emptyInput) {
+// A package of `level` alone in a fresh folder; with `input` in place of its bot input.
+fs::path PackageOf(const fs::path& dir, const std::string& level, const std::string& input = "") {
   fs::create_directories(dir);
   const fs::path package = PackageWithLevels(dir, {level});
-  if (emptyInput) {
+  if (!input.empty()) {
     const fs::path bot = package / "Bots" / (level + ".json");
     fs::remove(bot);  // a link into the build's package: replace it, not what it points at
-    std::ofstream(bot) << "[]";
+    std::ofstream(bot) << input;
   }
   return package;
 }
@@ -42,26 +42,26 @@ std::string Run(const fs::path& dir, const fs::path& package, const std::string&
 void ExpectEachLevelWonByItsBot(const std::string& kind) {
   for (int n = 1; n <= 5; ++n) {
     const fs::path dir = FreshTestFolder() / std::to_string(n);
-    const std::string out = Run(dir, PackageOf(dir, Level(kind, n), false), "--bot 1");
+    const std::string out = Run(dir, PackageOf(dir, Level(kind, n)), "--bot 1");
     EXPECT_EQ(BotResults(out), std::vector<std::string>{Level(kind, n) + " won"}) << out;
   }
 }
 
-void ExpectEachLevelLostWithoutInput(const std::string& kind) {
+void ExpectEachLevelLostWith(const std::string& kind, const std::string& input) {
   for (int n = 1; n <= 5; ++n) {
     const fs::path dir = FreshTestFolder() / std::to_string(n);
-    const std::string out = Run(dir, PackageOf(dir, Level(kind, n), true), "--bot 1");
+    const std::string out = Run(dir, PackageOf(dir, Level(kind, n), input), "--bot 1");
     EXPECT_EQ(BotResults(out), std::vector<std::string>{Level(kind, n) + " lost"}) << out;
   }
 }
 
-void ExpectALossReloadsTheLevel(const std::string& level, double seconds) {
+void ExpectALossReloadsTheLevel(const std::string& level, double seconds, const std::string& script) {
   const fs::path dir = FreshTestFolder();
-  const fs::path package = PackageOf(dir, level, true);
-  std::ofstream(dir / "empty.json") << "[]";
+  const fs::path package = PackageOf(dir, level);
+  std::ofstream(dir / "script.json") << script;
   const int frames = static_cast<int>(seconds * 60);
   const std::string out =
-      Run(dir, package, "--script " + (dir / "empty.json").string() + " --frames " + std::to_string(frames));
+      Run(dir, package, "--script " + (dir / "script.json").string() + " --frames " + std::to_string(frames));
   std::string upper = level;
   std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
   const std::regex start("Start Level (\\S+)");
@@ -77,7 +77,7 @@ void ExpectALossReloadsTheLevel(const std::string& level, double seconds) {
 std::optional<engine::Texture> BotScreenshot(const std::string& level, int frames, const fs::path& keep) {
   const fs::path dir = FreshTestFolder();
   const fs::path shot = dir / "shot.png";
-  const std::string out = Run(dir, PackageOf(dir, level, false),
+  const std::string out = Run(dir, PackageOf(dir, level),
                               "--bot 1 --render --frames " + std::to_string(frames) + " --screenshot " + shot.string());
   EXPECT_TRUE(fs::exists(shot)) << out;
   if (!keep.empty() && fs::exists(shot)) fs::copy_file(shot, keep, fs::copy_options::overwrite_existing);

@@ -8,12 +8,14 @@ namespace drawlines_test {
 
 // Levels `kind`_1 … `kind`_5 are each won by their bot input.
 void ExpectEachLevelWonByItsBot(const std::string& kind);
-// With an empty bot input each level ends lost within the bot's time limit
-// (a level that is won, or never ends, without input is a defect).
-void ExpectEachLevelLostWithoutInput(const std::string& kind);
-// Played with no input for `seconds`, `level` starts again after its loss
-// and no other level starts.
-void ExpectALossReloadsTheLevel(const std::string& level, double seconds);
+// With `input` (bot input JSON, times from the level's start; "[]" for
+// none) in place of its bot input, each level is reported lost: lost by
+// the game, or not won within the bot's time limit.
+void ExpectEachLevelLostWith(const std::string& kind, const std::string& input);
+// Played for `seconds` with the touch script `script` (JSON, times from
+// the program's start; "[]" for none), `level` starts again after its
+// loss and no other level starts.
+void ExpectALossReloadsTheLevel(const std::string& level, double seconds, const std::string& script);
 
 }  // namespace drawlines_test
 

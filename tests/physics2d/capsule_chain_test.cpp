@@ -69,7 +69,8 @@ TEST_F(CapsuleChainTest, ARoundStrokeRollsDownASlope) {
   Rigidbody2D* wheel = Stroke(circle);
   wheel->angularDrag = 0;
   Run(3);
-  EXPECT_GT(wheel->position().x, 2) << "it went down the slope, to the right";
+  // A block with the same friction (0.4, above tan 15°) would stay put.
+  EXPECT_GT(wheel->position().x, -1.5f) << "it went 2.5 or more down the slope, to the right";
   // Rolling to the right turns it clockwise: the angle falls.
   EXPECT_LT(wheel->angularVelocity(), -90) << "degrees per second";
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the drawn-line levels (DrawEscape, BasketDraw) with their templates, materials
+"""Writes the drawn-line levels (DrawEscape, BasketDraw, DrawBounce, DrawPhysic) with their templates, materials
 and bot input. Run from anywhere: tools/levels/drawlines.py
 The output is committed; edit this script, not the JSON it writes.
 
@@ -72,6 +72,17 @@ def block(name, left, right, top, bottom=-8.5):
                  "components": [{"type": "MeshFilter", "sharedMesh": {"$asset": "builtin/Quad"}},
                                 {"type": "MeshRenderer", "material": material("GroundTop")}]}
     obj["children"] = [top_strip]
+    return obj
+
+
+def ramp(name, x0, y0, x1, y1, thickness=0.3):
+    """Sloped terrain on the "Collider" layer whose top edge runs from (x0, y0) to (x1, y1)."""
+    length, angle = math.dist((x0, y0), (x1, y1)), math.atan2(y1 - y0, x1 - x0)
+    cx = (x0 + x1) / 2 + math.sin(angle) * thickness / 2
+    cy = (y0 + y1) / 2 - math.cos(angle) * thickness / 2
+    obj = quad(name, "GroundTop", (cx, cy), (length, thickness), z=0.1, layer="Collider",
+               collider={"type": "engine.BoxCollider2D"})
+    obj["rotation"] = [0, 0, math.degrees(angle)]
     return obj
 
 
@@ -320,8 +331,124 @@ def basket_levels():
                  [(1.2, [(-2.75, -2.73), (-1.25, -3.27)])],
                  blocks=[(1.2, 1.8, -2.0)], path=[(3.1, -2.2)], speed=0.2)
 
+
+# --- DrawBounce and DrawPhysic: rules in the scene ---
+
+def goal_cup(center):
+    """A cup whose rim is at center.y; the ball (layer "Character") entering
+    its trigger wins the level through the game's SetWin."""
+    cx, cy = center
+    wall = lambda name, x, y, w, h: {"name": name, "layer": "Collider", "position": [x, y, 0],
+                                     "components": [{"type": "engine.BoxCollider2D", "size": [w, h]}]}
+    return {"name": "Goal", "position": [cx, cy, -0.3],
+            "components": [{"type": "SpriteRenderer", "sprite": {"$asset": "Art/DrawBounce/goal.png"},
+                            "pixelsPerUnit": 128 / 1.4, "pivot": [0.5, 1]}],
+            "children": [wall("LeftWall", -0.62, -0.45, 0.12, 0.9), wall("RightWall", 0.62, -0.45, 0.12, 0.9),
+                         wall("Floor", 0, -0.92, 1.1, 0.12),
+                         {"name": "Inside", "position": [0, -0.5, 0],
+                          "components": [{"type": "engine.BoxCollider2D", "isTrigger": True, "size": [0.9, 0.6]},
+                                         {"type": "TriggerEvent2D", "layer": "Character", "once": True,
+                                          "onEnter": [{"target": ref("Game"), "method": "SetWin"}]}]}]}
+
+
+def losing_floor():
+    """The pit: the ball falling into it loses the level through SetLose."""
+    pit, zone = dead_zone()
+    zone["components"].append({"type": "TriggerEvent2D", "layer": "Character", "once": True,
+                               "onEnter": [{"target": ref("Game"), "method": "SetLose"}]})
+    return [pit, zone]
+
+
+def waiting_ball(at):
+    """Held still (kinematic) until the first line is finished."""
+    return {"name": "Ball", "layer": "Character", "position": [at[0], at[1], -0.2],
+            "components": [sprite("Art/DrawBounce/ball.png", 2 * BALL_RADIUS * 64 / 54, 64),
+                           {"type": "engine.Rigidbody2D", "bodyType": "Kinematic", "angularDrag": 0},
+                           {"type": "engine.CircleCollider2D", "radius": BALL_RADIUS},
+                           {"type": "DropBody"}]}
+
+
+def drawer_level(kind, game_type, n, ball_at, goal_at, strokes, blocks=(), solid=False, slope=None, goal=None):
+    drawer = {"type": "StrokeDrawer", "game": ref("Game"), "lineRenderer": ref("Drawer/Preview"),
+              "brushColor": ORANGE, "predefinedMeshObj": {"$asset": "DrawLines/Line"}, "pen": ref("Pen"),
+              "onLineFinished": [{"target": ref("Ball"), "method": "Drop"}]}
+    if solid:
+        drawer.update({"solid": True, "solidRadius": 0.08, "solidMass": 2})
+    else:
+        drawer["material"] = {"$asset": "Physics/Bouncy.json"}
+    pen = pen_marker()
+    pen["components"][-1]["onEnter"] = [{"target": ref("Drawer"), "method": "OnBrushHitColliderObject"}]
+    area = drawing_area("StrokeDrawer")
+    for trigger in area["components"][1]["triggers"]:
+        trigger["callback"][0]["target"] = ref("Drawer")
+    objects = [camera(), area, {"name": "Game", "components": [{"type": game_type}]},
+               {"name": "Drawer", "components": [drawer], "children": [preview_line()]},
+               pen, waiting_ball(ball_at), goal or goal_cup(goal_at), *losing_floor(), *side_walls()]
+    objects += [block(f"Block{i}", *b) for i, b in enumerate(blocks)]
+    if slope:
+        objects.append(ramp("Slope", *slope))
+    write(f"Scenes/{kind}_{n}.json", {"objects": objects})
+    write(f"Bots/{kind}_{n}.json", [stroke(t, pts) for t, pts in strokes])
+
+
+def bounce_levels():
+    level = lambda n, *a, **k: drawer_level("DrawBounce", "DrawBounceGame.Game", n, *a, **k)
+    # 1: the ball drops onto the line, which sends it to the cup on the right.
+    level(1, (-3.0, 3.0), (2.8, -3.0), [(0.5, [(-3.7, -1.0), (-2.3, -1.6)])])
+    # 2: the cup stands on a shelf beyond a low wall.
+    level(2, (-3.0, 3.0), (3.1, -2.6), [(0.5, [(-3.7, -1.0), (-2.3, -1.6)])],
+          blocks=[(0.2, 0.8, -3.6), (2.2, 4.5, -3.6)])
+    # 3: dropped on the right, the ball must go over a low wall to the left.
+    level(3, (3.0, 3.0), (-2.9, -4.0), [(0.5, [(3.49, -0.1), (2.11, -0.9)])], blocks=[(-0.3, 0.3, -3.2)])
+    # 4: a tall wall in the middle: the bounce has to clear it.
+    level(4, (-3.0, 3.0), (2.9, -4.5), [(0.5, [(-3.55, -0.73), (-2.05, -1.27)])], blocks=[(0.0, 0.5, -2.0)])
+    # 5: the ball falls from high in the middle; the cup sits in a notch on the left.
+    level(5, (0.0, 3.5), (-3.3, -3.5), [(0.5, [(0.7, -1.0), (-0.7, -1.6)])],
+          blocks=[(-4.5, -4.0, -2.4), (-2.6, -1.8, -2.4)])
+
+
+def goal_zone(center):
+    """A goal the rolling ball runs into: a trigger standing on the ground
+    at center (its foot); the ball (layer "Character") entering it wins."""
+    cx, cy = center
+    return {"name": "Goal", "position": [cx, cy + 0.61, -0.3],
+            "components": [{"type": "SpriteRenderer", "sprite": {"$asset": "Art/DrawBounce/goal.png"},
+                            "pixelsPerUnit": 128 / 1.4},
+                           {"type": "engine.BoxCollider2D", "isTrigger": True, "size": [1.0, 1.0], "offset": [0, -0.11]},
+                           {"type": "TriggerEvent2D", "layer": "Character", "once": True,
+                            "onEnter": [{"target": ref("Game"), "method": "SetWin"}]}]}
+
+
+def physic_level(n, gaps, goal_x, strokes):
+    """The ball waits at the top of a slope that ends at x = -2.4, y = 0.3
+    and rolls once a shape is drawn; `gaps` are (left, right, right top)
+    openings down to the pit along the way, which the falling shapes must
+    bridge. The ground right of the last gap carries the goal."""
+    x, top, blocks = -2.4, 0.3, []
+    for left, right, right_top in gaps:
+        blocks.append((x, left, top))
+        x, top = right, right_top
+    blocks.append((x, 4.5, top))
+    drawer_level("DrawPhysic", "DrawPhysic.Game", n, (-4.0, 2.1), None, strokes, blocks=blocks, solid=True,
+                 slope=(-4.5, 2.0, -2.4, 0.3), goal=goal_zone((goal_x, top)))
+
+
+def physic_levels():
+    # 1: one narrow gap: a bar drawn over it falls and bridges it.
+    physic_level(1, [(-0.6, 0.6, 0.3)], 3.2, [(0.5, [(-1.2, 1.2), (1.2, 1.2)])])
+    # 2: a wider gap.
+    physic_level(2, [(-0.9, 0.9, 0.3)], 3.2, [(0.5, [(-1.5, 1.2), (1.5, 1.2)])])
+    # 3: the far side is lower: the bridge lies aslant.
+    physic_level(3, [(-0.8, 0.8, -0.2)], 3.2, [(0.5, [(-1.4, 1.2), (1.4, 1.2)])])
+    # 4: the widest gap, its far side well below: one long bar, aslant.
+    physic_level(4, [(-1.0, 1.0, -0.6)], 3.3, [(0.5, [(-1.6, 1.2), (1.6, 1.2)])])
+    # 5: a wide gap with a narrow post in the middle: one long bar rests on three edges.
+    physic_level(5, [(-1.2, -0.15, 0.3), (0.15, 1.2, 0.3)], 3.4, [(0.5, [(-1.8, 1.2), (1.8, 1.2)])])
+
 if __name__ == "__main__":
     materials()
     line_template()
     escape_levels()
     basket_levels()
+    bounce_levels()
+    physic_levels()

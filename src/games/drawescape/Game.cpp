@@ -112,12 +112,14 @@ void Game::OnMonkeyReachEndPlatform(Character& monkey) {
     monkey.transform().SetPosition(endPlatformPostion->position() + MONKEY_OFFSET * static_cast<float>(targetCount));
   if (hud) hud->NextTarget();
   if (SoundSystem* sound = SoundSystem::Instance()) sound->PlayRandomSFX(ExSoundIDs::SFX_COLLECT_ITEM_1, ExSoundIDs::SFX_COLLECT_ITEM_4);
-  if (targetCount + monkeysGetHit == static_cast<int>(characters.size())) {
-    if (targetCount >= MaxTarget) SetWin();
-    else SetLose();
-  } else {
-    HapticFeedback::Generate(UIFeedbackType::ImpactLight);
-  }
+  if (!EndIfAllCounted()) HapticFeedback::Generate(UIFeedbackType::ImpactLight);
+}
+
+bool Game::EndIfAllCounted() {
+  if (targetCount + monkeysGetHit != static_cast<int>(characters.size())) return false;
+  if (targetCount >= MaxTarget) SetWin();
+  else SetLose();
+  return true;
 }
 
 void Game::OnMonkeyHitObstacle(Character& monkey) {
@@ -126,6 +128,9 @@ void Game::OnMonkeyHitObstacle(Character& monkey) {
   if (SoundSystem* sound = SoundSystem::Instance()) sound->PlayRandomSFX(ExSoundIDs::SFX_IMPACT_HARD_1, ExSoundIDs::SFX_IMPACT_HARD_3);
   ++monkeysGetHit;
   if (static_cast<int>(characters.size()) - monkeysGetHit < MaxTarget) SetLose();
+  // The last walker lost after enough arrived: without this the level
+  // would wait for an arrival that cannot come.
+  else EndIfAllCounted();
 }
 
 }  // namespace DrawEscapseGame

@@ -72,6 +72,8 @@ class Game : public BaseGame::Game<Game, GameItem> {
  private:
   void OnHUDLoaded(UIView* view);
   void ReleaseWalkers(float dt);
+  // Every walker has arrived or been lost: won with MaxTarget home, else lost.
+  bool EndIfAllCounted();
   void EndLine();
   void GenerateMeshObject(const std::vector<engine::Vec3>& points);
 };

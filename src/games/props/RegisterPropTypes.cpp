@@ -4,9 +4,11 @@
 #include "games/props/CameraCrop.h"
 #include "games/props/CorrectEventCatcher.h"
 #include "games/props/DeadZone.h"
+#include "games/props/DropBody.h"
 #include "games/props/MovingObject.h"
 #include "games/props/ParticleSystemLifeCheck.h"
 #include "games/props/Platform.h"
+#include "games/props/StrokeDrawer.h"
 #include "games/props/TargetUpdater.h"
 #include "games/props/TriggerEvent2D.h"
 
@@ -33,4 +35,22 @@ void RegisterPropTypes() {
       .Field("layer", &TriggerEvent2D::layer)
       .Field("once", &TriggerEvent2D::once)
       .Field("onEnter", &TriggerEvent2D::onEnter);
+  engine::RegisterComponent<DropBody>("DropBody").Method("Drop", &DropBody::Drop);
+  engine::RegisterComponent<StrokeDrawer>("StrokeDrawer")
+      .Field("game", &StrokeDrawer::game)
+      .Field("lineRenderer", &StrokeDrawer::lineRenderer)
+      .Field("brushColor", &StrokeDrawer::brushColor)
+      .Field("predefinedMeshObj", &StrokeDrawer::predefinedMeshObj)
+      .Field("pen", &StrokeDrawer::pen)
+      .Field("material", &StrokeDrawer::material)
+      .Field("solid", &StrokeDrawer::solid)
+      .Field("solidRadius", &StrokeDrawer::solidRadius)
+      .Field("solidMass", &StrokeDrawer::solidMass)
+      .Field("onLineFinished", &StrokeDrawer::onLineFinished)
+      .Method("OnPointerDown", &StrokeDrawer::OnPointerDown)
+      .Method("OnPointerEnter", &StrokeDrawer::OnPointerEnter)
+      .Method("OnPointerExit", &StrokeDrawer::OnPointerExit)
+      .Method("OnPointerDrag", &StrokeDrawer::OnPointerDrag)
+      .Method("OnPointerUp", &StrokeDrawer::OnPointerUp)
+      .Method("OnBrushHitColliderObject", &StrokeDrawer::OnBrushHitColliderObject);
 }

@@ -1,0 +1,4 @@
+#pragma once
+// Registers "DrawPhysic.Game" (with BaseGame's bindable SetWin and SetLose)
+// for scene files. Call after RegisterPlayTypes.
+void RegisterDrawPhysicTypes();
