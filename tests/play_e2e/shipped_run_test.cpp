@@ -169,6 +169,30 @@ TEST_F(ShippedRun, TheServerHoldsThePushRegistrationCrossPromotionAndAudioAdEven
     EXPECT_FALSE(server_->Events(audio).empty()) << "no " << audio << " event reached the server";
 }
 
+// The first level's tutorial hand, drawn before the first stroke: a white
+// glove with an ink outline over the sky (where only the climber's small
+// eye is white otherwise).
+TEST(TutorialHand, IsDrawnOnTheFirstLevelUntilTheFirstStroke) {
+  const fs::path folder = FreshTestFolder();
+  const fs::path picture = folder / "tutorial.png";
+  std::string out;
+  // Frame 400: the first level has begun and no stroke was drawn.
+  ASSERT_EQ(RunDrawgame("--render --frames 400 --screenshot " + picture.string() + " --data-dir " +
+                            (folder / "game").string(),
+                        folder, out),
+            0)
+      << out;
+  const auto shot = engine::LoadTexture(picture.string());
+  ASSERT_TRUE(shot) << out;
+  int white = 0;
+  for (int y = 300; y < 1000; ++y)
+    for (int x = 0; x < shot->Width(); ++x) {
+      const engine::Color32 p = shot->GetPixel(x, y);
+      if (p.r > 245 && p.g > 245 && p.b > 245) ++white;
+    }
+  EXPECT_GT(white, 3000) << "white pixels of the hand in the play area";
+}
+
 // The server started with no options serves the package's own level list:
 // a bot run of five levels against it wins them all and records them.
 TEST(FreshServer, FiveLevelsWonAgainstAServerStartedWithoutOptions) {
