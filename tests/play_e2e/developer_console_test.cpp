@@ -22,12 +22,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/console_view.h"
 #include "engine/ui/graphic.h"
+#include "main/EngineSetup.h"
 #include "play/BaseGame.h"
 #include "play/GameView.h"
 #include "play/ResultView.h"
 #include "screens/MorseUnlock.h"
 #include "screens/SettingView.h"
 #include "screens/StorePrompt.h"
+#include "sound/SoundSystem.h"
 #include "tests/play_e2e/GameFiles.h"
 #include "tests/play_e2e/InProcessGame.h"
 #include "tests/program_support/DrawgameRun.h"
@@ -168,6 +170,17 @@ TEST(DeveloperConsole, RatingPromptMorseUnlockBacktickAndCommandsInTheShippedSet
   // The backtick key closes it again.
   ASSERT_TRUE(play.Play(json::array({ScriptedPlay::Key(0.1, "backquote")}), [console] { return !console->IsOpen(); }));
   EXPECT_FALSE(drawn->panel->activeInHierarchy());
+
+  // The Morse code pressed music three times and sound three times: both
+  // are off now. Leaving the program (the desktop's close) stores them, as
+  // a phone's pause would.
+  ASSERT_FALSE(SoundSystem::Instance()->IsMusicEnable());
+  ASSERT_FALSE(SoundSystem::Instance()->IsSFXEnable());
+  EXPECT_FALSE(Lumetta::OfflineData::ContainsKey(Lumetta::OfflineKeys::AUDIO_SETTING)) << "stored before the quit";
+  drawgame::EndRun(engine);
+  const json stored = json::parse(Lumetta::OfflineData::GetString(Lumetta::OfflineKeys::AUDIO_SETTING, "{}"));
+  EXPECT_EQ(stored.value("musicEnabled", true), false) << stored.dump();
+  EXPECT_EQ(stored.value("sfxEnabled", true), false) << stored.dump();
 }
 
 }  // namespace
