@@ -46,7 +46,8 @@ Camera* RenderSystem::MainCamera() const {
 }
 
 void RenderSystem::BeginFrame() {
-  frame_.Clear();  // the draws of a frame that was not drawn
+  if (undrawnFrame_) frame_.Clear();  // the last frame's draws, never drawn
+  undrawnFrame_ = false;
   events_.clear();
   if (!window_) return;
   events_ = window_->PollEvents();
@@ -55,6 +56,7 @@ void RenderSystem::BeginFrame() {
 
 void RenderSystem::Render() {
   if (renderEveryFrame) RenderNow();
+  else undrawnFrame_ = true;  // kept for a RenderNow later in this frame
 }
 
 void RenderSystem::RenderNow() {

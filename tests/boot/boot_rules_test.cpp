@@ -17,8 +17,11 @@ TEST(BootRules, AdRevenueFallsInTheFirstBinItDoesNotExceed) {
     double revenue;
     int bin;
   } cases[] = {
-      {0.0, 0},     {0.001, 0},  {0.0011, 1}, {0.0045, 4}, {0.009, 8}, {0.0091, 9}, {0.01, 9},
-      {0.011, 10},  {0.02, 10},  {0.021, 11}, {0.54, 62},  {0.55, 63}, {0.56, 63},  {2.0, 63},
+      // The bins are floats: a revenue equal to a bin's decimal value may
+      // fall on either side of it, so the edges are probed just inside.
+      {0.0, 0},       {0.0009, 0},  {0.0011, 1},  {0.0045, 4},  {0.0089, 8},   {0.0091, 9},  {0.0099, 9},
+      {0.0101, 10},   {0.011, 10},  {0.0199, 10}, {0.0201, 11}, {0.5399, 62},  {0.5401, 63}, {0.56, 63},
+      {2.0, 63},
   };
   for (const auto& c : cases) EXPECT_EQ(Boot::ConversionBin(c.revenue), c.bin) << c.revenue;
 }

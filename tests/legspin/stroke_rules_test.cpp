@@ -18,10 +18,9 @@
 #include "games/legspin/Character.h"
 #include "games/legspin/Game.h"
 #include "games/legspin/Legs.h"
-#include "games/legspin/RegisterLegSpinTypes.h"
-#include "play/BaseGame.h"
+#include "engine/core/layers.h"
+#include "main/GameSetup.h"
 #include "tests/level_support/shipped_level.h"
-#include "ui/UIManager.h"
 
 namespace {
 
@@ -39,11 +38,8 @@ struct Capsule {
 
 class LegSpinRules : public ::testing::Test {
  protected:
-  LegSpinRules() : level_(60, [] {
-    RegisterViewStackTypes();
-    BaseGame::RegisterBaseGameTypes();
-    RegisterLegSpinTypes();
-  }) {
+  LegSpinRules() : level_(60, drawgame::RegisterGameTypes) {
+    engine::Layers::LoadSettings(level_test::PackageDir() + "/ProjectSettings/layers.json");
     level_.engine().AddSystem(std::make_unique<engine::PhysicsWorld>());  // the hub's body, the capsules, the ray
     gravityBefore_ = engine::Physics::gravity();
     game_ = &level_.LoadGame<Game>("LegSpin_1");
