@@ -251,7 +251,7 @@ def console_view():
                         "logText": {"$ref": "ConsoleView/Panel/Log"},
                         "inputText": {"$ref": "ConsoleView/Panel/Input/Label"}}],
         "children": [{"name": "Panel", "active": False,
-                      "components": [rect((0, 0.55), (1, 1)), image("#101522E6")],
+                      "components": [rect((0, 0.55), (1, 1)), image("#101522F5")],
                       "children": [
                           {"name": "Log", "components": [rect((0, 0), (1, 1), (0, 30), (-40, -100)),
                                                          {**text("", 26, "#D8F5D0"), "alignment": "LowerLeft"}]},
