@@ -46,8 +46,9 @@ Camera* RenderSystem::MainCamera() const {
 }
 
 void RenderSystem::BeginFrame() {
-  if (undrawnFrame_) frame_.Clear();  // the last frame's draws, never drawn
-  undrawnFrame_ = false;
+  // The draws of a frame that was not drawn go; with every frame drawn
+  // there are none left but those asked for before this frame.
+  if (!renderEveryFrame) frame_.Clear();
   events_.clear();
   if (!window_) return;
   events_ = window_->PollEvents();
@@ -56,7 +57,6 @@ void RenderSystem::BeginFrame() {
 
 void RenderSystem::Render() {
   if (renderEveryFrame) RenderNow();
-  else undrawnFrame_ = true;  // kept for a RenderNow later in this frame
 }
 
 void RenderSystem::RenderNow() {

@@ -75,7 +75,6 @@ class RenderSystem final : public System {
 
  private:
   std::unique_ptr<Window> window_;
-  bool undrawnFrame_ = false;  // the frame loop skipped drawing this frame
   std::unique_ptr<RenderBackend> backend_;
   std::vector<Camera*> cameras_;
   std::vector<Renderer*> renderers_;
