@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/MaxMediation.h"
 #include "app/GameApplication.h"
 #include "app/OfflineData.h"
 #include "engine/core/engine.h"
@@ -156,6 +157,8 @@ TEST(DeveloperConsole, RatingPromptMorseUnlockBacktickAndCommandsInTheShippedSet
   }
   ASSERT_TRUE(play.Play(morse, [] { return Catalogue().isDebugMode; }, 10)) << "the debug code did not unlock";
   ASSERT_NE(Catalogue().terminal.Get(), nullptr);
+  EXPECT_TRUE(MaxMediation::Instance()->IsAdsTurnedOff()) << "developer mode turns the ads off";
+  EXPECT_NE(Catalogue().terminal->FindCommand("ads_status"), nullptr) << "the stand-ins' commands are in the console";
 
   // Back to the result screen, Next (no ad in developer mode) to the second level.
   auto* first = dynamic_cast<BaseGame::BaseGame*>(Catalogue().currentGame.Get());
