@@ -68,6 +68,22 @@ TEST(TouchScriptTest, ReplaysOnTheVirtualClock) {
   EXPECT_TRUE(spaceSeen);
 }
 
+TEST(TouchScriptTest, TypedTextArrivesInItsFrameOnlyAndInOrder) {
+  Engine engine;
+  std::vector<ScriptedEvent> events;
+  std::string error;
+  ASSERT_TRUE(ParseTouchScript(R"([{"t": 0.5, "text": "hide"}, {"t": 0.5, "text": "_hud"}, {"t": 1, "text": "é"}])",
+                               events, error))
+      << error;
+  engine.AddSystem(std::make_unique<TouchScript>(events));
+  std::vector<std::pair<int64_t, std::string>> typed;
+  for (int f = 0; f < 90; ++f) {
+    engine.Frame();
+    if (!Input::Get().inputString().empty()) typed.emplace_back(Time::frameCount(), Input::Get().inputString());
+  }
+  EXPECT_EQ(typed, (std::vector<std::pair<int64_t, std::string>>{{30, "hide_hud"}, {60, "é"}}));
+}
+
 TEST(TouchScriptTest, BadScriptsNameTheEvent) {
   struct Case {
     const char* text;

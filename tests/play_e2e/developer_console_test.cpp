@@ -8,26 +8,34 @@
 // the game once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "ads/MaxMediation.h"
 #include "app/GameApplication.h"
 #include "app/OfflineData.h"
 #include "engine/core/engine.h"
 #include "engine/input/touch_script.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/render/render_backend.h"
+#include "engine/render/render_system.h"
+#include "engine/render/texture_io.h"
 #include "engine/ui/button.h"
 #include "engine/ui/console_view.h"
 #include "engine/ui/graphic.h"
+#include "main/EngineSetup.h"
 #include "play/BaseGame.h"
 #include "play/GameView.h"
 #include "play/ResultView.h"
 #include "screens/MorseUnlock.h"
 #include "screens/SettingView.h"
 #include "screens/StorePrompt.h"
+#include "sound/SoundSystem.h"
 #include "tests/play_e2e/GameFiles.h"
 #include "tests/play_e2e/InProcessGame.h"
 #include "tests/program_support/DrawgameRun.h"
@@ -105,6 +113,24 @@ TEST(DeveloperConsole, RatingPromptMorseUnlockBacktickAndCommandsInTheShippedSet
   engine::Engine engine(engine::EngineSettings{.virtualTime = true, .fps = 60, .seed = 1});
   std::string error;
   ASSERT_TRUE(PrepareGame(package, offline.BaseUrl(), error)) << error;
+  // Offscreen GL for the pictures of the console; only those frames are drawn.
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("LP_NUM_THREADS", "0", 0);
+  engine::RenderSystem& render = engine::RenderSystem::Get();
+  ASSERT_TRUE(render.OpenWindow()) << "no GL 3.3 context for the pictures";
+  render.renderEveryFrame = false;
+  // A picture of now (console_N.png, kept with the test's folder), and the largest channel difference of its pixel
+  // (x, y from the lower left) from `colour`.
+  auto distanceFrom = [&](int x, int y, engine::Color32 colour) {
+    render.RenderNow();
+    static int pictures = 0;
+    const fs::path shot = folder / ("console_" + std::to_string(++pictures) + ".png");
+    EXPECT_TRUE(engine::SaveScreenshot(render.backend(), shot.string()));
+    const auto picture = engine::LoadTexture(shot.string());
+    if (!picture) return 255;
+    const engine::Color32 p = picture->GetPixel(x, y);
+    return std::max({std::abs(p.r - colour.r), std::abs(p.g - colour.g), std::abs(p.b - colour.b)});
+  };
   ASSERT_NE(engine::SceneManager::Get().LoadScene("Boot"), nullptr);
   ScriptedPlay play(engine);
   ASSERT_TRUE(RunUntil(engine, [] { return RunningGame() && ActiveView<GameView>(); }, 120)) << "no first level";
@@ -131,6 +157,8 @@ TEST(DeveloperConsole, RatingPromptMorseUnlockBacktickAndCommandsInTheShippedSet
   }
   ASSERT_TRUE(play.Play(morse, [] { return Catalogue().isDebugMode; }, 10)) << "the debug code did not unlock";
   ASSERT_NE(Catalogue().terminal.Get(), nullptr);
+  EXPECT_TRUE(MaxMediation::Instance()->IsAdsTurnedOff()) << "developer mode turns the ads off";
+  EXPECT_NE(Catalogue().terminal->FindCommand("ads_status"), nullptr) << "the stand-ins' commands are in the console";
 
   // Back to the result screen, Next (no ad in developer mode) to the second level.
   auto* first = dynamic_cast<BaseGame::BaseGame*>(Catalogue().currentGame.Get());
@@ -142,12 +170,16 @@ TEST(DeveloperConsole, RatingPromptMorseUnlockBacktickAndCommandsInTheShippedSet
   GameView* view = ActiveView<GameView>();
   EXPECT_EQ(view->levelName, "LegSpin_2");
 
-  // The backtick key opens the drawn console.
+  // The backtick key opens the drawn console: its dark panel covers the
+  // title, which shows until then.
+  constexpr engine::Color32 kTitle{0x2E, 0x3A, 0x59, 255}, kConsolePanel{0x10, 0x15, 0x22, 255};
+  EXPECT_LE(distanceFrom(195, 1210, kTitle), 24) << "the title before the console opens";
   engine::Console* console = Catalogue().terminal.Get();
   engine::ConsoleView* drawn = console->gameObject().GetComponentInChildren<engine::ConsoleView>();
   ASSERT_NE(drawn, nullptr) << "no console view over the developer console";
   ASSERT_TRUE(play.Play(json::array({ScriptedPlay::Key(0.1, "backquote")}), [console] { return console->IsOpen(); }));
   EXPECT_TRUE(drawn->panel->activeInHierarchy());
+  EXPECT_LE(distanceFrom(195, 1210, kConsolePanel), 24) << "the console's panel over the title";
 
   // hide_hud empties the title and hides retry and skip; show_hud brings them back.
   ASSERT_TRUE(play.Play(ScriptedPlay::Command(0.1, "hide_hud"), [] { return true; }));
@@ -168,6 +200,18 @@ TEST(DeveloperConsole, RatingPromptMorseUnlockBacktickAndCommandsInTheShippedSet
   // The backtick key closes it again.
   ASSERT_TRUE(play.Play(json::array({ScriptedPlay::Key(0.1, "backquote")}), [console] { return !console->IsOpen(); }));
   EXPECT_FALSE(drawn->panel->activeInHierarchy());
+  EXPECT_LE(distanceFrom(195, 1210, kTitle), 24) << "the title again once the console is closed";
+
+  // The Morse code pressed music three times and sound three times: both
+  // are off now. Leaving the program (the desktop's close) stores them, as
+  // a phone's pause would.
+  ASSERT_FALSE(SoundSystem::Instance()->IsMusicEnable());
+  ASSERT_FALSE(SoundSystem::Instance()->IsSFXEnable());
+  EXPECT_FALSE(Lumetta::OfflineData::ContainsKey(Lumetta::OfflineKeys::AUDIO_SETTING)) << "stored before the quit";
+  drawgame::EndRun(engine);
+  const json stored = json::parse(Lumetta::OfflineData::GetString(Lumetta::OfflineKeys::AUDIO_SETTING, "{}"));
+  EXPECT_EQ(stored.value("musicEnabled", true), false) << stored.dump();
+  EXPECT_EQ(stored.value("sfxEnabled", true), false) << stored.dump();
 }
 
 }  // namespace

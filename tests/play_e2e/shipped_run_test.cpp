@@ -13,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,46 @@ TEST_F(ShippedRun, TheServerHoldsThePushRegistrationCrossPromotionAndAudioAdEven
 
   for (const char* audio : {"showed_OdeeoAds", "impression_OdeeoAds"})
     EXPECT_FALSE(server_->Events(audio).empty()) << "no " << audio << " event reached the server";
+}
+
+// The first level's tutorial hand, drawn before the first stroke: a white
+// glove with an ink outline over the sky (where only the climber's small
+// eye is white otherwise).
+TEST(TutorialHand, IsDrawnOnTheFirstLevelUntilTheFirstStroke) {
+  const fs::path folder = FreshTestFolder();
+  const fs::path picture = folder / "tutorial.png";
+  std::string out;
+  // Frame 400: the first level has begun and no stroke was drawn.
+  ASSERT_EQ(RunDrawgame("--render --frames 400 --screenshot " + picture.string() + " --data-dir " +
+                            (folder / "game").string(),
+                        folder, out),
+            0)
+      << out;
+  const auto shot = engine::LoadTexture(picture.string());
+  ASSERT_TRUE(shot) << out;
+  int white = 0;
+  for (int y = 300; y < 1000; ++y)
+    for (int x = 0; x < shot->Width(); ++x) {
+      const engine::Color32 p = shot->GetPixel(x, y);
+      if (p.r > 245 && p.g > 245 && p.b > 245) ++white;
+    }
+  EXPECT_GT(white, 3000) << "white pixels of the hand in the play area";
+}
+
+// A bot asked for more levels than the list holds stops at the last result
+// screen at once, says so, and fails the run (not at its 600-second cap).
+TEST(BotAtTheEndOfTheList, StopsAtOnceWithALineAndAFailedStatus) {
+  const fs::path folder = FreshTestFolder();
+  const fs::path package = PackageWithLevels(folder, {"LegSpin_1", "LegSpin_2"});
+  std::string out;
+  const int status = RunDrawgame("--bot 3 --data-dir " + (folder / "game").string() + " --content-dir " + package.string(),
+                                 folder, out);
+  EXPECT_NE(status, 0) << out;
+  EXPECT_EQ(BotResults(out), (std::vector<std::string>{"LegSpin_1 won", "LegSpin_2 won"})) << out;
+  EXPECT_NE(out.find("the bot stops after 2 of 3 levels: LegSpin_2 is the end of the level list"), std::string::npos) << out;
+  std::smatch simulated;
+  ASSERT_TRUE(std::regex_search(out, simulated, std::regex(R"(([0-9.]+) simulated seconds)"))) << out;
+  EXPECT_LT(std::stod(simulated[1].str()), 120) << "it did not wait for the bot's time limit";
 }
 
 // The server started with no options serves the package's own level list:

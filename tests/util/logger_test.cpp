@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -89,6 +90,43 @@ TEST_F(LoggerTest, LogFileFollowsTheDataFolder) {
     EXPECT_EQ(content, "[Lumetta]second folder\n");
   }
   EXPECT_EQ(LogFile(), "[Lumetta]first folder\n");
+}
+
+TEST_F(LoggerTest, TheLogFileIsCappedAndOneOlderFileIsKept) {
+  namespace fs = std::filesystem;
+  const fs::path current = dir.path() / Logger::LOG_FILE_NAME, old = dir.path() / Logger::OLD_LOG_FILE_NAME;
+  // Lines of 1000 bytes in the file: "[Lumetta]", a six-digit number, filler, the newline.
+  const std::string filler(1000 - 9 - 6 - 1, 'y');
+  auto number = [](int i) { return std::to_string(100000 + i); };
+  const int lines = static_cast<int>(Logger::MAX_LOG_FILE_BYTES / 1000) * 5 / 2;
+  int firstOfCurrent = 0;
+  for (int i = 0; i < lines; ++i) {
+    const uintmax_t before = fs::exists(current) ? fs::file_size(current) : 0;
+    Logger::Important(number(i) + filler);
+    if (fs::file_size(current) < before) firstOfCurrent = i;
+    ASSERT_LE(fs::file_size(current), static_cast<uintmax_t>(Logger::MAX_LOG_FILE_BYTES)) << "line " << i;
+  }
+  ASSERT_TRUE(fs::exists(old));
+  EXPECT_GT(firstOfCurrent, 0);
+  EXPECT_LE(fs::file_size(old), static_cast<uintmax_t>(Logger::MAX_LOG_FILE_BYTES));
+  EXPECT_GT(fs::file_size(old), static_cast<uintmax_t>(Logger::MAX_LOG_FILE_BYTES) - 1000) << "filled to the cap";
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2) << "no third file";
+  // Nothing lost at the seam: the old file ends with the line just before the current file's first.
+  std::ifstream oldIn(old);
+  std::string line, lastOld;
+  while (std::getline(oldIn, line)) lastOld = line;
+  EXPECT_EQ(lastOld, "[Lumetta]" + number(firstOfCurrent - 1) + filler);
+  EXPECT_EQ(LogFile().rfind("[Lumetta]" + number(firstOfCurrent), 0), 0u);
+}
+
+TEST_F(LoggerTest, AFileLeftFullByAnEarlierRunIsMovedAsideOnTheFirstLine) {
+  namespace fs = std::filesystem;
+  appcore_test::TempDataDir earlier;
+  std::ofstream(earlier.path() / Logger::LOG_FILE_NAME) << std::string(Logger::MAX_LOG_FILE_BYTES - 5, 'x') << '\n';
+  Logger::Important("a new run");
+  EXPECT_EQ(fs::file_size(earlier.path() / Logger::OLD_LOG_FILE_NAME), static_cast<uintmax_t>(Logger::MAX_LOG_FILE_BYTES - 4));
+  std::ifstream in(earlier.path() / Logger::LOG_FILE_NAME);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[Lumetta]a new run\n");
 }
 
 }  // namespace

@@ -251,7 +251,7 @@ def console_view():
                         "logText": {"$ref": "ConsoleView/Panel/Log"},
                         "inputText": {"$ref": "ConsoleView/Panel/Input/Label"}}],
         "children": [{"name": "Panel", "active": False,
-                      "components": [rect((0, 0.55), (1, 1)), image("#101522E6")],
+                      "components": [rect((0, 0.55), (1, 1)), image("#101522F5")],
                       "children": [
                           {"name": "Log", "components": [rect((0, 0), (1, 1), (0, 30), (-40, -100)),
                                                          {**text("", 26, "#D8F5D0"), "alignment": "LowerLeft"}]},
@@ -391,7 +391,11 @@ def legspin_level(n, pieces, finish_x, finish_top, rotation_speed, tutorial=Fals
                         "components": [{"type": "HandTutorialPath", "displayTransform": {"$ref": "Tutorial/Hand"},
                                         "handDisplay": {"$ref": "Tutorial/Hand"}, "pointsRoot": {"$ref": "Tutorial/Path"}}],
                         "children": [{"name": "Hand", "position": path[0], "scale": [0.5, 0.5, 1],
-                                      "components": [{"type": "SpriteRenderer", "color": "#FFFFFF"}]},
+                                      # The fingertip (the sprite's pivot) follows the path.
+                                      "components": [{"type": "SpriteRenderer", "color": "#FFFFFF",
+                                                      "sprite": {"$asset": "Art/Tutorial/hand.png"},
+                                                      "pixelsPerUnit": 64, "pivot": [0.42, 0.97],
+                                                      "sortingOrder": 10}]},
                                      {"name": "Path", "children": [{"name": f"P{i}", "position": p} for i, p in enumerate(path)]}]})
     write(f"Scenes/LegSpin_{n}.json", {"objects": objects})
     bot_input(f"LegSpin_{n}")

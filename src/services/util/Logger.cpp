@@ -1,6 +1,7 @@
 #include "services/util/Logger.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "engine/platform/data_paths.h"
@@ -18,20 +19,39 @@ class LogFile {
  public:
   void Append(const std::string& line) {
     if (generation_ != engine::DataPathsGeneration()) Reopen();
+    const long bytes = static_cast<long>(line.size()) + 1;
+    if (file_ && size_ > 0 && size_ + bytes > Logger::MAX_LOG_FILE_BYTES) Rotate();
     if (!file_) return;
     std::fputs(line.c_str(), file_.get());
     std::fputc('\n', file_.get());
     std::fflush(file_.get());
+    size_ += bytes;
   }
 
  private:
+  static std::filesystem::path Path(const char* name) { return engine::PersistentDataPath() / name; }
+
   void Reopen() {
     generation_ = engine::DataPathsGeneration();
-    const auto path = engine::PersistentDataPath() / Logger::LOG_FILE_NAME;
+    const auto path = Path(Logger::LOG_FILE_NAME);
     file_.reset(std::fopen(path.c_str(), "a"));
+    size_ = file_ ? std::ftell(file_.get()) : 0;
     if (!file_) std::fprintf(stderr, "cannot open the log file %s\n", path.c_str());
   }
+  // The full file becomes the old one; the next lines start a new file.
+  void Rotate() {
+    file_.reset();
+    std::error_code error;
+    std::filesystem::rename(Path(Logger::LOG_FILE_NAME), Path(Logger::OLD_LOG_FILE_NAME), error);
+    if (error) std::fprintf(stderr, "cannot keep the old log file: %s\n", error.message().c_str());
+    const auto path = Path(Logger::LOG_FILE_NAME);
+    file_.reset(std::fopen(path.c_str(), error ? "w" : "a"));  // a file that could not move is emptied
+    size_ = 0;
+    if (!file_) std::fprintf(stderr, "cannot open the log file %s\n", path.c_str());
+  }
+
   std::unique_ptr<std::FILE, FileCloser> file_;
+  long size_ = 0;  // bytes in the current file
   unsigned generation_ = 0;
 };
 

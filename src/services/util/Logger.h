@@ -7,7 +7,10 @@
 //   Important     -> the plain log: stdout and the log file;
 //   Error         -> the error log: stderr and the log file.
 // The log file is "lumetta.log" in the persistent data folder, appended to
-// and flushed after every line so a crash keeps what came before it.
+// and flushed after every line so a crash keeps what came before it. It
+// never grows past MAX_LOG_FILE_BYTES: the line that would pass it first
+// moves the file to "lumetta.log.1" (replacing the older one) and starts a
+// new one, so the folder holds at most the current and one older file.
 #include <functional>
 #include <string>
 
@@ -26,6 +29,8 @@ class Logger {
   // The maker's default tag.
   static constexpr const char* TAG = "[Lumetta]";
   static constexpr const char* LOG_FILE_NAME = "lumetta.log";
+  static constexpr const char* OLD_LOG_FILE_NAME = "lumetta.log.1";
+  static constexpr long MAX_LOG_FILE_BYTES = 1 << 20;
 
   static void Info(const std::string& mess, const std::string& tag = TAG, const engine::Object* context = nullptr);
   static void Warning(const std::string& mess, const std::string& tag = TAG, const engine::Object* context = nullptr);
