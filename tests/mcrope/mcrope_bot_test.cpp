@@ -11,7 +11,7 @@
 
 #include "engine/render/texture_io.h"
 #include "tests/program_support/DrawgameRun.h"
-#include "tests/program_support/PixelCount.h"
+#include "tests/program_support/ScreenPixels.h"
 
 namespace fs = std::filesystem;
 
@@ -108,13 +108,13 @@ TEST(MCRopeScreen, TheDragShowsTheRopeTheSpotsAndTheCharacters) {
   Drawgame("--bot 1 --render --frames 360 --screenshot " + shot.string(), dir, package, out);
   const auto picture = engine::LoadTexture(shot.string());
   ASSERT_TRUE(picture) << out;
-  EXPECT_GT(CountPixelsNear(*picture, {300, 480, 420, 540}, 0xFF8A3D, 30), 200) << "the rope half way";
-  EXPECT_GT(CountPixelsNear(*picture, {560, 550, 620, 610}, 0xFF8A3D, 30), 150) << "the hook on the right answer";
-  EXPECT_EQ(CountPixelsNear(*picture, {340, 780, 380, 820}, 0xFF8A3D, 30), 0) << "no spot on the pink-haired answer";
-  EXPECT_GT(CountPixelsNear(*picture, {0, 0, 719, 1279}, 0xFFD23F, 30), 1500) << "yellow hair";
-  EXPECT_GT(CountPixelsNear(*picture, {0, 0, 719, 1279}, 0xFF8FC8, 30), 1500) << "pink hair";
-  EXPECT_GT(CountPixelsNear(*picture, {0, 0, 719, 1279}, 0x3D5AFE, 20), 2500) << "the policeman";
-  EXPECT_GT(CountPixelsNear(*picture, {200, 1180, 520, 1240}, 0x2E3A59, 10), 10000) << "the level title";
+  EXPECT_GT(CountPixelsNear(*picture, {300, 480, 121, 61}, Hex("#FF8A3D"), 30), 200) << "the rope half way";
+  EXPECT_GT(CountPixelsNear(*picture, {560, 550, 61, 61}, Hex("#FF8A3D"), 30), 150) << "the hook on the right answer";
+  EXPECT_EQ(CountPixelsNear(*picture, {340, 780, 41, 41}, Hex("#FF8A3D"), 30), 0) << "no spot on the pink-haired answer";
+  EXPECT_GT(CountPixelsNear(*picture, {0, 0, 720, 1280}, Hex("#FFD23F"), 30), 1500) << "yellow hair";
+  EXPECT_GT(CountPixelsNear(*picture, {0, 0, 720, 1280}, Hex("#FF8FC8"), 30), 1500) << "pink hair";
+  EXPECT_GT(CountPixelsNear(*picture, {0, 0, 720, 1280}, Hex("#3D5AFE"), 20), 2500) << "the policeman";
+  EXPECT_GT(CountPixelsNear(*picture, {200, 1180, 321, 61}, Hex("#2E3A59"), 10), 10000) << "the level title";
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 #include "engine/render/texture_io.h"
 #include "tests/program_support/DrawgameRun.h"
-#include "tests/program_support/PixelCount.h"
+#include "tests/program_support/ScreenPixels.h"
 
 namespace fs = std::filesystem;
 
@@ -146,14 +146,14 @@ TEST(RopeSlideScreen, TheRideShowsTheRopeTheMonkeysTheSawsAndTheHUD) {
   const auto picture = engine::LoadTexture(shot.string());
   ASSERT_TRUE(picture) << out;
   // The rope's tan times its green finish tint.
-  const unsigned rope = 0x5E8E3E;
+  const engine::Color32 rope = Hex("#5E8E3E");
   // Between its bends under the two rocks, and on to the end point.
-  EXPECT_GT(CountPixelsNear(*picture, {240, 525, 270, 555}, rope, 40), 200) << "rope under the first rock";
-  EXPECT_GT(CountPixelsNear(*picture, {540, 340, 580, 380}, rope, 40), 200) << "rope towards the end point";
-  EXPECT_EQ(CountPixelsNear(*picture, {480, 520, 560, 600}, rope, 40), 0) << "no rope over the second rock";
-  EXPECT_GT(CountPixelsNear(*picture, {0, 700, 360, 1100}, 0xA1623B, 20), 2000) << "monkeys";
-  EXPECT_GT(CountPixelsNear(*picture, {0, 0, 719, 1279}, 0xC9CED8, 10), 4000) << "two saws";
-  EXPECT_GT(CountPixelsNear(*picture, {200, 1180, 520, 1240}, 0x2E3A59, 10), 10000) << "the level title";
+  EXPECT_GT(CountPixelsNear(*picture, {240, 525, 31, 31}, rope, 40), 200) << "rope under the first rock";
+  EXPECT_GT(CountPixelsNear(*picture, {540, 340, 41, 41}, rope, 40), 200) << "rope towards the end point";
+  EXPECT_EQ(CountPixelsNear(*picture, {480, 520, 81, 81}, rope, 40), 0) << "no rope over the second rock";
+  EXPECT_GT(CountPixelsNear(*picture, {0, 700, 361, 401}, Hex("#A1623B"), 20), 2000) << "monkeys";
+  EXPECT_GT(CountPixelsNear(*picture, {0, 0, 720, 1280}, Hex("#C9CED8"), 10), 4000) << "two saws";
+  EXPECT_GT(CountPixelsNear(*picture, {200, 1180, 321, 61}, Hex("#2E3A59"), 10), 10000) << "the level title";
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 #include "engine/render/texture_io.h"
 #include "tests/program_support/DrawgameRun.h"
-#include "tests/program_support/PixelCount.h"
+#include "tests/program_support/ScreenPixels.h"
 
 namespace fs = std::filesystem;
 
@@ -84,11 +84,11 @@ TEST(StringWrapScreen, TheHoldShowsTheGrowingStringTheOutlineAndTheHUD) {
            out);
   const auto picture = engine::LoadTexture(shot.string());
   ASSERT_TRUE(picture) << out;
-  EXPECT_GT(CountPixelsNear(*picture, {200, 400, 220, 900}, 0xFF8A3D, 20), 3000) << "the string above the first corner";
-  EXPECT_EQ(CountPixelsNear(*picture, {230, 400, 700, 900}, 0xFF8A3D, 20), 0) << "nothing swings yet";
-  EXPECT_GT(CountPixelsNear(*picture, {210, 350, 510, 370}, 0x7A5CFF, 20), 2000) << "the outline's first edge";
-  EXPECT_GT(CountPixelsNear(*picture, {250, 380, 470, 560}, 0xC8F0C8, 10), 10000) << "the shape";
-  EXPECT_GT(CountPixelsNear(*picture, {200, 1180, 520, 1240}, 0x2E3A59, 10), 10000) << "the level title";
+  EXPECT_GT(CountPixelsNear(*picture, {200, 400, 21, 501}, Hex("#FF8A3D"), 20), 3000) << "the string above the first corner";
+  EXPECT_EQ(CountPixelsNear(*picture, {230, 400, 471, 501}, Hex("#FF8A3D"), 20), 0) << "nothing swings yet";
+  EXPECT_GT(CountPixelsNear(*picture, {210, 350, 301, 21}, Hex("#7A5CFF"), 20), 2000) << "the outline's first edge";
+  EXPECT_GT(CountPixelsNear(*picture, {250, 380, 221, 181}, Hex("#C8F0C8"), 10), 10000) << "the shape";
+  EXPECT_GT(CountPixelsNear(*picture, {200, 1180, 321, 61}, Hex("#2E3A59"), 10), 10000) << "the level title";
 }
 
 }  // namespace
