@@ -5,6 +5,7 @@
 #include "app/boot/Boot.h"
 #include "app/boot/BootExt.h"
 #include "crosspromo/CrossPromoTypes.h"
+#include "games/carpath/RegisterCarPathTypes.h"
 #include "games/drawai/RegisterDrawAITypes.h"
 #include "games/gesturedance/RegisterGestureDanceTypes.h"
 #include "games/legspin/RegisterLegSpinTypes.h"
@@ -42,6 +43,7 @@ void RegisterGameTypes() {
   RegisterGestureDanceTypes();
   RegisterDrawAITypes();
   RegisterStencilTypes();
+  RegisterCarPathTypes();
   Lumetta::RegisterAuthoringTypes();
   Lumetta::RegisterBootTypes();
 }
