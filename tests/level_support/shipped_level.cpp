@@ -6,6 +6,8 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics2d/physics_world2d.h"
 #include "engine/physics2d/register_physics2d.h"
+#include "engine/physics3d/physics_world.h"
+#include "engine/physics3d/register_physics3d.h"
 #include "engine/platform/data_paths.h"
 #include "engine/render/render_assets.h"
 #include "engine/render/render_types.h"
@@ -29,6 +31,7 @@ void RegisterTypesOnce(const std::function<void()>& registerGame) {
     engine::RegisterAudioTypes();
     engine::RegisterParticleTypes();
     engine::RegisterPhysics2DTypes();
+    engine::RegisterPhysics3DTypes();
     RegisterSoundTypes();
     registerGame();
     Lumetta::Utilities::Logger::SetEchoToConsole(false);
@@ -52,6 +55,7 @@ ShippedLevel::ShippedLevel(double fps, const std::function<void()>& registerGame
   engine::Input::Get();
   engine::EventSystem::Get().UseMainCamera();
   engine_.AddSystem(std::make_unique<engine::PhysicsWorld2D>());  // ray casts onto the drawing area
+  engine_.AddSystem(std::make_unique<engine::PhysicsWorld>());    // 3D levels: bodies, triggers, touch areas
   engine::AudioSystem::Get();
   if (const auto soundTemplate = engine::Resources::Load("Sound/SoundSystem"))
     sound_ = soundTemplate->Instantiate()->GetComponent<SoundSystem>();

@@ -2,7 +2,7 @@
 // Shared by the tests that play shipped levels: a headless engine on the
 // virtual clock with the built package as its package folder, the engine's
 // types registered, input, pointer rays through the main camera, the 2D
-// physics world (drawing areas) and the package's sound system; one level
+// and 3D physics worlds and the package's sound system; one level
 // scene loaded, holding exactly one game of type G.
 #include <gtest/gtest.h>
 
