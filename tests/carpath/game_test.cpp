@@ -119,6 +119,8 @@ TEST(CarPathDriving, ACarOnItsOwnSpotParksAndAllParkedWins) {
     EXPECT_TRUE(level.car(0).HitGoal());
     EXPECT_EQ(level.car(0).state, CarState::IDLE);
     EXPECT_NEAR(level.car(0).transform().position().z, 3.8f, 1e-4f) << "moved onto the spot";
+    ASSERT_NE(level.shipped().sound(), nullptr);
+    EXPECT_TRUE(level_test::IsPlayingOneOf(*level.shipped().sound(), 5, 8)) << "a collect sound";
 }
 
 TEST(CarPathDriving, AnObstacleBlowsTheCarAwayAndTheLevelIsLost) {
@@ -128,6 +130,8 @@ TEST(CarPathDriving, AnObstacleBlowsTheCarAwayAndTheLevelIsLost) {
     ASSERT_TRUE(level.RunUntil([&] { return level.car(0).state != CarState::RUN; }, 5));
     EXPECT_EQ(level.car(0).state, CarState::DIE);
     EXPECT_LT(level.car(0).transform().position().z, -0.25f) << "stopped at the block";
+    ASSERT_NE(level.shipped().sound(), nullptr);
+    EXPECT_TRUE(level_test::IsPlayingOneOf(*level.shipped().sound(), 2, 4)) << "a crash sound";
     level.Run(0.1);
     EXPECT_GT(level.car(0).rigBody->velocity().y, 0.1f) << "blown up and away";
     // The explosion shows where the car was hit.

@@ -40,6 +40,15 @@ void RegisterTypesOnce(const std::function<void()>& registerGame) {
   (void)registered;
 }
 
+bool IsPlayingOneOf(const SoundSystem& sound, int from, int to) {
+  for (const engine::AudioSource* player : engine::Engine::Current().FindObjectsOfType<engine::AudioSource>()) {
+    if (!player->isPlaying() || !player->clip) continue;
+    for (int id = from; id <= to && id < static_cast<int>(sound.clips.size()); ++id)
+      if (player->clip == sound.clips[id]) return true;
+  }
+  return false;
+}
+
 engine::PointerEventData PointerAt(engine::Vec2 p, int pointerId) {
   engine::PointerEventData e;
   e.pointerId = pointerId;

@@ -24,6 +24,9 @@ std::string PackageDir();
 // Registers the engine's types once per process, then `registerGame`.
 void RegisterTypesOnce(const std::function<void()>& registerGame);
 
+// True while a sound of id `from` ... `to` (both included) is playing.
+bool IsPlayingOneOf(const SoundSystem& sound, int from, int to);
+
 // A pointer event at a world point (z = 0), as the event system makes it.
 engine::PointerEventData PointerAt(engine::Vec2 p, int pointerId = 0);
 
