@@ -8,6 +8,7 @@
 #include "crosspromo/CrossPromoTypes.h"
 #include "games/basketdraw/RegisterBasketDrawTypes.h"
 #include "games/cleanerase/RegisterCleanEraseTypes.h"
+#include "games/carpath/RegisterCarPathTypes.h"
 #include "games/drawai/RegisterDrawAITypes.h"
 #include "games/drawaround/RegisterDrawAroundTypes.h"
 #include "games/drawbounce/RegisterDrawBounceTypes.h"
@@ -77,6 +78,7 @@ void RegisterGameTypes() {
   RegisterCleanEraseTypes();
   RegisterDrawBounceTypes();
   RegisterDrawPhysicTypes();
+  RegisterCarPathTypes();
   Lumetta::RegisterAuthoringTypes();
   Lumetta::RegisterBootTypes();
 }

@@ -3,6 +3,9 @@
 #include "engine/audio/audio_system.h"
 #include "engine/input/touch_script.h"
 #include "engine/physics2d/physics_world2d.h"
+#include "engine/physics2d/register_physics2d.h"
+#include "engine/physics3d/physics_world.h"
+#include "engine/physics3d/register_physics3d.h"
 #include "engine/platform/data_paths.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/event_system.h"
@@ -21,12 +24,30 @@ void RegisterTypesOnce(const std::function<void()>& registerGame) {
     // the game's modules, then the level's own kind.
     drawgame::RegisterEngineTypes();
     drawgame::ConnectBootServices();
+    engine::Resources::RegisterAssetLoaders();
+    engine::RegisterRenderAssetLoaders();
+    engine::RegisterRenderTypes();
+    engine::RegisterUITypes();
+    engine::RegisterAnimationTypes();
+    engine::RegisterAudioTypes();
+    engine::RegisterParticleTypes();
+    engine::RegisterPhysics2DTypes();
+    engine::RegisterPhysics3DTypes();
     RegisterSoundTypes();
     registerGame();
     Lumetta::Utilities::Logger::SetEchoToConsole(false);
     return true;
   }();
   (void)registered;
+}
+
+bool IsPlayingOneOf(const SoundSystem& sound, int from, int to) {
+  for (const engine::AudioSource* player : engine::Engine::Current().FindObjectsOfType<engine::AudioSource>()) {
+    if (!player->isPlaying() || !player->clip) continue;
+    for (int id = from; id <= to && id < static_cast<int>(sound.clips.size()); ++id)
+      if (player->clip == sound.clips[id]) return true;
+  }
+  return false;
 }
 
 engine::PointerEventData PointerAt(engine::Vec2 p, int pointerId) {
@@ -44,6 +65,7 @@ ShippedLevel::ShippedLevel(double fps, const std::function<void()>& registerGame
   engine::Input::Get();
   engine::EventSystem::Get().UseMainCamera();
   engine_.AddSystem(std::make_unique<engine::PhysicsWorld2D>());  // ray casts onto the drawing area
+  engine_.AddSystem(std::make_unique<engine::PhysicsWorld>());    // 3D levels: bodies, triggers, touch areas
   engine::AudioSystem::Get();
   if (const auto soundTemplate = engine::Resources::Load("Sound/SoundSystem"))
     sound_ = soundTemplate->Instantiate()->GetComponent<SoundSystem>();

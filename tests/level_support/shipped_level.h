@@ -2,7 +2,7 @@
 // Shared by the tests that play shipped levels: a headless engine on the
 // virtual clock with the built package as its package folder, the engine's
 // types registered, input, pointer rays through the main camera, the 2D
-// physics world (drawing areas) and the package's sound system; one level
+// and 3D physics worlds and the package's sound system; one level
 // scene loaded, holding exactly one game of type G.
 #include <gtest/gtest.h>
 
@@ -25,6 +25,9 @@ std::string PackageDir();
 // process, as the program does (drawgame::RegisterEngineTypes,
 // ConnectBootServices), then `registerGame`.
 void RegisterTypesOnce(const std::function<void()>& registerGame);
+
+// True while a sound of id `from` ... `to` (both included) is playing.
+bool IsPlayingOneOf(const SoundSystem& sound, int from, int to);
 
 // A pointer event at a world point (z = 0), as the event system makes it.
 engine::PointerEventData PointerAt(engine::Vec2 p, int pointerId = 0);

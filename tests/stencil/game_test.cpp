@@ -21,6 +21,8 @@ TEST(StencilLayerCycle, EachLayerGoesIdleStencilInPaintStencilOut) {
     EXPECT_NEAR(level.shipped().now() - begin, 0.5, 2 * FRAME);
     EXPECT_EQ(game.paintStep, 0);
     EXPECT_TRUE(game.stencilMask->IsPlayingAnimation());
+    ASSERT_NE(level.shipped().sound(), nullptr);
+    EXPECT_TRUE(level_test::IsPlayingOneOf(*level.shipped().sound(), 18, 21)) << "a whoop as the stencil comes";
     ASSERT_TRUE(level.RunUntilState(State::DRAW));
     EXPECT_NEAR(level.shipped().now() - begin, 0.9, 3 * FRAME);  // the stencil's 0.4 s slide
 
