@@ -3,9 +3,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/input/touch_script.h"
 #include "engine/physics2d/physics_world2d.h"
-#include "engine/physics2d/register_physics2d.h"
 #include "engine/physics3d/physics_world.h"
-#include "engine/physics3d/register_physics3d.h"
 #include "engine/platform/data_paths.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/event_system.h"
@@ -24,15 +22,6 @@ void RegisterTypesOnce(const std::function<void()>& registerGame) {
     // the game's modules, then the level's own kind.
     drawgame::RegisterEngineTypes();
     drawgame::ConnectBootServices();
-    engine::Resources::RegisterAssetLoaders();
-    engine::RegisterRenderAssetLoaders();
-    engine::RegisterRenderTypes();
-    engine::RegisterUITypes();
-    engine::RegisterAnimationTypes();
-    engine::RegisterAudioTypes();
-    engine::RegisterParticleTypes();
-    engine::RegisterPhysics2DTypes();
-    engine::RegisterPhysics3DTypes();
     RegisterSoundTypes();
     registerGame();
     Lumetta::Utilities::Logger::SetEchoToConsole(false);
