@@ -11,24 +11,13 @@ clean: the levels shrink the object from 8 to 4 units wide.
 import json
 import os
 import random
+from levelkit import write_text, write_json, svg
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 
 INK, CREAM, WHITE, ORANGE, GREEN, CORAL = "#2E3A59", "#FFF4E0", "#FFFFFF", "#FF8A3D", "#4CC38A", "#FF5A5F"
 VIOLET, YELLOW, SKY, STONE = "#7A5CFF", "#FFB400", "#4DA8FF", "#D9D4C7"
 MUD = "#7A5230"
 PIXELS_PER_UNIT = 64
-
-
-def write(path, text):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        f.write(text)
-
-
-def write_json(path, value):
-    write(path, json.dumps(value, indent=1) + "\n")
 
 
 def svg(width, height, body):
@@ -167,11 +156,11 @@ def main():
     write_json("Resources/UI/HUD/CleanErase.json", hud_template())
     for number, thing, size, seed in LEVELS:
         w, h = round(size[0] * PIXELS_PER_UNIT), round(size[1] * PIXELS_PER_UNIT)
-        write(f"Art/CleanErase/{number}_clean.svg", svg(w, h, thing(w, h)))
-        write(f"Art/CleanErase/{number}_dirt.svg", svg(w, h, dirt(w, h, seed)))
-        write(f"Art/CleanErase/{number}_sparkles.svg", svg(w, h, sparkles(w, h)))
+        write_text(f"Art/CleanErase/{number}_clean.svg", svg(w, h, thing(w, h)))
+        write_text(f"Art/CleanErase/{number}_dirt.svg", svg(w, h, dirt(w, h, seed)))
+        write_text(f"Art/CleanErase/{number}_sparkles.svg", svg(w, h, sparkles(w, h)))
         write_json(f"Scenes/CleanErase_{number}.json", scene(number, size))
-        write(f"Bots/CleanErase_{number}.json", bot(size))
+        write_text(f"Bots/CleanErase_{number}.json", bot(size))
 
 
 if __name__ == "__main__":

@@ -10,27 +10,11 @@ scenes:  build/bin/digitbot content MCGesture_1 ... LineKnight_5
 import json
 import math
 import os
+from levelkit import write_text, write_json, svg
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 
 INK, CREAM, WHITE, ORANGE, GREEN, CORAL = "#2E3A59", "#FFF4E0", "#FFFFFF", "#FF8A3D", "#4CC38A", "#FF5A5F"
 VIOLET, YELLOW, SKY, STONE = "#7A5CFF", "#FFB400", "#4DA8FF", "#D9D4C7"
-
-
-def write(path, text):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        f.write(text)
-
-
-def write_json(path, value):
-    write(path, json.dumps(value, indent=1) + "\n")
-
-
-def svg(width, height, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}">\n{body}\n</svg>\n')
 
 
 # --- shared art: the digit signs -------------------------------------------------
@@ -55,8 +39,8 @@ def digit_badge(digit):
 
 def write_digit_art():
     for digit in DIGIT_PATHS:
-        write(f"Art/Digits/{digit}.svg", digit_badge(digit))
-    write("Art/Digits/unread.svg", svg(200, 200, "\n".join([
+        write_text(f"Art/Digits/{digit}.svg", digit_badge(digit))
+    write_text("Art/Digits/unread.svg", svg(200, 200, "\n".join([
         f'  <circle cx="100" cy="106" r="88" fill="#1D2540" opacity="0.25"/>',
         f'  <circle cx="100" cy="98" r="88" fill="{CORAL}" stroke="{INK}" stroke-width="10"/>',
         f'  <path d="M70 76 C70 40 130 40 130 76 C130 104 100 104 100 124" fill="none" stroke="{WHITE}" '
@@ -202,7 +186,7 @@ def mc_scene(number, picture, correct, offset, scale, layout):
 
 def write_mcgesture():
     for name, body in PICTURES.items():
-        write(f"Art/MCGesture/{name}.svg", svg(512, 512, body))
+        write_text(f"Art/MCGesture/{name}.svg", svg(512, 512, body))
     write_json("Materials/MCGesture/Result.material.json",
                {"shader": "Unlit/Texture", "properties": {"_Color": WHITE}})
     for level in MC_LEVELS:
@@ -360,10 +344,10 @@ def knight_scene(number, speeds, spawn_time, num_spawn, radius, seed):
 
 
 def write_lineknight():
-    write("Art/LineKnight/knight.svg", knight_art())
-    write("Art/LineKnight/enemy.svg", enemy_art())
-    write("Art/LineKnight/weapon.svg", weapon_art())
-    write("Art/LineKnight/arena.svg", arena_art())
+    write_text("Art/LineKnight/knight.svg", knight_art())
+    write_text("Art/LineKnight/enemy.svg", enemy_art())
+    write_text("Art/LineKnight/weapon.svg", weapon_art())
+    write_text("Art/LineKnight/arena.svg", arena_art())
     write_json("Animations/LineKnight/Knight.controller.json", knight_controller())
     write_json("Animations/LineKnight/Enemy.controller.json", enemy_controller())
     write_json("Resources/LineKnight/Weapon.json", {"objects": [

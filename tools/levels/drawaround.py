@@ -13,8 +13,8 @@ margin for the frames the game may lag or lead the plan."""
 import json
 import math
 import os
+from levelkit import write_json
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 
 FPS = 60
 DT = 1.0 / FPS
@@ -32,14 +32,6 @@ ROTATE_PHASES = list(range(1, 6)) + list(range(13, 20)) + list(range(60, 67))
 MARGIN = 0.12              # clearance beyond touching (world units)
 HOLD_AT = [360, 120]       # where the bot holds its finger (screen pixels, below the play area)
 MAX_SECONDS = 60
-
-
-def write(path, data):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write("\n")
 
 
 # --- shapes: path tables as the game builds them ---
@@ -312,9 +304,9 @@ INK, ORANGE, STONE, YELLOW = "#2E3A59", "#FF8A3D", "#D9D4C7", "#FFB400CC"
 
 
 def materials():
-    write("Materials/DrawAround/ShapePreview.material.json", {"shader": "Unlit/Color", "properties": {"_Color": STONE}})
-    write("Materials/DrawAround/ShapeDrawn.material.json", {"shader": "Unlit/Reveal", "properties": {"_Color": ORANGE, "_Cutoff": 0}})
-    write("Materials/DrawAround/ShapeGuide.material.json",
+    write_json("Materials/DrawAround/ShapePreview.material.json", {"shader": "Unlit/Color", "properties": {"_Color": STONE}})
+    write_json("Materials/DrawAround/ShapeDrawn.material.json", {"shader": "Unlit/Reveal", "properties": {"_Color": ORANGE, "_Cutoff": 0}})
+    write_json("Materials/DrawAround/ShapeGuide.material.json",
           {"shader": "Unlit/Window", "properties": {"_MainTex": "Art/DrawAround/guide.png", "_Color": YELLOW}})
 
 
@@ -333,7 +325,7 @@ def pen_controller():
         if event:
             c["events"] = [{"t": length, "method": event}]
         return c
-    write("Animations/DrawAround/Pen.controller.json", {
+    write_json("Animations/DrawAround/Pen.controller.json", {
         "parameters": ["down", "up"], "defaultState": "Up",
         "states": [{"name": "Up", "clip": clip(0.5, [(0, up), (0.5, up)], loop=True)},
                    {"name": "GoDown", "clip": clip(0.15, [(0, up), (0.15, down)], "FinishGoDown")},
@@ -447,8 +439,8 @@ def level(n, shapes, obstacles, draw_list=None, draw_speed=2.5, move_speed=6, tu
     objects.append(pen_object(start, draw_speed, move_speed))
     if tutorial:
         objects.append(tutorial_object(start))
-    write(f"Scenes/DrawAround_{n}.json", {"objects": objects})
-    write(f"Bots/DrawAround_{n}.json", events)
+    write_json(f"Scenes/DrawAround_{n}.json", {"objects": objects})
+    write_json(f"Bots/DrawAround_{n}.json", events)
     print(f"DrawAround_{n}: {sum(s.total for s in shapes):.1f} units, {len(obstacles)} obstacles, "
           f"{sum(1 for e in events if 'down' in e)} holds, planned win at {won_frame * DT:.1f} s")
 

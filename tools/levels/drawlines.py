@@ -9,8 +9,8 @@ Bot strokes are converted to screen pixels (origin bottom left)."""
 import json
 import math
 import os
+from levelkit import write_json
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 ORTHO = 8.0
 PPU = 1280 / (2 * ORTHO)  # screen pixels per world unit
 HALF_W = 360 / PPU
@@ -20,14 +20,6 @@ INK, CREAM, ORANGE, GREEN, CORAL, VIOLET, YELLOW, SKY, STONE = (
 
 WALKER_RADIUS = 0.25
 PEN_RADIUS = 0.06
-
-
-def write(path, data):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write("\n")
 
 
 def ref(path):
@@ -40,14 +32,14 @@ def material(name):
 
 def materials():
     for name, color in [("Ground", STONE), ("GroundTop", INK), ("Pit", CORAL), ("Shelf", VIOLET)]:
-        write(f"Materials/DrawLines/{name}.material.json", {"shader": "Unlit/Color", "properties": {"_Color": color}})
+        write_json(f"Materials/DrawLines/{name}.material.json", {"shader": "Unlit/Color", "properties": {"_Color": color}})
     # The drawn line shows its own vertex colours (the game's brush colour).
-    write("Materials/DrawLines/Line.material.json", {"shader": "Line/VertexColor", "properties": {}})
+    write_json("Materials/DrawLines/Line.material.json", {"shader": "Line/VertexColor", "properties": {}})
 
 
 def line_template():
     """A finished line: the game adds the baked mesh and the collider."""
-    write("Resources/DrawLines/Line.json", {"objects": [{"name": "DrawnLine", "layer": "canvasBrush", "components": []}]})
+    write_json("Resources/DrawLines/Line.json", {"objects": [{"name": "DrawnLine", "layer": "canvasBrush", "components": []}]})
 
 
 # --- scene pieces ---
@@ -206,8 +198,8 @@ def escape_level(n, blocks, exit_at, count, target, strokes, saws=(), spawn=(-3.
     objects += [block(f"Block{i}", *b) for i, b in enumerate(blocks)]
     for s in saws:
         objects += saw(*s)
-    write(f"Scenes/DrawEscape_{n}.json", {"objects": objects})
-    write(f"Bots/DrawEscape_{n}.json", [stroke(t, pts) for t, pts in strokes])
+    write_json(f"Scenes/DrawEscape_{n}.json", {"objects": objects})
+    write_json(f"Bots/DrawEscape_{n}.json", [stroke(t, pts) for t, pts in strokes])
 
 
 def escape_levels():
@@ -306,9 +298,9 @@ def basket_level(n, start, force, basket_at, strokes, blocks=(), path=None, spee
     objects = [camera(), drawing_area("BasketDrawGame.Game"), game, pen_effect(), ball(start), explosion(),
                *basket(basket_at, path, speed), *dead_zone(), *side_walls()]
     objects += [block(f"Block{i}", *b) for i, b in enumerate(blocks)]
-    write(f"Scenes/BasketDraw_{n}.json", {"objects": objects})
+    write_json(f"Scenes/BasketDraw_{n}.json", {"objects": objects})
     # The first tap throws the ball; the lines follow.
-    write(f"Bots/BasketDraw_{n}.json", [{"t": tap_at, "tap": screen((0, -6.5))}] + [stroke(t, pts) for t, pts in strokes])
+    write_json(f"Bots/BasketDraw_{n}.json", [{"t": tap_at, "tap": screen((0, -6.5))}] + [stroke(t, pts) for t, pts in strokes])
 
 
 def basket_levels():
@@ -387,8 +379,8 @@ def drawer_level(kind, game_type, n, ball_at, goal_at, strokes, blocks=(), solid
     objects += [block(f"Block{i}", *b) for i, b in enumerate(blocks)]
     if slope:
         objects.append(ramp("Slope", *slope))
-    write(f"Scenes/{kind}_{n}.json", {"objects": objects})
-    write(f"Bots/{kind}_{n}.json", [stroke(t, pts) for t, pts in strokes])
+    write_json(f"Scenes/{kind}_{n}.json", {"objects": objects})
+    write_json(f"Bots/{kind}_{n}.json", [stroke(t, pts) for t, pts in strokes])
 
 
 def bounce_levels():

@@ -14,12 +14,21 @@ SCREEN_W, SCREEN_H, ORTHO = 720, 1280, 8.0
 PIXELS_PER_UNIT = SCREEN_H / (2 * ORTHO)
 
 
-def write_json(path, data):
+def write_text(path, text):
+    """Writes `text` to content/`path`, making its folder."""
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+        f.write(text)
+
+
+def write_json(path, data):
+    write_text(path, json.dumps(data, indent=1, ensure_ascii=False) + "\n")
+
+
+def svg(width, height, body):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+            f'viewBox="0 0 {width} {height}">\n{body}\n</svg>\n')
 
 
 def write_png(path, width, height, pixel):

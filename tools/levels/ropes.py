@@ -10,18 +10,10 @@ left) by converting world points."""
 import json
 import math
 import os
+from levelkit import ROOT, write_json
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 PIXELS_PER_UNIT = 100
 HALF_W, HALF_H = 3.6, 6.4
-
-
-def write(path, data):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write("\n")
 
 
 def to_screen(p):
@@ -75,7 +67,7 @@ RS_PLATFORM = (-1.0, -4.28)  # where arrived monkeys line up (their hands)
 
 
 def ropeslide_shared():
-    write("Animations/RopeSlide/Monkey.controller.json", {
+    write_json("Animations/RopeSlide/Monkey.controller.json", {
         "parameters": ["action", "victory"], "defaultState": "Wait",
         "states": [{"name": "Wait", "clip": hold(0.5)},
                    {"name": "Slide", "clip": scale_clip(0.4, [(0, 1, 1, "linear"), (0.2, 0.9, 1.1, "sineInOut"),
@@ -84,14 +76,14 @@ def ropeslide_shared():
                                                                (0.5, 1, 1, "quadOut")])}],
         "transitions": [{"from": "Any", "to": "Slide", "trigger": "action"},
                         {"from": "Any", "to": "Victory", "trigger": "victory"}]})
-    write("Animations/RopeSlide/Gorilla.controller.json", {
+    write_json("Animations/RopeSlide/Gorilla.controller.json", {
         "parameters": ["happy"], "defaultState": "Idle",
         "states": [{"name": "Idle", "clip": hold(0.5)},
                    {"name": "Happy", "clip": scale_clip(0.4, [(0, 1, 1, "linear"), (0.15, 1.15, 0.9, "quadOut"),
                                                              (0.4, 1, 1, "quadOut")])}],
         "transitions": [{"from": "Any", "to": "Happy", "trigger": "happy"},
                         {"from": "Happy", "to": "Idle", "atEnd": True}]})
-    write("Materials/RopeSlide/Rope.material.json", {"shader": "Line/VertexColor", "properties": {"_Color": "#FFFFFF"}})
+    write_json("Materials/RopeSlide/Rope.material.json", {"shader": "Line/VertexColor", "properties": {"_Color": "#FFFFFF"}})
 
 
 def rs_rock(i, centre, size):
@@ -176,13 +168,13 @@ def ropeslide_level(n, rocks, saws, monkeys, target, route, hold_seconds):
                {"name": "Gorilla", "position": [-1.9, -4.45, 0],
                 "components": [sprite(RS_ART + "gorilla.png", 4),
                                {"type": "engine.Animator", "controller": {"$asset": "Animations/RopeSlide/Gorilla.controller.json"}}]}]
-    write(f"Scenes/RopeSlide_{n}.json", {"objects": [camera("#CDEBFF"), game, rope, handle()] + scenery})
+    write_json(f"Scenes/RopeSlide_{n}.json", {"objects": [camera("#CDEBFF"), game, rope, handle()] + scenery})
     path = densify([RS_START] + route + [RS_END])
     stroke_time = 0.02 * len(path)
     events = [{"t": 1.0, "stroke": [to_screen(p) for p in path], "duration": stroke_time},
               {"t": 1.5 + stroke_time, "down": [360, 150]},
               {"t": 1.5 + stroke_time + hold_seconds, "up": [360, 150]}]
-    write(f"Bots/RopeSlide_{n}.json", events)
+    write_json(f"Bots/RopeSlide_{n}.json", events)
 
 
 def ropeslide_levels():
@@ -233,15 +225,15 @@ def shape_art(n, corners, fill):
 
 
 def stringwrap_shared():
-    write("Animations/StringWrap/Reveal.controller.json", {
+    write_json("Animations/StringWrap/Reveal.controller.json", {
         "parameters": ["show"], "defaultState": "Hidden",
         "states": [{"name": "Hidden", "clip": hold(0.1, 0, 0)},
                    {"name": "Show", "clip": scale_clip(0.8, [(0, 0, 0, "linear"), (0.45, 1.3, 1.3, "quadOut"),
                                                             (0.8, 1, 1, "quadOut")], events=[(0.8, "OnFinishAnimWin")])}],
         "transitions": [{"from": "Hidden", "to": "Show", "trigger": "show"}]})
-    write("Materials/StringWrap/Outline.material.json", {"shader": "Line/Dashed",
+    write_json("Materials/StringWrap/Outline.material.json", {"shader": "Line/Dashed",
                                                           "properties": {"_Color": "#FFFFFF", "_MainTex_ST": [1, 1, 0, 0]}})
-    write("Materials/StringWrap/String.material.json", {"shader": "Line/VertexColor", "properties": {"_Color": "#FFFFFF"}})
+    write_json("Materials/StringWrap/String.material.json", {"shader": "Line/VertexColor", "properties": {"_Color": "#FFFFFF"}})
 
 
 def stringwrap_level(n, corners, fill, win_share):
@@ -269,11 +261,11 @@ def stringwrap_level(n, corners, fill, win_share):
                line("OutlineBase", 0.05, "#A9A396", "String", closed, 1),
                line("Outline", 0.12, "#7A5CFF", "Outline", None, 2),
                line("String", 0.1, "#FF8A3D", "String", None, 4), reveal]
-    write(f"Scenes/StringWrap_{n}.json", {"objects": objects})
+    write_json(f"Scenes/StringWrap_{n}.json", {"objects": objects})
     # The bot holds for the middle of the winning window of lengths.
     share = (win_share + 1) / 2
     frames = round(share * perimeter(corners) / GROW_PER_FRAME)
-    write(f"Bots/StringWrap_{n}.json", [{"t": 1.0, "down": [360, 300]},
+    write_json(f"Bots/StringWrap_{n}.json", [{"t": 1.0, "down": [360, 300]},
                                         {"t": 1.0 + frames / BOT_FPS, "up": [360, 300]}])
 
 
@@ -301,7 +293,7 @@ MC_QUESTION = (-1.8, -2.0)  # the rope's hook beside the policeman holding the b
 
 def mcrope_shared():
     c = "Animations/MCRope/"
-    write(c + "Person.controller.json", {
+    write_json(c + "Person.controller.json", {
         "parameters": ["prepare", "action"], "defaultState": "Idle",
         "states": [{"name": "Idle", "clip": scale_clip(1.2, [(0, 1, 1, "linear"), (0.6, 1, 1.03, "sineInOut"),
                                                           (1.2, 1, 1, "sineInOut")], loop=True)},
@@ -315,7 +307,7 @@ def mcrope_shared():
                                                             (1.0, 1, 1, "sineInOut")], events=[(1.0, "PoliceChaseEnd")])}],
         "transitions": [{"from": "Idle", "to": "Prepare", "trigger": "prepare"},
                         {"from": "Idle", "to": "Action", "trigger": "action"}]})
-    write(c + "Police.controller.json", {
+    write_json(c + "Police.controller.json", {
         "parameters": ["throw"], "defaultState": "Idle",
         "states": [{"name": "Idle", "clip": hold(0.5)},
                    {"name": "Throw", "clip": scale_clip(0.8, [(0, 1, 1, "linear"), (0.3, 0.9, 1.1, "quadOut"),
@@ -323,12 +315,12 @@ def mcrope_shared():
                                                 events=[(0.4, "PoliceStartThrowBaby")])}],
         "transitions": [{"from": "Idle", "to": "Throw", "trigger": "throw"},
                         {"from": "Throw", "to": "Idle", "atEnd": True}]})
-    write(c + "Hint.controller.json", {
+    write_json(c + "Hint.controller.json", {
         "parameters": [], "defaultState": "Pulse",
         "states": [{"name": "Pulse", "clip": scale_clip(0.8, [(0, 0.8, 0.8, "linear"), (0.4, 1.15, 1.15, "sineInOut"),
                                                            (0.8, 0.8, 0.8, "sineInOut")], loop=True)}],
         "transitions": []})
-    write("Materials/MCRope/Rope.material.json", {"shader": "Line/VertexColor", "properties": {"_Color": "#FFFFFF"}})
+    write_json("Materials/MCRope/Rope.material.json", {"shader": "Line/VertexColor", "properties": {"_Color": "#FFFFFF"}})
 
 
 def mc_hint(name, order):
@@ -399,10 +391,10 @@ def mcrope_level(n, people, zoom, release_offset=(0.0, 0.0)):
     objects = [cam, game, rope, police, baby, question, floor]
     for i, (pos, hair) in enumerate(people):
         objects += [mc_person(i, pos, hair), mc_answer(i, pos, i == 1)]
-    write(f"Scenes/MCRope_{n}.json", {"objects": objects})
+    write_json(f"Scenes/MCRope_{n}.json", {"objects": objects})
     target = (people[1][0][0] + release_offset[0], people[1][0][1] - 0.2 + release_offset[1])
     path = densify([MC_QUESTION, target], 0.1)
-    write(f"Bots/MCRope_{n}.json", [{"t": 1.0, "stroke": [to_screen(p) for p in path], "duration": 0.6}])
+    write_json(f"Bots/MCRope_{n}.json", [{"t": 1.0, "stroke": [to_screen(p) for p in path], "duration": 0.6}])
 
 
 def mcrope_levels():

@@ -14,8 +14,8 @@ same spots (Bots/SpotDifference_N.json).
 import json
 import os
 import random
+from levelkit import write_text, write_json
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 
 INK, CREAM, WHITE, ORANGE, GREEN, CORAL = "#2E3A59", "#FFF4E0", "#FFFFFF", "#FF8A3D", "#4CC38A", "#FF5A5F"
 VIOLET, YELLOW, SKY, STONE = "#7A5CFF", "#FFB400", "#4DA8FF", "#D9D4C7"
@@ -24,17 +24,6 @@ PALETTE = [ORANGE, GREEN, CORAL, VIOLET, YELLOW, SKY]
 WIDTH, HEIGHT = 640, 400      # picture pixels
 PIXELS_PER_UNIT = 80          # 8 x 5 world units on the 9-unit-wide screen
 PICTURE_Y = {"A": 1.15, "B": -4.3}  # world centres: A on top, B below
-
-
-def write(path, text):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        f.write(text)
-
-
-def write_json(path, value):
-    write(path, json.dumps(value, indent=1) + "\n")
 
 
 # --- things that can stand in a picture (centre x, y in pixels, y down; size s) ---
@@ -186,12 +175,12 @@ def main():
     for number, background, kinds, count, spot_count, touch, seed in LEVELS:
         rng = random.Random(seed)
         a, b, spots = make_pair(rng, kinds, count, spot_count, touch)
-        write(f"Art/SpotDifference/{number}_a.svg", picture(background, a))
-        write(f"Art/SpotDifference/{number}_b.svg", picture(background, b))
+        write_text(f"Art/SpotDifference/{number}_a.svg", picture(background, a))
+        write_text(f"Art/SpotDifference/{number}_b.svg", picture(background, b))
         write_json(f"Art/SpotDifference/{number}.spots.json",
                    {"width": WIDTH, "height": HEIGHT, "touchSizePixels": touch * PIXELS_PER_UNIT, "spots": spots})
         write_json(f"Scenes/SpotDifference_{number}.json", scene(number, spots, touch))
-        write(f"Bots/SpotDifference_{number}.json", bot(spots))
+        write_text(f"Bots/SpotDifference_{number}.json", bot(spots))
 
 
 if __name__ == "__main__":
