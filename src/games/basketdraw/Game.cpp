@@ -7,6 +7,7 @@
 #include "input/InputWrapper.h"
 #include "input/PrimaryPointer.h"
 #include "localisation/Localization.h"
+#include "play/LevelHUD.h"
 #include "ui/UIManager.h"
 
 namespace BasketDrawGame {
@@ -44,8 +45,7 @@ void Game::EndGame(bool isRefresh) {
   engine::Physics2D::SetGravity(saveGravity);
   engine::Physics2D::SetAutoSimulation(true);
   hud.Reset();
-  if (!isRefresh)
-    if (UIManager* views = UIManager::Instance()) views->PopView(UILayer::FOREGROUND, nullptr);
+  LevelHUD::Close(isRefresh);
 }
 
 void Game::UpdateGame(float dt) {

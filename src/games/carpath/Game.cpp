@@ -3,7 +3,7 @@
 #include "games/carpath/Car.h"
 #include "games/carpath/DrawCanvas.h"
 #include "play/GeneralHUD.h"
-#include "ui/UIManager.h"
+#include "play/LevelHUD.h"
 
 namespace CarPathGame {
 
@@ -19,20 +19,15 @@ engine::PointerEventData* PrimaryPointer(engine::BaseEventData* data) {
 
 void Game::BeginGame(bool isRefresh) {
     Base::BeginGame(isRefresh);
-    if (UIManager* views = UIManager::Instance()) {
-        auto keep = [self = engine::Ref<Game>(this)](UIView* view) {
-            if (self) self->hud = engine::Ref<UIView>(view);
-        };
-        if (isRefresh) views->GetTopView(UILayer::FOREGROUND, keep);
-        else views->PushView(GeneralHUD::PATH, UILayer::FOREGROUND, keep);
-    }
+    LevelHUD::Open(GeneralHUD::PATH, isRefresh, [self = engine::Ref<Game>(this)](UIView* view) {
+        if (self) self->hud = engine::Ref<UIView>(view);
+    });
 }
 
 void Game::EndGame(bool isRefresh) {
     Base::EndGame(isRefresh);
     hud.Reset();
-    if (!isRefresh)
-        if (UIManager* views = UIManager::Instance()) views->PopView(UILayer::FOREGROUND, nullptr);
+    LevelHUD::Close(isRefresh);
 }
 
 void Game::UpdateGame(float dt) {

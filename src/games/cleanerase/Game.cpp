@@ -1,5 +1,6 @@
 #include "games/cleanerase/Game.h"
 
+#include "play/LevelHUD.h"
 #include "sound/HapticFeedback.h"
 #include "ui/UIManager.h"
 
@@ -7,13 +8,9 @@ namespace CleanEraseGame {
 
 void Game::BeginGame(bool isRefresh) {
   Framework::BeginGame(isRefresh);
-  UIManager* views = UIManager::Instance();
-  if (!views) return;
-  auto loaded = [self = engine::Ref<Game>(this)](UIView* view) {
+  LevelHUD::Open(HUD::PATH, isRefresh, [self = engine::Ref<Game>(this)](UIView* view) {
     if (self) self->OnHUDLoaded(view);
-  };
-  if (isRefresh) views->GetTopView(UILayer::FOREGROUND, loaded);
-  else views->PushView(HUD::PATH, UILayer::FOREGROUND, loaded);
+  });
 }
 
 void Game::OnHUDLoaded(UIView* view) {

@@ -10,6 +10,7 @@
 #include "engine/ui/event_data.h"
 #include "localisation/Localization.h"
 #include "localisation/TextFormat.h"
+#include "play/LevelHUD.h"
 #include "sound/HapticFeedback.h"
 #include "sound/SoundSystem.h"
 #include "ui/UIManager.h"
@@ -65,13 +66,9 @@ void Game::BeginGame(bool isRefresh) {
             });
     tickerWin = WIN_TIMER;
     titleTicker = TITLE_TIMER;
-    if (UIManager* views = UIManager::Instance()) {
-        auto loaded = [self = engine::Ref<Game>(this)](UIView* view) {
-            if (self) self->OnHUDLoaded(view);
-        };
-        if (isRefresh) views->GetTopView(UILayer::FOREGROUND, loaded);
-        else views->PushView(HUD::PATH, UILayer::FOREGROUND, loaded);
-    }
+    LevelHUD::Open(HUD::PATH, isRefresh, [self = engine::Ref<Game>(this)](UIView* view) {
+        if (self) self->OnHUDLoaded(view);
+    });
 }
 
 void Game::OnHUDLoaded(UIView* view) {

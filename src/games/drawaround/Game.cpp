@@ -2,7 +2,7 @@
 
 #include "input/InputWrapper.h"
 #include "play/GeneralHUD.h"
-#include "ui/UIManager.h"
+#include "play/LevelHUD.h"
 
 namespace DrawAround {
 
@@ -21,20 +21,15 @@ void Game::BeginGame(bool isRefresh) {
 }
 
 void Game::PushHUD(bool isRefresh) {
-  UIManager* views = UIManager::Instance();
-  if (!views) return;
-  auto keep = [self = engine::Ref<Game>(this)](UIView* view) {
+  LevelHUD::Open(GeneralHUD::PATH, isRefresh, [self = engine::Ref<Game>(this)](UIView* view) {
     if (self) self->hud = engine::Ref<UIView>(view);
-  };
-  if (isRefresh) views->GetTopView(UILayer::FOREGROUND, keep);
-  else views->PushView(GeneralHUD::PATH, UILayer::FOREGROUND, keep);
+  });
 }
 
 void Game::EndGame(bool isRefresh) {
   Base::EndGame(isRefresh);
   hud.Reset();
-  if (!isRefresh)
-    if (UIManager* views = UIManager::Instance()) views->PopView(UILayer::FOREGROUND, nullptr);
+  LevelHUD::Close(isRefresh);
 }
 
 void Game::InitDrawList() {

@@ -4,9 +4,9 @@
 #include "games/drawescape/Character.h"
 #include "games/props/DrawnLine.h"
 #include "input/PrimaryPointer.h"
+#include "play/LevelHUD.h"
 #include "sound/HapticFeedback.h"
 #include "sound/SoundSystem.h"
-#include "ui/UIManager.h"
 
 namespace DrawEscapseGame {
 
@@ -22,13 +22,9 @@ void Game::BeginGame(bool isRefresh) {
   stroke.pen = pointerObj;
   stroke.SetColor(brushColor);
   hud.Reset();
-  if (UIManager* views = UIManager::Instance()) {
-    auto loaded = [self = engine::Ref<Game>(this)](UIView* view) {
-      if (self) self->OnHUDLoaded(view);
-    };
-    if (isRefresh) views->GetTopView(UILayer::FOREGROUND, loaded);
-    else views->PushView(GeneralHUD::PATH, UILayer::FOREGROUND, loaded);
-  }
+  LevelHUD::Open(GeneralHUD::PATH, isRefresh, [self = engine::Ref<Game>(this)](UIView* view) {
+    if (self) self->OnHUDLoaded(view);
+  });
 }
 
 void Game::OnHUDLoaded(UIView* view) {
@@ -42,8 +38,7 @@ void Game::OnHUDLoaded(UIView* view) {
 void Game::EndGame(bool isRefresh) {
   Base::EndGame(isRefresh);
   hud.Reset();
-  if (!isRefresh)
-    if (UIManager* views = UIManager::Instance()) views->PopView(UILayer::FOREGROUND, nullptr);
+  LevelHUD::Close(isRefresh);
 }
 
 void Game::UpdateGame(float dt) {

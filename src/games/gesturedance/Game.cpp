@@ -7,10 +7,10 @@
 #include "games/gesturedance/GestureRow.h"
 #include "games/props/ParticleSystemLifeCheck.h"
 #include "play/GeneralHUD.h"
+#include "play/LevelHUD.h"
 #include "recognition/gesture/RecognizerDataLoader.h"
 #include "services/util/Logger.h"
 #include "sound/SoundSystem.h"
-#include "ui/UIManager.h"
 
 namespace GestureDanceGame {
 
@@ -43,8 +43,7 @@ void Game::BeginGame(bool isRefresh) {
 void Game::EndGame(bool isRefresh) {
   Framework::EndGame(isRefresh);
   hud.Reset();
-  if (!isRefresh)
-    if (UIManager* views = UIManager::Instance()) views->PopView(UILayer::FOREGROUND, nullptr);
+  LevelHUD::Close(isRefresh);
   if (discoMusic && discoMusic->isPlaying()) {
     StopDiscoMusic();
     if (SoundSystem* sound = SoundSystem::Instance()) sound->ResumeBGMVolume();
@@ -69,13 +68,9 @@ void Game::CheckSettings() {
 }
 
 void Game::PushHud(bool isRefresh) {
-  UIManager* views = UIManager::Instance();
-  if (!views) return;
-  auto keep = [self = engine::Ref<Game>(this)](UIView* view) {
+  LevelHUD::Open(GeneralHUD::PATH, isRefresh, [self = engine::Ref<Game>(this)](UIView* view) {
     if (self) self->hud = engine::Ref<UIView>(view);
-  };
-  if (isRefresh) views->GetTopView(UILayer::FOREGROUND, keep);
-  else views->PushView(GeneralHUD::PATH, UILayer::FOREGROUND, keep);
+  });
 }
 
 void Game::OnDataLoaded(const Lumetta::RecognizerData& data) {

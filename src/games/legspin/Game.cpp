@@ -9,8 +9,8 @@
 #include "games/legspin/Character.h"
 #include "games/legspin/Legs.h"
 #include "play/GeneralHUD.h"
+#include "play/LevelHUD.h"
 #include "sound/HapticFeedback.h"
-#include "ui/UIManager.h"
 
 namespace LegSpinGame {
 
@@ -41,13 +41,9 @@ float Game::HubX() const {
 
 void Game::BeginGame(bool isRefresh) {
   Base::BeginGame(isRefresh);
-  if (UIManager* views = UIManager::Instance()) {
-    auto keep = [self = engine::Ref<Game>(this)](UIView* view) {
-      if (self) self->hud = engine::Ref<UIView>(view);
-    };
-    if (isRefresh) views->GetTopView(UILayer::FOREGROUND, keep);
-    else views->PushView(GeneralHUD::PATH, UILayer::FOREGROUND, keep);
-  }
+  LevelHUD::Open(GeneralHUD::PATH, isRefresh, [self = engine::Ref<Game>(this)](UIView* view) {
+    if (self) self->hud = engine::Ref<UIView>(view);
+  });
   isGameStarted = true;
   saveGravity = engine::Physics::gravity();
   engine::Physics::SetGravity({0, GRAVITY, 0});
@@ -58,8 +54,7 @@ void Game::BeginGame(bool isRefresh) {
 void Game::EndGame(bool isRefresh) {
   Base::EndGame(isRefresh);
   hud.Reset();
-  if (!isRefresh)
-    if (UIManager* views = UIManager::Instance()) views->PopView(UILayer::FOREGROUND, nullptr);
+  LevelHUD::Close(isRefresh);
   engine::Physics::SetGravity(saveGravity);
 }
 

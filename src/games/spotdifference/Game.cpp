@@ -1,9 +1,9 @@
 #include "games/spotdifference/Game.h"
 
 #include "engine/core/game_object.h"
+#include "play/LevelHUD.h"
 #include "sound/HapticFeedback.h"
 #include "sound/SoundSystem.h"
-#include "ui/UIManager.h"
 
 namespace SpotDifferenceGame {
 
@@ -17,20 +17,15 @@ void Game::BeginGame(bool isRefresh) {
   maxTarget = static_cast<int>(items.size());
   if (lineRenderer) lineRenderer->startColor = lineRenderer->endColor = circleColor;
   targetCount = 0;
-  UIManager* views = UIManager::Instance();
-  if (!views) return;
-  auto loaded = [self = engine::Ref<Game>(this)](UIView* view) {
+  LevelHUD::Open(GeneralHUD::PATH, isRefresh, [self = engine::Ref<Game>(this)](UIView* view) {
     if (self) self->OnHUDLoaded(view);
-  };
-  if (isRefresh) views->GetTopView(UILayer::FOREGROUND, loaded);
-  else views->PushView(GeneralHUD::PATH, UILayer::FOREGROUND, loaded);
+  });
 }
 
 void Game::EndGame(bool isRefresh) {
   Framework::EndGame(isRefresh);
   hud.Reset();
-  if (!isRefresh)
-    if (UIManager* views = UIManager::Instance()) views->PopView(UILayer::FOREGROUND, nullptr);
+  LevelHUD::Close(isRefresh);
 }
 
 void Game::OnHUDLoaded(UIView* view) {

@@ -5,10 +5,10 @@
 #include "games/stencil/DrawCanvas.h"
 #include "games/stencil/StencilMask.h"
 #include "play/GeneralHUD.h"
+#include "play/LevelHUD.h"
 #include "services/util/Logger.h"
 #include "sound/HapticFeedback.h"
 #include "sound/SoundSystem.h"
-#include "ui/UIManager.h"
 
 namespace StencilGame {
 
@@ -36,13 +36,9 @@ void Game::BuildPaintMasks() {
 
 void Game::BeginGame(bool isRefresh) {
     Base::BeginGame(isRefresh);
-    if (UIManager* views = UIManager::Instance()) {
-        auto keep = [self = engine::Ref<Game>(this)](UIView* view) {
-            if (self) self->hud = engine::Ref<UIView>(view);
-        };
-        if (isRefresh) views->GetTopView(UILayer::FOREGROUND, keep);
-        else views->PushView(GeneralHUD::PATH, UILayer::FOREGROUND, keep);
-    }
+    LevelHUD::Open(GeneralHUD::PATH, isRefresh, [self = engine::Ref<Game>(this)](UIView* view) {
+        if (self) self->hud = engine::Ref<UIView>(view);
+    });
     state = State::IDLE;
     isDrawing = isTouchInside = false;
     idleTimer = 0;
@@ -60,8 +56,7 @@ void Game::BeginGame(bool isRefresh) {
 void Game::EndGame(bool isRefresh) {
     Base::EndGame(isRefresh);
     hud.Reset();
-    if (!isRefresh)
-        if (UIManager* views = UIManager::Instance()) views->PopView(UILayer::FOREGROUND, nullptr);
+    LevelHUD::Close(isRefresh);
 }
 
 void Game::UpdateGame(float dt) {
