@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/platform/bounded_file.h"
 #include "engine/platform/data_paths.h"
 
 namespace Lumetta::Utilities {
@@ -28,8 +29,9 @@ class LogFile {
   void Reopen() {
     generation_ = engine::DataPathsGeneration();
     const auto path = engine::PersistentDataPath() / Logger::LOG_FILE_NAME;
-    file_.reset(std::fopen(path.c_str(), "a"));
-    if (!file_) std::fprintf(stderr, "cannot open the log file %s\n", path.c_str());
+    std::string error;
+    file_.reset(engine::OpenRegularFileForAppend(path, error));
+    if (!file_) std::fprintf(stderr, "cannot open the log file %s\n", error.c_str());
   }
   std::unique_ptr<std::FILE, FileCloser> file_;
   unsigned generation_ = 0;
