@@ -2,12 +2,17 @@
 // behind: files that are FIFOs, folders or damaged. The start neither stops
 // nor blocks, the level is played and won, and what can be repaired is.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -88,6 +93,41 @@ TEST(HostileDataFolder, TheBotsTemporaryDataFolderIsRemovedAtExit) {
   EXPECT_EQ(status, 0) << out;
   EXPECT_EQ(BotResults(out), std::vector<std::string>{"LegSpin_1 won"}) << out;
   EXPECT_TRUE(fs::is_empty(temp)) << "left behind: " << fs::directory_iterator(temp)->path();
+}
+
+// The game is killed the moment it logs a level as completed: that level is
+// in "game.bin" already, since a win is recorded before it is announced.
+TEST(HostileDataFolder, AWinLoggedAsCompletedSurvivesAKillAtThatMoment) {
+  RefusingAddress offline;
+  const fs::path folder = FreshTestFolder();
+  const fs::path package = PackageWithLevels(folder, {"LegSpin_1", "LegSpin_2"});
+  for (int round = 0; round < 5; ++round) {
+    const fs::path data = folder / ("data" + std::to_string(round));
+    fs::create_directories(data);
+    const std::string program = std::string(DG_BINARY_DIR) + "/bin/drawgame";
+    const std::vector<std::string> arguments = {program, "--headless", "--bot", "2", "--api-url", offline.BaseUrl(),
+                                                "--data-dir", data.string(), "--content-dir", package.string()};
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    bool completed = false;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!completed && std::chrono::steady_clock::now() < giveUp && waitpid(pid, nullptr, WNOHANG) == 0) {
+      std::ifstream log(data / "lumetta.log");
+      completed = std::string(std::istreambuf_iterator<char>(log), {}).find("Completed Level LegSpin_1") != std::string::npos;
+      if (!completed) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    ASSERT_TRUE(completed) << "round " << round << ": the level was never completed";
+    EXPECT_EQ(FinishedLevels(data, {"LegSpin_1"}), std::vector<std::string>{"LegSpin_1"}) << "round " << round;
+  }
 }
 
 }  // namespace
