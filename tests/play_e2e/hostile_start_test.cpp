@@ -36,15 +36,20 @@ std::string PlayOneLevel(const fs::path& folder, const fs::path& data, const std
 }
 
 // Each file the game reads at start is a FIFO nobody writes to (opening it
-// would wait for ever) or a folder (reading it throws): the game starts
-// without waiting and wins the level.
-TEST(HostileDataFolder, FifosAndFoldersInPlaceOfFilesNeitherStopNorBlockTheStart) {
+// would wait for ever), a folder (reading it throws) or a gigabyte of holes
+// (reading it took seconds and a gigabyte): the game starts without waiting
+// and wins the level.
+TEST(HostileDataFolder, UnusableFilesInPlaceOfSavedOnesNeitherStopNorBlockTheStart) {
   const struct {
     const char* name;
     std::function<void(const fs::path&)> make;
   } kinds[] = {
       {"FIFOs", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0) << p; }},
       {"folders", [](const fs::path& p) { fs::create_directories(p); }},
+      {"1 GB sparse files", [](const fs::path& p) {
+         std::ofstream(p).close();
+         fs::resize_file(p, 1u << 30);
+       }},
   };
   RefusingAddress offline;
   for (const auto& kind : kinds) {
