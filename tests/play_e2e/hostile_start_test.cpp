@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tests/play_e2e/GameFiles.h"
+#include "tests/program_support/ApiServerProcess.h"
 #include "tests/program_support/DrawgameRun.h"
 
 namespace {
@@ -133,6 +134,25 @@ TEST(HostileDataFolder, AWinLoggedAsCompletedSurvivesAKillAtThatMoment) {
     ASSERT_TRUE(completed) << "round " << round << ": the level was never completed";
     EXPECT_EQ(FinishedLevels(data, {"LegSpin_1"}), std::vector<std::string>{"LegSpin_1"}) << "round " << round;
   }
+}
+
+// A configuration answer 300 ms late: on the virtual clock the frames that
+// wait for it pass in real time, as on a phone, instead of running the
+// level bot's whole time limit out in a fraction of a second.
+TEST(SlowNetwork, ALateConfigurationAnswerLeavesTheGameToPlay) {
+  const fs::path folder = FreshTestFolder();
+  const fs::path package = PackageWithLevels(folder, kLevels);
+  ApiServerProcess server(folder / "server", LevelsConfigFile(folder));
+  ASSERT_NE(server.Port(), 0);
+  ASSERT_TRUE(SetServerFault(server, "rc/config", "delay=300"));
+  std::string out;
+  ASSERT_EQ(RunDrawgame("--bot 1 --api-url " + server.BaseUrl() + " --data-dir " + (folder / "data").string() +
+                            " --content-dir " + package.string(),
+                        folder, out),
+            0)
+      << out;
+  EXPECT_EQ(BotResults(out), std::vector<std::string>{"LegSpin_1 won"}) << out;
+  EXPECT_EQ(server.Rows("config_requests").size(), 1u);
 }
 
 }  // namespace
