@@ -64,4 +64,23 @@ std::optional<std::string> ReadRegularTextFile(const std::filesystem::path& path
   return ReadCapped<std::string>(path, maxBytes, error);
 }
 
+std::FILE* OpenRegularFileForAppend(const std::filesystem::path& path, std::string& error) {
+  const std::string name = path.string();
+  // O_NONBLOCK: opening a FIFO for writing would otherwise wait for a reader.
+  FileDescriptor file{::open(name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644)};
+  if (file.fd < 0) {
+    error = name + ": cannot be opened (" + std::strerror(errno) + ")";
+    return nullptr;
+  }
+  struct stat info {};
+  if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = name + ": not a regular file";
+    return nullptr;
+  }
+  std::FILE* stream = ::fdopen(file.fd, "a");
+  if (stream) file.fd = -1;  // the stream owns it now
+  else error = name + ": cannot be opened (" + std::strerror(errno) + ")";
+  return stream;
+}
+
 }  // namespace engine

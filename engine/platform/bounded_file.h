@@ -6,6 +6,7 @@
 // format allows is refused before it is read.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,5 +22,10 @@ std::optional<std::vector<uint8_t>> ReadRegularFile(const std::filesystem::path&
 
 // As ReadRegularFile, as text.
 std::optional<std::string> ReadRegularTextFile(const std::filesystem::path& path, size_t maxBytes, std::string& error);
+
+// `path` opened for appending (created if missing) when it is a regular file;
+// null, with `error` set, for a FIFO, a device, a folder or an open failure.
+// Never waits for a FIFO's reader. The caller closes the stream.
+std::FILE* OpenRegularFileForAppend(const std::filesystem::path& path, std::string& error);
 
 }  // namespace engine

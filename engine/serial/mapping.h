@@ -46,6 +46,10 @@ struct Field {
   std::string_view name;
   M T::*member;
 };
+// Spelled out for compilers without deduction for aggregates (the fuzz
+// targets' clang 14).
+template <class T, class M>
+Field(std::string_view, M T::*) -> Field<T, M>;
 
 // Specialise for each struct stored as a record (see the top of this file).
 template <class T>

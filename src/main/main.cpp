@@ -98,14 +98,25 @@ int RunHeadless(const drawgame::Options& o, Engine& engine) {
   return bot && !bot->allWon() ? 1 : 0;
 }
 
-// The bot plays from a fresh data folder (no progress, no settings) unless one is given.
+// Removes a folder when the program ends (as a static, after the services
+// made later, which may hold files in it, are gone).
+struct FolderRemovedAtExit {
+  std::filesystem::path dir;
+  ~FolderRemovedAtExit() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
+// The bot plays from a fresh data folder (no progress, no settings) unless
+// one is given; the folder goes when the program ends.
 void UseFreshDataFolderForBot(const drawgame::Options& o) {
   if (o.bot == 0 || !o.dataDir.empty()) return;
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("drawgame-bot-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  SetPersistentDataPath(dir);
+  static FolderRemovedAtExit fresh{std::filesystem::temp_directory_path() /
+                                   ("drawgame-bot-" + std::to_string(::getpid()))};
+  std::filesystem::remove_all(fresh.dir);
+  std::filesystem::create_directories(fresh.dir);
+  SetPersistentDataPath(fresh.dir);
 }
 
 // The level bot drives its own touch script (added when none was given).

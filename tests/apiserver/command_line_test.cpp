@@ -135,6 +135,19 @@ TEST(Program, PrintsTheReadyLineLogsRequestsAndStopsOnSigterm) {
     EXPECT_EQ(program.Terminate(), 0);
 }
 
+// An IPv6 address is bracketed in the address the server reports, so the
+// address works as a URL.
+TEST(Program, AnIpv6HostIsBracketedInTheBaseUrl) {
+    ServerSettings settings;
+    settings.host = "::1";
+    TestServer server(settings);
+    EXPECT_EQ(server.Server().BaseUrl(), "http://[::1]:" + std::to_string(server.Port()) + "/");
+    httplib::Client client(server.Server().BaseUrl().substr(0, server.Server().BaseUrl().size() - 1));
+    auto answer = client.Get("/config/files/default.json");
+    ASSERT_TRUE(answer) << "nothing listens on ::1";
+    EXPECT_EQ(answer->status, 200);
+}
+
 TEST(Program, APortInUseIsReportedByStart) {
     TestServer first;
     TemporaryFolder data;

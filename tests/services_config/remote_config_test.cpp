@@ -32,6 +32,7 @@ class RemoteConfigTest : public services_test::ServicesTest {
   static void Cache(const std::string& url) {
     GameConfig cached;
     cached.cfgId = kCachedId;
+    cached.levelsData = {"LegSpin_1"};
     ASSERT_TRUE(Lumetta::Utils::SaveFile(cached, RemoteConfig::CONFIG_FILE));
     OfflineData::SetString(OfflineKeys::CONFIG_URL, url);
   }
@@ -195,11 +196,55 @@ TEST_F(RemoteConfigTest, FileWithAWrongValueFallsBackOffline) {
   EXPECT_FALSE(RemoteConfig::Instance().IsOnlineConfigLoaded());
 }
 
+// A file with no level list (an empty answer, an error body served with 200)
+// is not a configuration to play: it neither replaces the cached or packaged
+// one nor is cached, so the same address is fetched again on the next start.
+TEST_F(RemoteConfigTest, AFileWithoutLevelsIsNeitherUsedNorCached) {
+  const std::pair<const char*, nlohmann::json> files[] = {
+      {"empty.json", nlohmann::json::object()},
+      {"null-levels.json", {{"cfgId", "x"}, {"levelsData", nullptr}}},
+      {"no-levels.json", {{"cfgId", "x"}, {"levelsData", nlohmann::json::array()}}},
+      {"error-body.json", {{"message", "internal error"}}},
+  };
+  for (const auto& [name, file] : files) {
+    for (const bool cached : {true, false}) {
+      SCOPED_TRACE(std::string(name) + (cached ? ", cached" : ", nothing cached"));
+      RemoteConfig::ResetInstance();
+      delivered.clear();
+      OfflineData::SetString(OfflineKeys::BUILD_NUMBER, "119");
+      if (cached) Cache("");
+      else Lumetta::Utils::DeleteSaveFile(RemoteConfig::CONFIG_FILE);
+      OfflineData::SetString(OfflineKeys::CONFIG_URL, "");
+      server_.AddConfigFile(name, file);
+      server_.SetAnswers({{"configFile", name}});
+      ASSERT_TRUE(Load(gameInfo_));
+      const char* expected = cached ? kCachedId : kPackagedId;
+      EXPECT_EQ(delivered, std::vector<std::string>{expected});
+      EXPECT_EQ(CachedId(), expected);
+      EXPECT_EQ(OfflineData::GetString(OfflineKeys::CONFIG_URL, "?"), "") << "the address is asked again next time";
+      EXPECT_FALSE(RemoteConfig::Instance().IsOnlineConfigLoaded());
+      EXPECT_TRUE(log_.Contains("has no levelsData"));
+    }
+  }
+}
+
 TEST_F(RemoteConfigTest, DamagedCacheIsDeletedAndTheDefaultDelivered) {
   std::ofstream(engine::PersistentDataPath() / RemoteConfig::CONFIG_FILE, std::ios::binary) << "damaged";
   ASSERT_TRUE(RunTask(RemoteConfig::Instance().LoadOfflineConfig(Collect(), false)));
   EXPECT_EQ(delivered, std::vector<std::string>{kPackagedId});
   EXPECT_EQ(CachedId(), kPackagedId) << "the default replaced the damaged file";
+  EXPECT_TRUE(log_.Contains(std::string(RemoteConfig::CONFIG_FILE) + ": ")) << "the message names the file";
+}
+
+// A cache without levels (left by an earlier build that cached such answers)
+// is replaced by the default.
+TEST_F(RemoteConfigTest, CacheWithoutLevelsIsReplacedByTheDefault) {
+  GameConfig empty;
+  empty.cfgId = "empty";
+  ASSERT_TRUE(Lumetta::Utils::SaveFile(empty, RemoteConfig::CONFIG_FILE));
+  ASSERT_TRUE(RunTask(RemoteConfig::Instance().LoadOfflineConfig(Collect(), false)));
+  EXPECT_EQ(delivered, std::vector<std::string>{kPackagedId});
+  EXPECT_EQ(CachedId(), kPackagedId);
 }
 
 TEST_F(RemoteConfigTest, UnreadableDefaultDeliversNothing) {

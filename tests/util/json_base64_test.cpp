@@ -31,7 +31,7 @@ TEST(Json, GetJsonArrayReadsBareArrays) {
   ASSERT_EQ(two.size(), 2u);
   EXPECT_EQ(two[1].id, 2);
   EXPECT_EQ(two[1].zName, "n");
-  EXPECT_THROW(JsonHelper::getJsonArray<Campaign>("[{"), nlohmann::json::exception);
+  EXPECT_THROW(JsonHelper::getJsonArray<Campaign>("[{"), engine::JsonInputError);
 }
 
 TEST(Base64, RoundTripsAndKnownValues) {

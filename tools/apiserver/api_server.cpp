@@ -137,7 +137,10 @@ int ApiServer::Port() const { return impl_->port; }
 
 std::string ApiServer::BaseUrl() const {
     std::string scheme = impl_->context.https ? "https://" : "http://";
-    return scheme + impl_->context.settings.host + ":" + std::to_string(impl_->port) + "/";
+    const std::string& host = impl_->context.settings.host;
+    // An IPv6 address is bracketed in a URL, or its colons read as the port's.
+    const std::string authority = host.find(':') != std::string::npos ? "[" + host + "]" : host;
+    return scheme + authority + ":" + std::to_string(impl_->port) + "/";
 }
 
 }  // namespace apiserver

@@ -55,6 +55,8 @@ constexpr DemoCampaign kDemoCampaigns[] = {
 nlohmann::ordered_json DefaultConfig(const std::filesystem::path& packageConfig) {
     nlohmann::ordered_json config = {
         {"cfgId", "apiserver-default"},
+        // The game plays no configuration without levels.
+        {"levelsData", {"LegSpin_1", "LegSpin_2"}},
         {"pushNotificationMinLevel", 15},
         {"debugCode", ""},
         {"reviewLevel", 5},

@@ -2,9 +2,16 @@
 
 #include "json_answer.h"
 
+#include <malloc.h>
+
 namespace apiserver {
 
 void ApplyRequestLimits(httplib::Server& server) {
+    // Bodies up to the limits are large blocks; glibc would keep a freed one in the
+    // arena of each of the many workers that read one (raising its threshold for
+    // mapping blocks as they are freed), so a stream of refused bombs would hold
+    // the limit once per worker. A fixed threshold maps them and gives them back.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     server.set_payload_max_length(kMaxBodyBytes);
     server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerCount); };
     server.set_read_timeout(kReadTimeout);

@@ -80,9 +80,18 @@ bool WriteFile(const std::filesystem::path& path, const void* data, size_t size)
 
 }  // namespace
 
+constexpr const char* kUsage = "usage: crosspromogen OUT_DIR\n"
+                               "writes OUT_DIR/cp_def.bin and OUT_DIR/cp_def_img.bin, the shipped campaign\n";
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: crosspromogen OUT_DIR\n");
+  const std::string first = argc > 1 ? argv[1] : "";
+  if (first == "--help" || first == "-h") {
+    std::printf("%s", kUsage);
+    return 0;
+  }
+  // An option is never taken for a folder name.
+  if (argc != 2 || first.starts_with('-')) {
+    std::fprintf(stderr, "%s", kUsage);
     return 2;
   }
   const std::filesystem::path out = argv[1];

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/platform/bounded_file.h"
 #include "engine/platform/data_paths.h"
 
 namespace Lumetta::Utilities {
@@ -34,9 +35,12 @@ class LogFile {
   void Reopen() {
     generation_ = engine::DataPathsGeneration();
     const auto path = Path(Logger::LOG_FILE_NAME);
-    file_.reset(std::fopen(path.c_str(), "a"));
-    size_ = file_ ? std::ftell(file_.get()) : 0;
-    if (!file_) std::fprintf(stderr, "cannot open the log file %s\n", path.c_str());
+    std::string error;
+    file_.reset(engine::OpenRegularFileForAppend(path, error));
+    std::error_code sizeError;
+    const auto bytes = file_ ? std::filesystem::file_size(path, sizeError) : 0;
+    size_ = sizeError ? 0 : static_cast<long>(bytes);
+    if (!file_) std::fprintf(stderr, "cannot open the log file %s\n", error.c_str());
   }
   // The full file becomes the old one; the next lines start a new file.
   void Rotate() {
@@ -45,9 +49,11 @@ class LogFile {
     std::filesystem::rename(Path(Logger::LOG_FILE_NAME), Path(Logger::OLD_LOG_FILE_NAME), error);
     if (error) std::fprintf(stderr, "cannot keep the old log file: %s\n", error.message().c_str());
     const auto path = Path(Logger::LOG_FILE_NAME);
-    file_.reset(std::fopen(path.c_str(), error ? "w" : "a"));  // a file that could not move is emptied
+    if (error) std::filesystem::resize_file(path, 0, error);  // a file that could not move is emptied
+    std::string openError;
+    file_.reset(engine::OpenRegularFileForAppend(path, openError));
     size_ = 0;
-    if (!file_) std::fprintf(stderr, "cannot open the log file %s\n", path.c_str());
+    if (!file_) std::fprintf(stderr, "cannot open the log file %s\n", openError.c_str());
   }
 
   std::unique_ptr<std::FILE, FileCloser> file_;
