@@ -232,7 +232,7 @@ def house():
     decorations = {
         "Door": merge("orange_edge", Shape("orange_edge").box([0, -0.04, -0.04], [0.7, 0.88, 0.08]),
                       Shape("yellow").box([0.22, -0.04, -0.1], [0.1, 0.1, 0.06])),
-        "Window": merge("sky", Shape("sky").box([0, 0, -0.04], [0.76, 0.76, 0.06]),
+        "Window": merge("ink", Shape("ink").box([0, 0, -0.04], [0.76, 0.76, 0.06]),
                         Shape("white").box([0, 0, -0.09], [0.08, 0.76, 0.04]),
                         Shape("white").box([0, 0, -0.09], [0.76, 0.08, 0.04])),
         "Brick": merge("coral_edge", *[Shape("coral_edge").box([(c - 0.5) * 0.46 + (r % 2) * 0.1, (r - 1) * 0.3, -0.04],
