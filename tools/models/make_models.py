@@ -46,11 +46,12 @@ def unit(a):
 
 
 class Shape:
-    """Flat triangles with per-face normals, UVs and one base colour."""
+    """Flat triangles with per-face normals, UVs and vertex colours (the
+    palette colour the shape is made in)."""
 
     def __init__(self, color):
         self.color = color
-        self.positions, self.normals, self.uvs, self.indices = [], [], [], []
+        self.positions, self.normals, self.uvs, self.colors, self.indices = [], [], [], [], []
 
     def face(self, corners, uvs, outward):
         """A convex polygon; `outward` is a point direction its normal must face."""
@@ -61,6 +62,7 @@ class Shape:
         self.positions += corners
         self.normals += [n] * len(corners)
         self.uvs += uvs
+        self.colors += [rgba(self.color)] * len(corners)
         for k in range(1, len(corners) - 1):
             self.indices += [base, base + k, base + k + 1]
 
@@ -144,12 +146,14 @@ class Shape:
 
 
 def merge(color, *shapes):
+    """One mesh of several shapes, each keeping its own colour."""
     out = Shape(color)
     for s in shapes:
         base = len(out.positions)
         out.positions += s.positions
         out.normals += s.normals
         out.uvs += s.uvs
+        out.colors += s.colors
         out.indices += [base + i for i in s.indices]
     return out
 
@@ -158,7 +162,6 @@ def write_glb(name, nodes):
     """nodes: list of (node name, Shape, translation or None, children names)."""
     blob = bytearray()
     views, accessors, meshes, materials, gl_nodes = [], [], [], [], []
-    material_of = {}
 
     def add_view(data, target):
         while len(blob) % 4:
@@ -177,25 +180,24 @@ def write_glb(name, nodes):
         accessors.append(acc)
         return len(accessors) - 1
 
+    # Colours travel as vertex colours (COLOR_0) under one white material.
+    materials.append({"name": "palette", "pbrMetallicRoughness": {
+        "baseColorFactor": [1.0, 1.0, 1.0, 1.0], "metallicFactor": 0.0, "roughnessFactor": 1.0}})
     index_of = {}
     for node_name, shape, translation, _ in nodes:
         entry = {"name": node_name}
         if shape is not None:
-            key = shape.color
-            if key not in material_of:
-                material_of[key] = len(materials)
-                materials.append({"name": key, "pbrMetallicRoughness": {
-                    "baseColorFactor": rgba(key), "metallicFactor": 0.0, "roughnessFactor": 1.0}})
             # Into glTF's frame: x mirrored, v flipped (rows from the top).
             pos = add_accessor([[-p[0], p[1], p[2]] for p in shape.positions], "VEC3", 3)
             nor = add_accessor([[-n[0], n[1], n[2]] for n in shape.normals], "VEC3", 3)
             uv = add_accessor([[u[0], 1 - u[1]] for u in shape.uvs], "VEC2", 2)
+            color = add_accessor(shape.colors, "VEC4", 4)
             ind_view = add_view(struct.pack("<%dH" % len(shape.indices), *shape.indices), 34963)
             accessors.append({"bufferView": ind_view, "componentType": 5123, "count": len(shape.indices),
                               "type": "SCALAR"})
             meshes.append({"name": node_name, "primitives": [{
-                "attributes": {"POSITION": pos, "NORMAL": nor, "TEXCOORD_0": uv},
-                "indices": len(accessors) - 1, "material": material_of[key]}]})
+                "attributes": {"POSITION": pos, "NORMAL": nor, "TEXCOORD_0": uv, "COLOR_0": color},
+                "indices": len(accessors) - 1, "material": 0}]})
             entry["mesh"] = len(meshes) - 1
         if translation:
             entry["translation"] = [-translation[0], translation[1], translation[2]]
