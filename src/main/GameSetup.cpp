@@ -8,6 +8,7 @@
 #include "games/drawai/RegisterDrawAITypes.h"
 #include "games/gesturedance/RegisterGestureDanceTypes.h"
 #include "games/legspin/RegisterLegSpinTypes.h"
+#include "games/manicure/RegisterManicureTypes.h"
 #include "games/props/RegisterPropTypes.h"
 #include "games/stencil/RegisterStencilTypes.h"
 #include "games/wallroller/RegisterWallRollerTypes.h"
@@ -44,6 +45,7 @@ void RegisterGameTypes() {
   RegisterDrawAITypes();
   RegisterStencilTypes();
   RegisterWallRollerTypes();
+  RegisterManicureTypes();
   Lumetta::RegisterAuthoringTypes();
   Lumetta::RegisterBootTypes();
 }

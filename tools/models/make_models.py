@@ -273,9 +273,65 @@ def painter():
     write_glb("painter.glb", nodes)
 
 
+# --- the hand of the nail-painting levels ---
+# The hand lies palm down, fingers along +z. A unit finger runs from z = 0
+# to z = 1 (radius 0.3, its top at y = 0.6); scenes scale and place one per
+# finger. The nail is 0.5 wide (x) and 0.6 long (z), centred on its origin,
+# bulging up to y = 0.04; its texture coordinates are planar: u = x / 0.5 +
+# 0.5, v = z / 0.6 + 0.5 (v towards the fingertip).
+
+NAIL_W, NAIL_L, NAIL_BULGE = 0.5, 0.6, 0.04
+
+
+def nail_outline(n=28, power=4.0):
+    pts = []
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        c, s_ = math.cos(a), math.sin(a)
+        x = NAIL_W / 2 * math.copysign(abs(c) ** (2 / power), c)
+        z = NAIL_L / 2 * math.copysign(abs(s_) ** (2 / power), s_)
+        pts.append((x, z))
+    return pts
+
+
+def nail_height(x):
+    return NAIL_BULGE * (1 - (2 * x / NAIL_W) ** 2)
+
+
+def nail_plate():
+    """A rounded plate, a fan of triangles from its centre, each facing up."""
+    shape = Shape("white")
+    outline = nail_outline()
+    uv = lambda x, z: [x / NAIL_W + 0.5, z / NAIL_L + 0.5]
+    centre = [0, nail_height(0), 0]
+    for i in range(len(outline)):
+        (x0, z0), (x1, z1) = outline[i], outline[(i + 1) % len(outline)]
+        corners = [centre, [x0, nail_height(x0), z0], [x1, nail_height(x1), z1]]
+        shape.face(corners, [uv(0, 0), uv(x0, z0), uv(x1, z1)], [0, 1, 0])
+    return shape
+
+
+def hand():
+    finger = merge("cream", Shape("cream").prism([0, 0.3, 0.5], 0.3, 1.0, 10, axis=2),
+                   Shape("cream").ball([0, 0.3, 1.0], 0.3, rings=4, segments=10))
+    palm = Shape("cream").box([0, 0.3, 0], [4.0, 0.6, 2.6])
+    tip = Shape("white").box([0, 0.015, 0], [0.16, 0.03, 0.12])
+    cutter = merge("ink", Shape("ink").box([-0.05, 0, 0.25], [0.04, 0.03, 0.5]),
+                   Shape("ink").box([0.05, 0, 0.25], [0.04, 0.03, 0.5]),
+                   Shape("coral").box([0, 0, 0.62], [0.16, 0.06, 0.3]))
+    pen_body = merge("violet", Shape("violet").prism([0, 0, 0.55], 0.06, 0.8, 8, axis=2),
+                     Shape("ink").prism([0, 0, 0.17], 0.065, 0.05, 8, axis=2))
+    normal_tip = Shape("white").prism([0, 0, 0.08], 0.04, 0.16, 8, axis=2)
+    draw_tip = Shape("white").prism([0, 0, 0.08], 0.06, 0.16, 8, axis=2)
+    write_glb("hand.glb", [("Palm", palm, None, []), ("Finger", finger, None, []), ("Nail", nail_plate(), None, []),
+                           ("Tip", tip, None, []), ("Cutter", cutter, None, []), ("PenBody", pen_body, None, []),
+                           ("PenNormalTip", normal_tip, None, []), ("PenDrawTip", draw_tip, None, [])])
+
+
 def main():
     house()
     painter()
+    hand()
 
 
 if __name__ == "__main__":
