@@ -191,7 +191,7 @@ def hand_objects():
     return objs
 
 
-OVERVIEW = spot([0, 0.5, 0.2], 7.2, 58)
+OVERVIEW = spot([-0.05, 0.5, 0.5], 10.5, 58)
 
 
 def close_up(finger):
