@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -53,11 +54,12 @@ struct Rgb {
   int r, g, b;
 };
 
-// Pixels near a shade (45 … 100 % lit) of `c`, per channel within `tolerance`.
-int CountShades(const engine::Texture& shot, Rgb c, int tolerance = 14) {
+// Pixels near a shade (45 … 100 % lit) of `c`, per channel within
+// `tolerance`, in the rows below `belowRow` (row 0 at the bottom).
+int CountShades(const engine::Texture& shot, Rgb c, int tolerance = 14, int belowRow = 1 << 30) {
   const auto near = [tolerance](int got, int want, float light) { return std::abs(got - want * light) <= tolerance; };
   int count = 0;
-  for (int y = 0; y < shot.Height(); ++y)
+  for (int y = 0; y < std::min(shot.Height(), belowRow); ++y)
     for (int x = 0; x < shot.Width(); ++x) {
       const engine::Color32 p = shot.GetPixel(x, y);
       for (int step = 9; step <= 20; ++step) {
@@ -90,7 +92,10 @@ TEST(ManicureLevels, FramesShowTheToolsAndThePaintGrowing) {
   const auto trimming = Frame(340), painting = Frame(520);
   ASSERT_TRUE(trimming && painting);
   const int pixels = trimming->Width() * trimming->Height();
-  EXPECT_GT(CountShades(*trimming, {0x2E, 0x3A, 0x59}, 6), pixels / 200) << "the cutter's blade (and the HUD)";
+  const int belowHud = trimming->Height() * 3 / 4;  // under the title bar and the hint bubble
+  EXPECT_GT(CountShades(*trimming, {0x2E, 0x3A, 0x59}, 6, belowHud), pixels / 400) << "the cutter's blade";
+  EXPECT_LT(CountShades(*painting, {0x2E, 0x3A, 0x59}, 6, belowHud), CountShades(*trimming, {0x2E, 0x3A, 0x59}, 6, belowHud))
+      << "the cutter is put away while painting";
   EXPECT_LT(CountShades(*trimming, {0x7A, 0x5C, 0xFF}), pixels / 500) << "no pen while trimming";
   EXPECT_GT(CountShades(*painting, {0x7A, 0x5C, 0xFF}), pixels / 100) << "the pen";
   const int before = CountShades(*trimming, {0xFF, 0x5A, 0x5F}), after = CountShades(*painting, {0xFF, 0x5A, 0x5F});
