@@ -17,6 +17,7 @@
 #include "games/gesturedance/RegisterGestureDanceTypes.h"
 #include "games/legspin/RegisterLegSpinTypes.h"
 #include "games/lineknight/RegisterLineKnightTypes.h"
+#include "games/manicure/RegisterManicureTypes.h"
 #include "games/mcgesture/RegisterMCGestureTypes.h"
 #include "games/mcrope/RegisterMCRopeTypes.h"
 #include "games/props/RegisterPropTypes.h"
@@ -79,6 +80,7 @@ void RegisterGameTypes() {
   RegisterDrawBounceTypes();
   RegisterDrawPhysicTypes();
   RegisterCarPathTypes();
+  RegisterManicureTypes();
   Lumetta::RegisterAuthoringTypes();
   Lumetta::RegisterBootTypes();
 }

@@ -198,6 +198,30 @@ TEST(GltfModel, TruncatedAndOversizedBinariesAreRefused) {
   EXPECT_NE(LoadGltf(bytes, "house.glb", nullptr, fewVertices).error.find("limit"), std::string::npos);
 }
 
+// The fuzz target's property (tools/fuzz/gltf_fuzz.cpp) over a fixed set
+// of byte mutations of a generated model: each damaged file is refused
+// with its name, or loads meshes whose indices stay inside their vertices.
+TEST(GltfModel, RandomByteDamageIsRefusedOrLoadsConsistentMeshes) {
+  const std::vector<uint8_t> original = ReadBytes(std::string(DG_SOURCE_DIR) + "/content/Models/painter.glb");
+  ASSERT_GT(original.size(), 100u);
+  uint64_t state = 12345;
+  const auto next = [&state] { return state = state * 6364136223846793005ull + 1442695040888963407ull, state >> 33; };
+  int refused = 0;
+  for (int round = 0; round < 1500; ++round) {
+    std::vector<uint8_t> bytes = original;
+    for (int k = 0, n = 1 + static_cast<int>(next() % 8); k < n; ++k) bytes[next() % bytes.size()] = static_cast<uint8_t>(next());
+    const GltfLoadResult r = LoadGltf(bytes, "painter.glb");
+    if (!r.ok()) {
+      ++refused;
+      EXPECT_EQ(r.error.rfind("painter.glb: ", 0), 0u) << r.error;
+      continue;
+    }
+    for (const GltfMesh& m : r.meshes)
+      for (uint32_t i : m.mesh.Triangles()) ASSERT_LT(i, m.mesh.VertexCount()) << "round " << round;
+  }
+  EXPECT_GT(refused, 0) << "some damage lands in the JSON chunk or the header";
+}
+
 // Scenes name one mesh of a file with "#Name"; the whole file is one mesh.
 TEST(GltfModel, AssetPathsPickOneNodeOrTheWholeFile) {
   SetPackageDataPath(std::string(DG_SOURCE_DIR) + "/content");

@@ -92,6 +92,7 @@ TEST(ShaderRegistryTest, BuiltInShadersDeclareTheirContracts) {
       {"Unlit/Reveal", {"_MainTex", "_Color", "_Cutoff"}},
       {"Unlit/Window", {"_MainTex", "_MainTex_ST", "_Color"}},
       {"Lit/Simple", {"_MainTex", "_MainTex_ST", "_Color", "_LightDir", "_Ambient"}},
+      {"Lit/Flat", {"_MainTex", "_MainTex_ST", "_Color", "_LightDir", "_Ambient"}},
       {"Line/VertexColor", {"_MainTex", "_Color"}},
       {"Line/Dashed", {"_MainTex", "_MainTex_ST", "_Percentage"}},
       {"Paint/Display", {"_MainTex", "_MaskTex", "_PaintColor", "_Alpha", "_Cutoff"}},

@@ -54,11 +54,12 @@ struct Rgb {
 };
 
 // Pixels within `tolerance` per channel of any shade of `c` lit between
-// 45 % and 100 % (flat lighting darkens faces turned away from the light).
-int CountShades(const engine::Texture& shot, Rgb c, int tolerance = 14) {
+// 45 % and 100 % (flat lighting darkens faces turned away from the light),
+// in the rows from `fromRow` up (row 0 at the bottom).
+int CountShades(const engine::Texture& shot, Rgb c, int tolerance = 14, int fromRow = 0) {
   const auto near = [tolerance](int got, int want, float light) { return std::abs(got - want * light) <= tolerance; };
   int count = 0;
-  for (int y = 0; y < shot.Height(); ++y)
+  for (int y = fromRow; y < shot.Height(); ++y)
     for (int x = 0; x < shot.Width(); ++x) {
       const engine::Color32 p = shot.GetPixel(x, y);
       for (int step = 9; step <= 20; ++step) {
@@ -86,8 +87,7 @@ std::optional<engine::Texture> Frame(int frame) {
 
 // Frames of the first level, rendered offscreen: the sky, the cream tiles,
 // the coral roof and the HUD's dark title bar are there from the start; the
-// painted tiles in the level's paint colour (sky blue, as are the windows)
-// grow as the bot paints.
+// painted tiles in the level's paint colour (sky blue) grow as the bot paints.
 TEST(WallRollerLevels, FramesShowTheHouseTheHudAndThePaintGrowing) {
   const auto start = Frame(300), later = Frame(700);
   ASSERT_TRUE(start && later);
@@ -95,7 +95,8 @@ TEST(WallRollerLevels, FramesShowTheHouseTheHudAndThePaintGrowing) {
   EXPECT_GT(CountShades(*start, {0xCD, 0xEB, 0xFF}, 4), pixels / 10) << "sky";
   EXPECT_GT(CountShades(*start, {0xFF, 0xF4, 0xE0}), pixels / 20) << "unpainted tiles";
   EXPECT_GT(CountShades(*start, {0xFF, 0x5A, 0x5F}), pixels / 50) << "roof";
-  EXPECT_GT(CountShades(*start, {0x2E, 0x3A, 0x59}, 6), pixels / 100) << "the HUD's title bar";
+  const int topBand = start->Height() * 7 / 8;
+  EXPECT_GT(CountShades(*start, {0x2E, 0x3A, 0x59}, 6, topBand), pixels / 50) << "the HUD's title bar";
   const int paintBefore = CountShades(*start, {0x4D, 0xA8, 0xFF}), paintAfter = CountShades(*later, {0x4D, 0xA8, 0xFF});
   EXPECT_GT(paintAfter - paintBefore, pixels / 100) << "painted tiles: " << paintBefore << " → " << paintAfter;
   EXPECT_LT(CountShades(*later, {0xFF, 0xF4, 0xE0}), CountShades(*start, {0xFF, 0xF4, 0xE0})) << "fewer unpainted tiles";

@@ -46,11 +46,12 @@ def unit(a):
 
 
 class Shape:
-    """Flat triangles with per-face normals, UVs and one base colour."""
+    """Flat triangles with per-face normals, UVs and vertex colours (the
+    palette colour the shape is made in)."""
 
     def __init__(self, color):
         self.color = color
-        self.positions, self.normals, self.uvs, self.indices = [], [], [], []
+        self.positions, self.normals, self.uvs, self.colors, self.indices = [], [], [], [], []
 
     def face(self, corners, uvs, outward):
         """A convex polygon; `outward` is a point direction its normal must face."""
@@ -61,6 +62,7 @@ class Shape:
         self.positions += corners
         self.normals += [n] * len(corners)
         self.uvs += uvs
+        self.colors += [rgba(self.color)] * len(corners)
         for k in range(1, len(corners) - 1):
             self.indices += [base, base + k, base + k + 1]
 
@@ -144,12 +146,14 @@ class Shape:
 
 
 def merge(color, *shapes):
+    """One mesh of several shapes, each keeping its own colour."""
     out = Shape(color)
     for s in shapes:
         base = len(out.positions)
         out.positions += s.positions
         out.normals += s.normals
         out.uvs += s.uvs
+        out.colors += s.colors
         out.indices += [base + i for i in s.indices]
     return out
 
@@ -158,7 +162,6 @@ def write_glb(name, nodes):
     """nodes: list of (node name, Shape, translation or None, children names)."""
     blob = bytearray()
     views, accessors, meshes, materials, gl_nodes = [], [], [], [], []
-    material_of = {}
 
     def add_view(data, target):
         while len(blob) % 4:
@@ -177,25 +180,24 @@ def write_glb(name, nodes):
         accessors.append(acc)
         return len(accessors) - 1
 
+    # Colours travel as vertex colours (COLOR_0) under one white material.
+    materials.append({"name": "palette", "pbrMetallicRoughness": {
+        "baseColorFactor": [1.0, 1.0, 1.0, 1.0], "metallicFactor": 0.0, "roughnessFactor": 1.0}})
     index_of = {}
     for node_name, shape, translation, _ in nodes:
         entry = {"name": node_name}
         if shape is not None:
-            key = shape.color
-            if key not in material_of:
-                material_of[key] = len(materials)
-                materials.append({"name": key, "pbrMetallicRoughness": {
-                    "baseColorFactor": rgba(key), "metallicFactor": 0.0, "roughnessFactor": 1.0}})
             # Into glTF's frame: x mirrored, v flipped (rows from the top).
             pos = add_accessor([[-p[0], p[1], p[2]] for p in shape.positions], "VEC3", 3)
             nor = add_accessor([[-n[0], n[1], n[2]] for n in shape.normals], "VEC3", 3)
             uv = add_accessor([[u[0], 1 - u[1]] for u in shape.uvs], "VEC2", 2)
+            color = add_accessor(shape.colors, "VEC4", 4)
             ind_view = add_view(struct.pack("<%dH" % len(shape.indices), *shape.indices), 34963)
             accessors.append({"bufferView": ind_view, "componentType": 5123, "count": len(shape.indices),
                               "type": "SCALAR"})
             meshes.append({"name": node_name, "primitives": [{
-                "attributes": {"POSITION": pos, "NORMAL": nor, "TEXCOORD_0": uv},
-                "indices": len(accessors) - 1, "material": material_of[key]}]})
+                "attributes": {"POSITION": pos, "NORMAL": nor, "TEXCOORD_0": uv, "COLOR_0": color},
+                "indices": len(accessors) - 1, "material": 0}]})
             entry["mesh"] = len(meshes) - 1
         if translation:
             entry["translation"] = [-translation[0], translation[1], translation[2]]
@@ -232,7 +234,7 @@ def house():
     decorations = {
         "Door": merge("orange_edge", Shape("orange_edge").box([0, -0.04, -0.04], [0.7, 0.88, 0.08]),
                       Shape("yellow").box([0.22, -0.04, -0.1], [0.1, 0.1, 0.06])),
-        "Window": merge("sky", Shape("sky").box([0, 0, -0.04], [0.76, 0.76, 0.06]),
+        "Window": merge("ink", Shape("ink").box([0, 0, -0.04], [0.76, 0.76, 0.06]),
                         Shape("white").box([0, 0, -0.09], [0.08, 0.76, 0.04]),
                         Shape("white").box([0, 0, -0.09], [0.76, 0.08, 0.04])),
         "Brick": merge("coral_edge", *[Shape("coral_edge").box([(c - 0.5) * 0.46 + (r % 2) * 0.1, (r - 1) * 0.3, -0.04],
@@ -271,9 +273,65 @@ def painter():
     write_glb("painter.glb", nodes)
 
 
+# --- the hand of the nail-painting levels ---
+# The hand lies palm down, fingers along +z. A unit finger runs from z = 0
+# to z = 1 (radius 0.3, its top at y = 0.6); scenes scale and place one per
+# finger. The nail is 0.5 wide (x) and 0.6 long (z), centred on its origin,
+# bulging up to y = 0.04; its texture coordinates are planar: u = x / 0.5 +
+# 0.5, v = z / 0.6 + 0.5 (v towards the fingertip).
+
+NAIL_W, NAIL_L, NAIL_BULGE = 0.5, 0.6, 0.04
+
+
+def nail_outline(n=28, power=4.0):
+    pts = []
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        c, s_ = math.cos(a), math.sin(a)
+        x = NAIL_W / 2 * math.copysign(abs(c) ** (2 / power), c)
+        z = NAIL_L / 2 * math.copysign(abs(s_) ** (2 / power), s_)
+        pts.append((x, z))
+    return pts
+
+
+def nail_height(x):
+    return NAIL_BULGE * (1 - (2 * x / NAIL_W) ** 2)
+
+
+def nail_plate():
+    """A rounded plate, a fan of triangles from its centre, each facing up."""
+    shape = Shape("white")
+    outline = nail_outline()
+    uv = lambda x, z: [x / NAIL_W + 0.5, z / NAIL_L + 0.5]
+    centre = [0, nail_height(0), 0]
+    for i in range(len(outline)):
+        (x0, z0), (x1, z1) = outline[i], outline[(i + 1) % len(outline)]
+        corners = [centre, [x0, nail_height(x0), z0], [x1, nail_height(x1), z1]]
+        shape.face(corners, [uv(0, 0), uv(x0, z0), uv(x1, z1)], [0, 1, 0])
+    return shape
+
+
+def hand():
+    finger = merge("cream", Shape("cream").prism([0, 0.3, 0.5], 0.3, 1.0, 10, axis=2),
+                   Shape("cream").ball([0, 0.3, 1.0], 0.3, rings=4, segments=10))
+    palm = Shape("cream").box([0, 0.3, 0], [4.0, 0.6, 2.6])
+    tip = Shape("white").box([0, 0.015, 0], [0.16, 0.03, 0.12])
+    cutter = merge("ink", Shape("ink").box([-0.05, 0, 0.25], [0.04, 0.03, 0.5]),
+                   Shape("ink").box([0.05, 0, 0.25], [0.04, 0.03, 0.5]),
+                   Shape("coral").box([0, 0, 0.62], [0.16, 0.06, 0.3]))
+    pen_body = merge("violet", Shape("violet").prism([0, 0, 0.55], 0.06, 0.8, 8, axis=2),
+                     Shape("ink").prism([0, 0, 0.17], 0.065, 0.05, 8, axis=2))
+    normal_tip = Shape("white").prism([0, 0, 0.08], 0.04, 0.16, 8, axis=2)
+    draw_tip = Shape("white").prism([0, 0, 0.08], 0.06, 0.16, 8, axis=2)
+    write_glb("hand.glb", [("Palm", palm, None, []), ("Finger", finger, None, []), ("Nail", nail_plate(), None, []),
+                           ("Tip", tip, None, []), ("Cutter", cutter, None, []), ("PenBody", pen_body, None, []),
+                           ("PenNormalTip", normal_tip, None, []), ("PenDrawTip", draw_tip, None, [])])
+
+
 def main():
     house()
     painter()
+    hand()
 
 
 if __name__ == "__main__":
