@@ -9,8 +9,11 @@ template <class J>
 std::string Excerpt(const J& value) {
   if (value.is_array() && value.empty()) return "[]";
   if (value.is_object() && value.empty()) return "{}";
-  if (value.is_array()) return "an array of " + std::to_string(value.size()) + " items";
-  if (value.is_object()) return "an object of " + std::to_string(value.size()) + " members";
+  const auto count = [](size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+  };
+  if (value.is_array()) return "an array of " + count(value.size(), "item", "items");
+  if (value.is_object()) return "an object of " + count(value.size(), "member", "members");
   std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   if (text.size() > kExcerptChars) text = text.substr(0, kExcerptChars - 3) + "...";
   return text;

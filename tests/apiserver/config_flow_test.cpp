@@ -74,12 +74,13 @@ TEST(ConfigFlow, ANewDataFolderServesThePackagesLevelList) {
     EXPECT_EQ(served["reviewLevel"], package["reviewLevel"]);
     EXPECT_EQ(served["cfgId"], "apiserver-default");
 
-    // Without a readable package configuration: the record's defaults, no level list.
+    // Without a readable package configuration: the record's defaults and
+    // the two first levels (the game plays no configuration without levels).
     TemporaryFolder folder;
     std::ofstream(folder.Path() / "broken.json") << "{\"levelsData\": [";
     for (const auto& file : {folder.Path() / "missing.json", folder.Path() / "broken.json"}) {
         const nlohmann::ordered_json fallback = DefaultConfig(file);
-        EXPECT_FALSE(fallback.contains("levelsData")) << file;
+        EXPECT_EQ(fallback["levelsData"], json::array({"LegSpin_1", "LegSpin_2"})) << file;
         EXPECT_EQ(fallback["pushNotificationMinLevel"], 15) << file;
     }
 }

@@ -156,7 +156,7 @@ TEST(RecordJson, ErrorsNameTheMember) {
       {R"({"levelsData": ["A", 2]})", "JSON member levelsData[1]: expected a string, found 2"},
       {R"({"adsFrequencyDef": {"NumOfRetry": []}})", "JSON member adsFrequencyDef.NumOfRetry: expected an integer from -2147483648 to 2147483647, found []"},
       {R"({"audioAdsTimer": "30"})", "JSON member audioAdsTimer: expected a number, found \"30\""},
-      {R"([1])", "the JSON root: expected an object, found [1]"},
+      {R"([1])", "the JSON root: expected an object, found an array of 1 item"},
   };
   for (const auto& [json, message] : cases) {
     try {
