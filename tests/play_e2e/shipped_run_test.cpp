@@ -101,7 +101,7 @@ class ShippedRun : public ::testing::Test {
   static fs::path Pictures() { return folder_ / "pictures"; }
   // The picture of the `place`-th level (from 1): "play", "result" or "result_again".
   static fs::path Picture(int place, const std::string& what) {
-    char number[8];
+    char number[16];
     std::snprintf(number, sizeof number, "%02d", place);
     return Pictures() / (std::string(number) + "_" + kLevels[place - 1] + "_" + what + ".png");
   }

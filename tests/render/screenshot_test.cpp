@@ -143,8 +143,8 @@ struct Scene {
     for (int i = 0; i < 4; ++i) text.glyphs.push_back({Rect{-4.f + i * 0.8f, -7, 0.7f, 0.9f}});
     frame.texts.push_back(text);
 
-    frame.ui.push_back({Rect{10, 280, 60, 30}, {0, 0, 1, 1}, nullptr, nullptr, {0.2f, 0.6f, 1, 0.8f}});
-    frame.ui.push_back({Rect{110, 270, 50, 50}, {0, 0, 1, 1}, checker.get(), &fill, {1, 1, 1, 1}});
+    frame.ui.push_back({Rect{10, 280, 60, 30}, {0, 0, 1, 1}, nullptr, nullptr, {0.2f, 0.6f, 1, 0.8f}, std::nullopt});
+    frame.ui.push_back({Rect{110, 270, 50, 50}, {0, 0, 1, 1}, checker.get(), &fill, {1, 1, 1, 1}, std::nullopt});
     TextDraw label;
     label.atlas = glyphs.get();
     label.color = {1, 0.9f, 0.2f, 1};

@@ -81,7 +81,8 @@ TEST(RadialFill, OnlyTheSweptPartOfTheImageIsDrawn) {
   const Vec2 centre(100, 50), half(100, 50);
   for (const Case& c : cases) {
     FrameDrawList frame;
-    UiQuad quad{{0, 0, 200, 100}};
+    UiQuad quad;
+    quad.rect = {0, 0, 200, 100};
     quad.radial = UiQuad::Radial{c.amount, c.start, c.clockwise};
     frame.ui.push_back(quad);
     PreparedFrame prepared;
@@ -97,7 +98,9 @@ TEST(RadialFill, OnlyTheSweptPartOfTheImageIsDrawn) {
 
 TEST(RadialFill, TextureCoordinatesFollowTheRectangle) {
   FrameDrawList frame;
-  UiQuad quad{{10, 20, 100, 50}, {0.5f, 0, 0.5f, 1}};
+  UiQuad quad;
+  quad.rect = {10, 20, 100, 50};
+  quad.uvRect = {0.5f, 0, 0.5f, 1};
   quad.radial = UiQuad::Radial{1, 90, true};
   frame.ui.push_back(quad);
   PreparedFrame prepared;
