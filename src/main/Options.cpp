@@ -22,7 +22,7 @@ const char* UsageText() {
          "                      result screen (NN_LEVEL_result.png) and of that screen again after\n"
          "                      Settings was opened and closed over it (NN_LEVEL_result_again.png)\n"
          "  --script FILE       replay scripted touches (JSON list of timed events)\n"
-         "  --screenshot FILE   write a PNG of the last frame\n"
+         "  --screenshot FILE   write a PNG of the last frame (headless: the only frame drawn)\n"
          "  --api-url URL       the API server's base address (also DRAWGAME_API_URL)\n"
          "  --api-ca FILE       trust this certificate too (a local HTTPS server)\n"
          "  --render            with --headless: render offscreen (GL without a display)\n"

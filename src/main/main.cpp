@@ -57,6 +57,9 @@ bool SetUpScript(const drawgame::Options& o, Engine& engine, std::string& error)
 
 void SaveScreenshotIfAsked(const drawgame::Options& o) {
   if (o.screenshot.empty()) return;
+  // Headless runs without --render draw only the frame they picture.
+  RenderSystem& render = RenderSystem::Get();
+  if (!render.renderEveryFrame) render.RenderNow();
   if (SaveScreenshot(RenderSystem::Get().backend(), o.screenshot)) std::printf("drawgame: screenshot %s\n", o.screenshot.c_str());
 }
 
@@ -127,8 +130,6 @@ void SetUpBot(const drawgame::Options& o, Engine& engine, const std::filesystem:
   auto* bot = engine.AddSystem(std::make_unique<drawgame::LevelBot>((content / "Bots").string(), o.bot, *touches, o.botSkip));
   if (o.botShots.empty()) return;
   bot->TakePictures(o.botShots);
-  // Headless pictures without --render: only the pictures are drawn.
-  if (o.headless && !o.render) RenderSystem::Get().renderEveryFrame = false;
 }
 
 }  // namespace
@@ -178,6 +179,8 @@ int main(int argc, char** argv) {
   bool windowed = !o.headless;
   // A screenshot or a bot picture needs a rendered frame: headless runs then render offscreen.
   const bool render = o.render || !o.screenshot.empty() || !o.botShots.empty();
+  // Without --render only the pictured frames are drawn (the bot's pictures, the last frame).
+  if (o.headless && !o.render && render) RenderSystem::Get().renderEveryFrame = false;
   if (o.headless && render) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     // Mesa's threaded software rasteriser gave offscreen frames that differ

@@ -51,7 +51,7 @@ TEST(CarPathProgram, TheScreenShowsTheHudThePathAndTheSpot) {
     std::string out;
     const fs::path shot = dir / "shot.png";
     // Stopped after a set number of frames, the bot reports the level unfinished: only the picture counts.
-    Drawgame("--bot 1 --render --frames 430 --screenshot " + shot.string(), dir,
+    Drawgame("--bot 1 --frames 430 --screenshot " + shot.string(), dir,
                        PackageWithLevels(dir, {"CarPath_1"}), out);
     const std::optional<engine::Texture> screen = engine::LoadTexture(shot.string());
     ASSERT_TRUE(screen) << out;

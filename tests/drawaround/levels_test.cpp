@@ -96,7 +96,7 @@ TEST(DrawAroundLevels, MidPlayShowsTheTracedShapeTheShapeToTraceThePenAndTheHUD)
   const fs::path shot = dir / "mid.png";
   std::string out;
   // Stopped before the level's end, so the bot reports it as not won.
-  Drawgame("--bot 1 --frames 560 --render --screenshot " + shot.string(), dir, PackageWithLevels(dir, {"DrawAround_2"}),
+  Drawgame("--bot 1 --frames 560 --screenshot " + shot.string(), dir, PackageWithLevels(dir, {"DrawAround_2"}),
            out);
   auto image = engine::LoadTexture(shot.string());
   ASSERT_TRUE(image.has_value()) << out;

@@ -80,7 +80,7 @@ std::optional<engine::Texture> Frame(int frame) {
   const fs::path shot = dir / "manicure.png";
   std::string out;
   // Stopped mid-level: the bot has not finished, which its exit status says.
-  Drawgame("--render --bot 1 --frames " + std::to_string(frame) + " --screenshot " + shot.string(), dir, package, out);
+  Drawgame("--bot 1 --frames " + std::to_string(frame) + " --screenshot " + shot.string(), dir, package, out);
   return engine::LoadTexture(shot.string());
 }
 

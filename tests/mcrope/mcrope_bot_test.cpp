@@ -105,7 +105,7 @@ TEST(MCRopeScreen, TheDragShowsTheRopeTheSpotsAndTheCharacters) {
                       {"t": 1.3, "move": [530, 560]}, {"t": 1.4, "move": [590, 580]}])");
   const fs::path shot = dir / "drag.png";
   std::string out;
-  Drawgame("--bot 1 --render --frames 360 --screenshot " + shot.string(), dir, package, out);
+  Drawgame("--bot 1 --frames 360 --screenshot " + shot.string(), dir, package, out);
   const auto picture = engine::LoadTexture(shot.string());
   ASSERT_TRUE(picture) << out;
   EXPECT_GT(CountPixelsNear(*picture, {300, 480, 121, 61}, Hex("#FF8A3D"), 30), 200) << "the rope half way";

@@ -178,7 +178,7 @@ TEST(TutorialHand, IsDrawnOnTheFirstLevelUntilTheFirstStroke) {
   const fs::path picture = folder / "tutorial.png";
   std::string out;
   // Frame 400: the first level has begun and no stroke was drawn.
-  ASSERT_EQ(RunDrawgame("--render --frames 400 --screenshot " + picture.string() + " --data-dir " +
+  ASSERT_EQ(RunDrawgame("--frames 400 --screenshot " + picture.string() + " --data-dir " +
                             (folder / "game").string(),
                         folder, out),
             0)

@@ -44,7 +44,7 @@ LevelAloneRun PlayLevelAlone(const std::string& level, const std::optional<std::
 LevelAloneRun ScreenshotLevelAlone(const std::string& level, const std::optional<std::string>& botInput, int frames) {
   const fs::path folder = RunFolder(level);
   LevelAloneRun run = Play(folder, level, botInput,
-                           "--render --frames " + std::to_string(frames) + " --screenshot " + (folder / "shot.png").string());
+                           "--frames " + std::to_string(frames) + " --screenshot " + (folder / "shot.png").string());
   run.screenshot = engine::LoadTexture((folder / "shot.png").string());
   return run;
 }

@@ -141,7 +141,7 @@ TEST(RopeSlideScreen, TheRideShowsTheRopeTheMonkeysTheSawsAndTheHUD) {
   const fs::path shot = dir / "ride.png";
   std::string out;
   // Stopped mid-level, so the bot reports no win (exit status 1).
-  Drawgame("--bot 1 --render --frames 700 --screenshot " + shot.string(), dir, PackageWithLevels(dir, {"RopeSlide_5"}),
+  Drawgame("--bot 1 --frames 700 --screenshot " + shot.string(), dir, PackageWithLevels(dir, {"RopeSlide_5"}),
            out);
   const auto picture = engine::LoadTexture(shot.string());
   ASSERT_TRUE(picture) << out;

@@ -80,7 +80,7 @@ TEST(StringWrapScreen, TheHoldShowsTheGrowingStringTheOutlineAndTheHUD) {
   const fs::path shot = dir / "hold.png";
   std::string out;
   // Stopped mid-level, so the bot reports no win (exit status 1).
-  Drawgame("--bot 1 --render --frames 400 --screenshot " + shot.string(), dir, PackageWithLevels(dir, {"StringWrap_3"}),
+  Drawgame("--bot 1 --frames 400 --screenshot " + shot.string(), dir, PackageWithLevels(dir, {"StringWrap_3"}),
            out);
   const auto picture = engine::LoadTexture(shot.string());
   ASSERT_TRUE(picture) << out;
