@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/core/layers.h"
@@ -60,17 +61,19 @@ class MouseInWindow : public ::testing::TestWithParam<int> {
   }
 
   // Presses at the first point, moves through the others with GetParam()
-  // frames between moves (5 frames at 60 fps: a move every 83 ms), releases
-  // at the last point and lets the release be handled.
+  // frames between moves (5 frames at 60 fps: a move every 83 ms; 0: the
+  // whole stroke arrives at once), releases at the last point and lets the
+  // release be handled.
   void Stroke(const std::vector<WindowPoint>& points) {
     PushButton(SDL_MOUSEBUTTONDOWN, points.front());
-    level_.Frame();
+    for (int f = 0; f < GetParam(); ++f) level_.Frame();
     for (size_t i = 1; i < points.size(); ++i) {
       PushMotion(points[i]);
       for (int f = 0; f < GetParam(); ++f) level_.Frame();
     }
     PushButton(SDL_MOUSEBUTTONUP, points.back());
-    for (int f = 0; f < 3; ++f) level_.Frame();
+    // A stroke that arrived at once still needs its press, drag and release frames.
+    for (int f = 0; f < 5; ++f) level_.Frame();
   }
 
   level_test::ShippedLevel level_;
@@ -97,7 +100,10 @@ std::vector<WindowPoint> LegsV() {
 }
 
 // MCGesture_1 asks which animal flies; the right answer sits in slot 1.
-TEST_P(MouseInWindow, ADigitDrawnWithTheMouseIsRead) {
+class DigitByMouse : public MouseInWindow {};
+class LegsByMouse : public MouseInWindow {};
+
+TEST_P(DigitByMouse, IsRead) {
   auto& game = level_.LoadGame<MCGestureGame::Game>("MCGesture_1");
   game.BeginGame(false);
   ASSERT_TRUE(level_.RunUntil([&] { return game.stroke.capture.isGestureDataLoaded; }, 5));
@@ -108,7 +114,7 @@ TEST_P(MouseInWindow, ADigitDrawnWithTheMouseIsRead) {
   EXPECT_FALSE(game.HasLost());
 }
 
-TEST_P(MouseInWindow, AStrokeDrawnWithTheMouseBuildsLegs) {
+TEST_P(LegsByMouse, AreBuilt) {
   engine::Layers::LoadSettings(level_test::PackageDir() + "/ProjectSettings/layers.json");
   level_.engine().AddSystem(std::make_unique<engine::PhysicsWorld>());
   auto& game = level_.LoadGame<LegSpinGame::Game>("LegSpin_1");
@@ -121,11 +127,15 @@ TEST_P(MouseInWindow, AStrokeDrawnWithTheMouseBuildsLegs) {
   const engine::RaycastResult press = engine::EventSystem::Get().Raycast({300, 800});
   ASSERT_TRUE(press.gameObject) << "the drawing area is under the press";
   EXPECT_LT(glm::distance(game.dummyTransform->position(), press.worldPosition), 0.05f);
-  EXPECT_GE(game.points.size(), 3u) << "the turn of the V is a point";
+  // At once, the moves add up to one drag to the V's end: a straight leg.
+  EXPECT_GE(game.points.size(), GetParam() == 0 ? 2u : 3u) << "the turn of the V is a point";
   EXPECT_TRUE(game.character->isGameBegin) << "the release built the legs";
 }
 
-INSTANTIATE_TEST_SUITE_P(FastAndSlow, MouseInWindow, ::testing::Values(1, 5),
-                         [](const auto& info) { return std::to_string(info.param) + "FramesPerMove"; });
+std::string FramesPerMove(const testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "FramesPerMove"; }
+
+// A stroke read at once is a single drag: too few points for a digit.
+INSTANTIATE_TEST_SUITE_P(FastAndSlow, DigitByMouse, ::testing::Values(1, 5), FramesPerMove);
+INSTANTIATE_TEST_SUITE_P(AtOnceFastAndSlow, LegsByMouse, ::testing::Values(0, 1, 5), FramesPerMove);
 
 }  // namespace
