@@ -99,10 +99,10 @@ std::vector<WindowPoint> LegsV() {
   return points;
 }
 
-// MCGesture_1 asks which animal flies; the right answer sits in slot 1.
 class DigitByMouse : public MouseInWindow {};
 class LegsByMouse : public MouseInWindow {};
 
+// MCGesture_1 asks which animal flies; the right answer sits in slot 1.
 TEST_P(DigitByMouse, IsRead) {
   auto& game = level_.LoadGame<MCGestureGame::Game>("MCGesture_1");
   game.BeginGame(false);
