@@ -39,21 +39,24 @@ void Input::BeginFrame() {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {0, 0};
   }
-  // A press and its release in the same frame: the release waits a frame so
-  // the press is seen.
+  // Each step of a finger gets a frame of its own, so that a burst of events
+  // (a quick flick, or a whole stroke read at once) is seen as press, drag,
+  // release: a press is seen where it happened (its moves and release wait
+  // a frame), and moves are seen before their release (which waits a frame).
+  // Moves within a frame add up. Once one event of a finger waits, the
+  // finger's later ones wait behind it.
   std::vector<RawTouchEvent> later;
-  std::vector<int> pressedNow;
+  std::vector<int> pressedNow, movedNow;
+  auto has = [](const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
   for (const RawTouchEvent& e : queued_) {
-    const bool pressedThisFrame = std::find(pressedNow.begin(), pressedNow.end(), e.fingerId) != pressedNow.end();
-    if (pressedThisFrame && e.kind == RawTouchEvent::Kind::Up) {
-      later.push_back(e);
-      continue;
-    }
-    if (!later.empty() && std::any_of(later.begin(), later.end(), [&](auto& l) { return l.fingerId == e.fingerId; })) {
+    const bool waits = has(pressedNow, e.fingerId) || (e.kind == RawTouchEvent::Kind::Up && has(movedNow, e.fingerId)) ||
+                       std::any_of(later.begin(), later.end(), [&](auto& l) { return l.fingerId == e.fingerId; });
+    if (waits) {
       later.push_back(e);
       continue;
     }
     if (e.kind == RawTouchEvent::Kind::Down) pressedNow.push_back(e.fingerId);
+    if (e.kind == RawTouchEvent::Kind::Move) movedNow.push_back(e.fingerId);
     ApplyTouch(e);
   }
   queued_ = std::move(later);

@@ -2,7 +2,9 @@
 // Touch and key state, polled by game code. Raw events (from the window's
 // mouse as touch 0, or from a script in headless runs) are queued and take
 // effect at the start of the next frame, so a frame sees one consistent
-// state. Positions are screen pixels with the origin at the bottom left.
+// state. A burst of a finger's events is spread over frames: press, then its
+// moves (added up), then its release, each seen in a frame of its own.
+// Positions are screen pixels with the origin at the bottom left.
 #include <string>
 #include <vector>
 

@@ -28,6 +28,18 @@ TEST(Input, TouchPhasesFollowTheEvents) {
       {{{K::Down, 0, {5, 5}}, {K::Up, 0, {5, 5}}}, 1, TouchPhase::Began, {0, 0}},
       {{}, 1, TouchPhase::Ended, {0, 0}},
       {{}, 0, TouchPhase::Began, {0, 0}},
+      // A whole stroke within one frame: the press where it happened, then
+      // the moves as one drag, then the release, each in its own frame.
+      {{{K::Down, 0, {30, 30}}, {K::Move, 0, {40, 30}}, {K::Move, 0, {50, 35}}, {K::Up, 0, {50, 35}}},
+       1, TouchPhase::Began, {0, 0}},
+      {{}, 1, TouchPhase::Moved, {20, 5}},
+      {{}, 1, TouchPhase::Ended, {0, 0}},
+      {{}, 0, TouchPhase::Began, {0, 0}},
+      // Moves and the release in one frame: the moves are seen first.
+      {{{K::Down, 0, {30, 30}}}, 1, TouchPhase::Began, {0, 0}},
+      {{{K::Move, 0, {34, 30}}, {K::Up, 0, {36, 30}}}, 1, TouchPhase::Moved, {4, 0}},
+      {{}, 1, TouchPhase::Ended, {2, 0}},
+      {{}, 0, TouchPhase::Began, {0, 0}},
       // A move queued after the release of the same finger does not revive it.
       {{{K::Down, 0, {1, 1}}}, 1, TouchPhase::Began, {0, 0}},
       {{{K::Up, 0, {3, 1}}, {K::Move, 0, {9, 9}}}, 1, TouchPhase::Ended, {2, 0}},
@@ -64,7 +76,8 @@ TEST(TouchScriptTest, ReplaysOnTheVirtualClock) {
   }
   ASSERT_FALSE(seen.empty());
   EXPECT_EQ(seen.front(), std::make_pair(int64_t{30}, TouchPhase::Began)) << "0.5 s at 60 fps is frame 30";
-  EXPECT_EQ(seen.back(), std::make_pair(int64_t{60}, TouchPhase::Ended));
+  // The last point (1 s, frame 60) is dragged to; the release comes a frame later.
+  EXPECT_EQ(seen.back(), std::make_pair(int64_t{61}, TouchPhase::Ended));
   EXPECT_TRUE(spaceSeen);
 }
 
