@@ -50,18 +50,21 @@ void StampRaster::Add(const engine::Rect& rect) {
 std::vector<std::vector<StampRaster::Run>> StampRaster::InkRuns(const engine::PixelRect& crop) const {
     const engine::PixelRect area = crop.Intersect({0, 0, canvasPixels, canvasPixels});
     std::vector<std::vector<Run>> rows(crop.height);
+    std::vector<int> columnTexels;  // per covered column of a stamp, its brush texel column
     for (const engine::Rect& rect : stamps) {
         const int x0 = std::max(FirstCentreAtOrAfter(rect.x), area.x);
         const int x1 = std::min(FirstCentreAtOrAfter(rect.x + rect.width), area.x + area.width);
         const int y0 = std::max(FirstCentreAtOrAfter(rect.y), area.y);
         const int y1 = std::min(FirstCentreAtOrAfter(rect.y + rect.height), area.y + area.height);
         if (x0 >= x1) continue;  // wholly beside the crop
+        columnTexels.clear();
+        for (int x = x0; x < x1; ++x) columnTexels.push_back(NearestTexel((x + 0.5f - rect.x) / rect.width, brushWidth));
         for (int y = y0; y < y1; ++y) {
             const Run texels = brushRows[NearestTexel((y + 0.5f - rect.y) / rect.height, brushHeight)];
             // Texel columns grow with x, so the inked pixels of the row are one run.
             int first = x1, last = x0 - 1;  // no run yet
             for (int x = x0; x < x1; ++x) {
-                const int texel = NearestTexel((x + 0.5f - rect.x) / rect.width, brushWidth);
+                const int texel = columnTexels[x - x0];
                 if (texel < texels.first || texel > texels.last) continue;
                 first = std::min(first, x);
                 last = x;
