@@ -1,6 +1,6 @@
 // The guessing frames of the first shipped DrawAI level on the headless
-// engine (virtual clock, null renderer). The lift over a drawn circle crops
-// the drawing, makes the classifier's image from the
+// engine (virtual clock, null renderer). The lift over a drawn circle paints
+// its last piece, crops the drawing, makes the classifier's image from the
 // stamps and starts the classification on a worker; the next frame gives
 // the answer (on the virtual clock it waits for the worker: what a headless
 // run pays; in the window it takes the finished answer). Every iteration is
@@ -65,9 +65,7 @@ void GuessFrames(benchmark::State& state, Measured measured) {
         if (measured == Measured::Answer) state.PauseTiming();
         game.ticker = 0;
         game.isCorrect = false;
-        game.tickerWin = DrawAI::Game::WIN_TIMER;  // a right answer must not end the level
-        // The finger stays where the circle ended: its lift paints nothing new.
-        game.isDrawing = game.isTouchInside = false;
+        game.isDrawing = game.isTouchInside = true;
         game.OnTouchUp(&finger);
         if (measured == Measured::Answer) state.ResumeTiming();
         else state.PauseTiming();
@@ -78,12 +76,10 @@ void GuessFrames(benchmark::State& state, Measured measured) {
 }
 
 void BM_DrawAILiftFrame(benchmark::State& state) { GuessFrames(state, Measured::Lift); }
-// Paused timing around a whole engine frame per iteration: a fixed count
-// keeps the run short.
-BENCHMARK(BM_DrawAILiftFrame)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_DrawAILiftFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawAIAnswerFrame(benchmark::State& state) { GuessFrames(state, Measured::Answer); }
-BENCHMARK(BM_DrawAIAnswerFrame)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_DrawAIAnswerFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
