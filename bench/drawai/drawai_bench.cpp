@@ -1,10 +1,8 @@
-// The guessing frames of the first shipped DrawAI level on the headless
-// engine (virtual clock, null renderer). The lift over a drawn circle paints
-// its last piece, crops the drawing, makes the classifier's image from the
-// stamps and starts the classification on a worker; the next frame gives
-// the answer (on the virtual clock it waits for the worker: what a headless
-// run pays; in the window it takes the finished answer). Every iteration is
-// a fresh lift after the cool-down, with the answer not yet given.
+// The guessing frame of the first shipped DrawAI level on the headless
+// engine (virtual clock, null renderer): the finger lift over a drawn circle
+// paints its last piece, crops the drawing, makes the classifier's image
+// from the stamps, classifies it and shows the answer. Every iteration is a
+// fresh lift after the cool-down, with the answer not yet given.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -33,9 +31,7 @@ engine::PointerEventData FingerAt(engine::Vec2 world) {
     return e;
 }
 
-enum class Measured { Lift, Answer };
-
-void GuessFrames(benchmark::State& state, Measured measured) {
+void BM_DrawAIGuessFrame(benchmark::State& state) {
     engine::Engine engine{engine::EngineSettings{.virtualTime = true}};
     engine::SetPackageDataPath(kContent);
     engine::SceneIndex::SetPackageRoot(kContent.string());
@@ -62,24 +58,14 @@ void GuessFrames(benchmark::State& state, Measured measured) {
         game.OnTouchDrag(&finger);
     }
     for (auto _ : state) {
-        if (measured == Measured::Answer) state.PauseTiming();
         game.ticker = 0;
         game.isCorrect = false;
         game.isDrawing = game.isTouchInside = true;
         game.OnTouchUp(&finger);
-        if (measured == Measured::Answer) state.ResumeTiming();
-        else state.PauseTiming();
-        engine.RunFrames(1);
         benchmark::DoNotOptimize(game.isCorrect);
-        if (measured == Measured::Lift) state.ResumeTiming();
     }
 }
-
-void BM_DrawAILiftFrame(benchmark::State& state) { GuessFrames(state, Measured::Lift); }
-BENCHMARK(BM_DrawAILiftFrame)->Unit(benchmark::kMicrosecond);
-
-void BM_DrawAIAnswerFrame(benchmark::State& state) { GuessFrames(state, Measured::Answer); }
-BENCHMARK(BM_DrawAIAnswerFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawAIGuessFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

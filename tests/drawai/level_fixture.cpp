@@ -33,7 +33,6 @@ void Level::Drag(engine::Vec2 p, int pointerId) {
 void Level::Up(engine::Vec2 p, int pointerId) {
   engine::PointerEventData e = PointerAt(p, pointerId);
   game_->OnTouchUp(&e);
-  level_.Frame();  // the classifier's answer to a lift comes on the next frame
 }
 
 void Level::Stroke(const std::vector<engine::Vec2>& points) {

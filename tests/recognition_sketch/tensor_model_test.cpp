@@ -195,49 +195,6 @@ TEST(PredictClass, NoImageOrNoNetworkGivesNoAnswer) {
     EXPECT_TRUE(answers.list.empty());
 }
 
-// A requested classification answers on a later Update (here, outside an
-// engine, the next one, which waits for the worker), with the scores and the
-// haptic pulse of the synchronous path; requests never overlap or reorder
-// their answers, and a level's end drops the answer still in flight.
-TEST(RequestPrediction, AnswersOnTheNextUpdateInOrder) {
-    TensorModel model;
-    model.LoadModelData(PixelPickerModel());
-    model.InitOutput();
-    ASSERT_TRUE(model.HasInterpreter());
-    int haptics = 0;
-    model.successHaptic = [&] { ++haptics; };
-    Answers answers(model);
-    const engine::Texture apple = ImageSelecting(7), zigzag = ImageSelecting(339), airplane = ImageSelecting(0);
-
-    model.RequestPrediction(&apple, "Apple");
-    EXPECT_TRUE(answers.list.empty()) << "no answer on the frame of the request";
-    model.Update();
-    ASSERT_EQ(answers.list.size(), 1u);
-    EXPECT_EQ(answers.list[0], std::make_pair(std::string("Apple"), true));
-    EXPECT_EQ(haptics, 1);
-    EXPECT_EQ(model.Output()[7], 0.0f);
-    EXPECT_EQ(model.Output()[8], -1.0f);
-    model.Update();
-    EXPECT_EQ(answers.list.size(), 1u) << "an answer is given once";
-
-    // A second request, and a synchronous classification, first settle the one in flight.
-    model.RequestPrediction(&zigzag, "Apple");
-    model.RequestPrediction(&airplane, "Apple");
-    ASSERT_EQ(answers.list.size(), 2u);
-    EXPECT_EQ(answers.list[1], std::make_pair(std::string("zigzag"), false));
-    model.PredictClass(&apple, "Apple");
-    ASSERT_EQ(answers.list.size(), 4u);
-    EXPECT_EQ(answers.list[2], std::make_pair(std::string("airplane"), false));
-    EXPECT_EQ(answers.list[3], std::make_pair(std::string("Apple"), true));
-    EXPECT_FALSE(model.HasPendingPrediction());
-
-    model.RequestPrediction(&apple, "Apple");
-    model.EndGame();
-    model.Update();
-    EXPECT_EQ(answers.list.size(), 4u) << "the ended level gets no answer";
-    EXPECT_EQ(haptics, 2);
-}
-
 TEST(LoadModel, UnusableModelsAreLoggedAndLeaveNoInterpreter) {
     std::vector<uint8_t> reshapeOnly;
     {

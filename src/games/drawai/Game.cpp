@@ -205,8 +205,7 @@ void Game::RaisePrediction() {
     if (crop.IsEmpty() || !predefinedPredictTex) return;
     lastCrop = crop;
     canvasRenderer->PredictImage(crop, *predefinedPredictTex);
-    // The answer comes on a later frame: the network runs off the main thread.
-    if (tensorModel) tensorModel->RequestPrediction(predefinedPredictTex.get(), itemName);
+    if (tensorModel) tensorModel->PredictClass(predefinedPredictTex.get(), itemName);
 }
 
 void Game::OnPredictionResponse(const std::string& word, bool correct) {

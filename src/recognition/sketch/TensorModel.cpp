@@ -1,14 +1,12 @@
 #include "recognition/sketch/TensorModel.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
 
-#include "engine/core/engine.h"
 #include "engine/core/type_registry.h"
 #include "engine/render/texture.h"
 #include "services/util/Logger.h"
@@ -121,54 +119,23 @@ TensorModel::Answer TensorModel::Judge(std::span<const float> scores, const std:
     return {best, BeforeFirstComma(label), false};
 }
 
-TensorModel::Result TensorModel::Classify(std::vector<float> tensor, const std::string& itemName) const {
-    Result result;
-    try {
-        interpreter->SetInputTensorData(0, tensor);
-        interpreter->Invoke();
-        interpreter->GetOutputTensorData(0, result.scores);
-        result.answer = Judge(result.scores, itemName);
-    } catch (const std::exception& e) {
-        result.error = e.what();
-    }
-    return result;
-}
-
-void TensorModel::Deliver(const Result& result) {
-    if (!result.answer) {
-        Logger::Error(result.error, LOG_TAG);
-        return;
-    }
-    if (!output.empty()) output[0] = result.scores;
-    if (result.answer->correct && successHaptic) successHaptic();
-    OnPredictionReponseEvent.Invoke(result.answer->word, result.answer->correct);
-}
-
-void TensorModel::SettlePending() {
-    if (pending.valid()) Deliver(pending.get());
-}
-
 void TensorModel::PredictClass(const engine::Texture* image, const std::string& itemName) {
     if (!image || !interpreter || output.empty()) return;
-    SettlePending();
-    Deliver(Classify(ImageToTensor(*image), itemName));
-}
-
-void TensorModel::RequestPrediction(const engine::Texture* image, const std::string& itemName) {
-    if (!image || !interpreter || output.empty()) return;
-    SettlePending();
-    pending = std::async(std::launch::async, &TensorModel::Classify, this, ImageToTensor(*image), itemName);
-}
-
-void TensorModel::Update() {
-    if (!pending.valid()) return;
-    const bool waits = !engine::Engine::HasCurrent() || engine::Engine::Current().settings().virtualTime;
-    if (waits || pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready) SettlePending();
+    Answer answer;
+    try {
+        interpreter->SetInputTensorData(0, ImageToTensor(*image));
+        interpreter->Invoke();
+        interpreter->GetOutputTensorData(0, output[0]);
+        answer = Judge(output[0], itemName);
+    } catch (const std::exception& e) {
+        Logger::Error(e.what(), LOG_TAG);
+        return;
+    }
+    if (answer.correct && successHaptic) successHaptic();
+    OnPredictionReponseEvent.Invoke(answer.word, answer.correct);
 }
 
 void TensorModel::EndGame() {
-    if (pending.valid()) pending.wait();
-    pending = {};
     if (interpreter && !loadedModelPath.empty()) {
         Kept() = {loadedModelPath, std::move(interpreter)};
     } else if (interpreter) {

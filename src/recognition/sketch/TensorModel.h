@@ -4,9 +4,7 @@
 // tells its listeners whether that class counts as the level's target word.
 #include <array>
 #include <functional>
-#include <future>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,7 +26,7 @@ public:
     static constexpr const char* LOG_TAG = "[TensorModel]";
 
     // Answer listeners: the answered word and whether it is correct. Raised
-    // before PredictClass returns; for RequestPrediction on a later frame.
+    // before PredictClass returns.
     engine::Event<const std::string&, bool> OnPredictionReponseEvent;
     // Colour of an empty (background) pixel of the input image, compared in
     // all four channels at 8 bits; set by the scene.
@@ -55,18 +53,6 @@ public:
     // interpreter, or when a network call fails (logged), there is no answer.
     void PredictClass(const engine::Texture* image, const std::string& itemName);
 
-    // The same classification run on a worker thread, so that the frame of
-    // the request does not pay for the network: the answer (and the haptic
-    // pulse) comes from Update on a later frame. On the virtual clock, or
-    // outside an engine, the next Update waits for the worker, so a headless
-    // run answers on the same frame every time; on the real clock the first
-    // Update that finds the worker done answers. One classification runs at
-    // a time: a request, a PredictClass or EndGame first settles the one in
-    // flight (EndGame drops its answer: the level is over).
-    void RequestPrediction(const engine::Texture* image, const std::string& itemName);
-    bool HasPendingPrediction() const { return pending.valid(); }
-    void Update() override;
-
     // Releases the interpreter and the output buffer; called when the level
     // ends. The interpreter of a packaged model (LoadModel) is kept for the
     // next LoadModel of the same file instead of being rebuilt.
@@ -89,26 +75,10 @@ public:
     Answer Judge(std::span<const float> scores, const std::string& itemName) const;
 
 private:
-    // One classification's outcome: the answer and scores, or what failed.
-    struct Result {
-        std::optional<Answer> answer;
-        std::array<float, PredefinedCatalog::CLASS_COUNT> scores{};
-        std::string error;
-    };
-    // Runs the network on `tensor` (any thread; the interpreter has one user at a time).
-    Result Classify(std::vector<float> tensor, const std::string& itemName) const;
-    // Main thread: the scores into output, then the haptic pulse and the answer event.
-    void Deliver(const Result& result);
-    // Delivers the classification in flight, waiting for it.
-    void SettlePending();
-
     std::unique_ptr<TensorFlowLite::Interpreter> interpreter;
     std::string loadedModelPath;  // the packaged model file it came from; empty for bytes
     PredefinedCatalog catalogs;
     std::vector<std::array<float, PredefinedCatalog::CLASS_COUNT>> output;
-    // The classification in flight. Declared after the interpreter, so a
-    // destroyed component waits for its worker before the interpreter goes.
-    std::future<Result> pending;
 };
 
 // Registers TensorModel for scene files (field "bgColor").
