@@ -1,6 +1,6 @@
 // The guessing frame of the first shipped DrawAI level on the headless
 // engine (virtual clock, null renderer): the finger lift over a drawn circle
-// paints its last piece, crops the drawing, makes the classifier's image
+// crops the drawing, makes the classifier's image
 // from the stamps, classifies it and shows the answer. Every iteration is a
 // fresh lift after the cool-down, with the answer not yet given.
 #include <benchmark/benchmark.h>
@@ -60,7 +60,9 @@ void BM_DrawAIGuessFrame(benchmark::State& state) {
     for (auto _ : state) {
         game.ticker = 0;
         game.isCorrect = false;
-        game.isDrawing = game.isTouchInside = true;
+        game.tickerWin = DrawAI::Game::WIN_TIMER;  // a right answer must not end the level
+        // The finger stays where the circle ended: its lift paints nothing new.
+        game.isDrawing = game.isTouchInside = false;
         game.OnTouchUp(&finger);
         benchmark::DoNotOptimize(game.isCorrect);
     }
