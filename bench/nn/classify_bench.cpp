@@ -1,5 +1,5 @@
-// The sketch classifier's cost per finger lift, on the calling thread only
-// (our TFL_* layer runs XNNPACK without a thread pool).
+// The sketch classifier's cost per finger lift on the calling thread, which
+// waits for XNNPACK's shared worker threads.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
