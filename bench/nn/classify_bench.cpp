@@ -1,5 +1,5 @@
-// The sketch classifier's cost per finger lift, on the calling thread only
-// (our TFL_* layer runs XNNPACK without a thread pool).
+// The sketch classifier's cost per finger lift on the calling thread, which
+// waits for XNNPACK's shared worker threads.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -48,7 +48,8 @@ void BM_Classify(benchmark::State& state) {
 }
 BENCHMARK(BM_Classify)->Unit(benchmark::kMicrosecond);
 
-// The drawing to classifier image: stamps on the 768-pixel canvas, crop, scaled copy.
+// The drawing to classifier image: the stamps along the strokes, the crop
+// rectangle, and the image worked out from the stamps (no canvas texture).
 void BM_RenderDrawing(benchmark::State& state) {
     const auto drawing = CircleDrawing();
     for (auto _ : state) benchmark::DoNotOptimize(DrawAI::RenderDrawing(drawing));

@@ -1,10 +1,12 @@
 #include "engine/nn/xnn_runtime.h"
 
+#include <pthreadpool.h>
 #include <xnnpack.h>
 
 #include <algorithm>
 #include <limits>
 #include <mutex>
+#include <thread>
 
 #include "engine/nn/model_reader.h"
 
@@ -215,6 +217,19 @@ std::unique_ptr<XnnRuntime> XnnRuntime::Create(std::shared_ptr<const Graph> grap
     return runtime;
 }
 
+namespace {
+
+// The worker threads every runtime shares: a network's operators split their
+// output tiles among them, each output still computed by one thread in the
+// same order, so results do not depend on the thread count. Made on first
+// use and kept for the process (kept interpreters may outlive any owner).
+pthreadpool_t SharedThreadPool() {
+    static const pthreadpool_t pool = pthreadpool_create(std::min(4u, std::max(1u, std::thread::hardware_concurrency())));
+    return pool;
+}
+
+}  // namespace
+
 bool XnnRuntime::Build(const std::vector<Shape>& shapes, std::string& error) {
     if (xnn_create_subgraph(uint32_t(graph_->tensors.size()), 0, &subgraph_) != xnn_status_success) {
         error = "XNNPACK: cannot create a subgraph";
@@ -232,7 +247,7 @@ bool XnnRuntime::Build(const std::vector<Shape>& shapes, std::string& error) {
             return false;
         }
     }
-    if (xnn_create_runtime_v2(subgraph_, nullptr, 0, &runtime_) != xnn_status_success) {
+    if (xnn_create_runtime_v2(subgraph_, SharedThreadPool(), 0, &runtime_) != xnn_status_success) {
         error = "XNNPACK: cannot create the runtime";
         return false;
     }

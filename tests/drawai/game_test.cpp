@@ -48,10 +48,9 @@ TEST(DrawAIGame, EraserResetsTheBox) {
   level.Stroke({{2, -3}, {4, -1}});
   EXPECT_EQ(level.game().minVector, engine::Vec2(2, -3));
   EXPECT_EQ(level.game().maxVector, engine::Vec2(4, -1));
-  ASSERT_TRUE(level.game().cachedTexture);
   // 2 x 2 world units on the 720 x 1280 screen: 64 x 64 canvas pixels, widened by the margins to 104.
-  EXPECT_EQ(level.game().cachedTexture->Width(), 104);
-  EXPECT_EQ(level.game().cachedTexture->Height(), 104);
+  EXPECT_EQ(level.game().lastCrop.width, 104);
+  EXPECT_EQ(level.game().lastCrop.height, 104);
   EXPECT_EQ(level.predictions(), 2);
 }
 

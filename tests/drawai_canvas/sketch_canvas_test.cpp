@@ -2,6 +2,10 @@
 // image of a drawing.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
+#include "engine/render/texture_scale.h"
 #include "games/drawai/SketchCanvas.h"
 
 namespace {
@@ -90,6 +94,67 @@ TEST(SketchCanvasPredict, CropPastTheCanvasReadsAsClassifierBackground) {
         EXPECT_NE(image.GetPixel(31, y), background) << "the line, row " << y;
         EXPECT_EQ(image.GetPixel(20, y), background) << "left of the line, row " << y;
         EXPECT_EQ(image.GetPixel(60, y), background) << "past the canvas, row " << y;
+    }
+}
+
+// The classifier image straight from the stamps must hold the very bytes of
+// the painted canvas's crop box-scaled to 64 x 64: over random scribbles,
+// taps (crops smaller than the image: scaled up), drawings across the
+// screen's edges (crops past the canvas), after an erase, and on a canvas
+// whose side does not divide by 64.
+TEST(SketchCanvasPredict, StampImageMatchesTheScaledCanvasCrop) {
+    struct Case {
+        const char* name;
+        int canvasPixels;
+        engine::Vec2 centre;
+        float spread;
+        int strokes, points;
+    };
+    const Case cases[] = {
+        {"scribble", 768, {0, 0}, 5, 3, 40},   {"tap", 768, {1.3f, -2.2f}, 0, 1, 1},
+        {"short dash", 768, {0, 4}, 0.6f, 1, 3}, {"right edge", 768, {6.4f, 2}, 3, 2, 20},
+        {"bottom left", 768, {-6, -11.5f}, 2.5f, 2, 25}, {"whole screen", 768, {0, 0}, 14, 4, 30},
+        {"odd canvas", 500, {0.5f, -1}, 4, 2, 30},
+    };
+    std::mt19937 random(7);
+    for (const Case& c : cases) {
+        for (int trial = 0; trial < 8; ++trial) {
+            std::uniform_real_distribution<float> offset(-c.spread, c.spread);
+            DrawAI::CanvasSettings settings;
+            settings.canvasPixels = c.canvasPixels;
+            SketchCanvas canvas(settings);
+            if (trial % 2) {  // an erased drawing must leave nothing behind
+                canvas.Draw({-3, -3}, {3, 3});
+                canvas.ClearImage();
+            }
+            engine::Vec2 lo(1e9f), hi(-1e9f);
+            for (int s = 0; s < c.strokes; ++s) {
+                engine::Vec2 last = c.centre + engine::Vec2(offset(random), offset(random));
+                canvas.Draw(last, last);
+                lo = glm::min(lo, last), hi = glm::max(hi, last);
+                for (int i = 1; i < c.points; ++i) {
+                    const engine::Vec2 next = c.centre + engine::Vec2(offset(random), offset(random));
+                    canvas.Draw(last, next);
+                    lo = glm::min(lo, next), hi = glm::max(hi, next);
+                    last = next;
+                }
+            }
+            const DrawAI::ScreenView screen{720, 1280, 12};
+            engine::RenderTexture predict(64, 64);
+            engine::Texture scaled(64, 64, engine::TextureFormat::R8);
+            SketchCanvas::ScaleToPredict(canvas.GenerateCachedTexture(lo, hi, screen), predict, predict.Bounds(),
+                                         scaled);
+            const engine::Texture direct = canvas.PredictImage(lo, hi, screen);
+            ASSERT_EQ(direct.Width(), 64);
+            int differing = 0, inked = 0;
+            for (int y = 0; y < 64; ++y)
+                for (int x = 0; x < 64; ++x) {
+                    differing += direct.GetPixel(x, y) != scaled.GetPixel(x, y);
+                    inked += scaled.GetPixel(x, y).r != 255;
+                }
+            EXPECT_EQ(differing, 0) << c.name << ", trial " << trial;
+            EXPECT_GT(inked, 0) << c.name << ", trial " << trial << ": the drawing must show";
+        }
     }
 }
 

@@ -38,9 +38,12 @@ void DrawCanvas::Draw(engine::Vec2 lastPosition, engine::Vec2 position) {
     if (canvas) canvas->Draw(lastPosition, position);
 }
 
-engine::Texture DrawCanvas::GenerateCachedTexture(engine::Vec2 minScreen, engine::Vec2 maxScreen,
-                                                  engine::Vec2 screenSize) const {
-    return canvas ? canvas->GenerateCachedTexture(minScreen, maxScreen, screenSize) : engine::Texture{};
+engine::PixelRect DrawCanvas::CropRect(engine::Vec2 minScreen, engine::Vec2 maxScreen, engine::Vec2 screenSize) const {
+    return canvas ? canvas->CropRect(minScreen, maxScreen, screenSize) : engine::PixelRect{};
+}
+
+void DrawCanvas::PredictImage(const engine::PixelRect& crop, engine::Texture& image) const {
+    if (canvas) canvas->PredictImage(crop, image);
 }
 
 }  // namespace DrawAI

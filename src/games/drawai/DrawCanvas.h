@@ -48,9 +48,11 @@ public:
     // Kept for the pointer-pressure hook of the platform; does nothing.
     void SetTouchForce(float force) {}
 
-    // The square crop around a drawing whose bounding box corners are in
-    // screen pixels (see SketchCanvas::GenerateRect); empty before Init.
-    engine::Texture GenerateCachedTexture(engine::Vec2 minScreen, engine::Vec2 maxScreen, engine::Vec2 screenSize) const;
+    // The square crop rectangle around a drawing whose bounding box corners
+    // are in screen pixels (see SketchCanvas::GenerateRect); empty before Init.
+    engine::PixelRect CropRect(engine::Vec2 minScreen, engine::Vec2 maxScreen, engine::Vec2 screenSize) const;
+    // The crop as the classifier sees it, scaled to all of `image` (nothing before Init).
+    void PredictImage(const engine::PixelRect& crop, engine::Texture& image) const;
 
     // The painted canvas (null before Init).
     const SketchCanvas* Canvas() const { return canvas ? &*canvas : nullptr; }

@@ -51,7 +51,6 @@ std::string ItemTextId(const std::string& word) {
 void Game::Awake() {
     Base::Awake();
     const int side = int(predefinedRect.width), rows = int(predefinedRect.height);
-    if (!predictTexture) predictTexture = std::make_shared<engine::RenderTexture>(side, rows);
     if (!predefinedPredictTex)
         predefinedPredictTex = std::make_shared<engine::Texture>(side, rows, engine::TextureFormat::R8);
 }
@@ -89,7 +88,7 @@ void Game::OnHUDUnloaded() {
 void Game::EndGame(bool isRefresh) {
     Base::EndGame(isRefresh);
     predefinedPredictTex.reset();
-    cachedTexture.reset();
+    lastCrop = {};
     // A stroke still in progress would leave its looping sound playing after the level.
     StopDrawingSound();
     if (tensorModel) {
@@ -189,21 +188,20 @@ void Game::UpdateRect(engine::Vec2 position) {
 
 // --- prediction ---
 
-void Game::GenerateCachedTexture() {
+engine::PixelRect Game::CropRect() const {
     engine::Camera* camera = engine::Camera::main();
-    if (!hasBounds || !camera || !canvasRenderer) return;
+    if (!hasBounds || !camera || !canvasRenderer) return {};
     const engine::Vec3 lo = camera->WorldToScreenPoint({minVector, 0});
     const engine::Vec3 hi = camera->WorldToScreenPoint({maxVector, 0});
-    cachedTexture = canvasRenderer->GenerateCachedTexture({lo.x, lo.y}, {hi.x, hi.y}, camera->TargetSize());
+    return canvasRenderer->CropRect({lo.x, lo.y}, {hi.x, hi.y}, camera->TargetSize());
 }
 
 void Game::RaisePrediction() {
     if (isCorrect) return;
-    GenerateCachedTexture();
-    if (!cachedTexture || cachedTexture->IsEmpty() || !predefinedPredictTex || !predictTexture) return;
-    const engine::PixelRect rect{int(predefinedRect.x), int(predefinedRect.y), int(predefinedRect.width),
-                                 int(predefinedRect.height)};
-    SketchCanvas::ScaleToPredict(*cachedTexture, *predictTexture, rect, *predefinedPredictTex);
+    const engine::PixelRect crop = CropRect();
+    if (crop.IsEmpty() || !predefinedPredictTex) return;
+    lastCrop = crop;
+    canvasRenderer->PredictImage(crop, *predefinedPredictTex);
     if (tensorModel) tensorModel->PredictClass(predefinedPredictTex.get(), itemName);
 }
 

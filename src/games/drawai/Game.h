@@ -10,7 +10,6 @@
 // OnTouchDrag, OnTouchUp, OnTouchEnter and OnTouchExit. Only the first
 // finger (or the mouse) draws.
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/audio/audio_system.h"
@@ -40,17 +39,19 @@ public:
     // --- scene settings ---
     std::string itemName = "Apple";  // the target word, compared case-insensitively
     engine::Ref<DrawCanvas> canvasRenderer;
-    std::shared_ptr<engine::RenderTexture> predictTexture;  // 64 x 64; made on creation when absent
+    // Scene data of the classifier-sized target; the image is now worked out
+    // from the canvas stamps straight at predefinedRect's size, so it stays unused.
+    std::shared_ptr<engine::RenderTexture> predictTexture;
     engine::Ref<TensorModel> tensorModel;
     // The classifier's input image; made on creation when absent (64 x 64, one channel).
     std::shared_ptr<engine::Texture> predefinedPredictTex;
-    engine::Rect predefinedRect{0, 0, 64, 64};  // the part of predictTexture read into it
+    engine::Rect predefinedRect{0, 0, 64, 64};  // the classifier image's size
 
     // --- state ---
     engine::Vec2 lastPosition{0};  // last world point painted
     bool isTouchInside = false;
     bool isDrawing = false;
-    std::optional<engine::Texture> cachedTexture;  // the last crop
+    engine::PixelRect lastCrop{};  // the canvas rectangle of the last prediction
     // World bounding box of everything drawn since the last clear, valid
     // while hasBounds (an explicit flag: a box corner may well be (0, 0)).
     engine::Vec2 minVector{0}, maxVector{0};
@@ -87,7 +88,8 @@ private:
     void OnHUDLoaded(UIView* view);
     void OnHUDUnloaded();
     void UpdateRect(engine::Vec2 position);
-    void GenerateCachedTexture();
+    // The crop rectangle of the drawing so far (empty before anything is drawn).
+    engine::PixelRect CropRect() const;
     void ShowDialog(const std::string& text);
     void StopDrawingSound();
 

@@ -35,6 +35,7 @@ engine::Vec2 ScreenView::WorldToScreen(engine::Vec2 world) const {
 namespace {
 
 std::shared_ptr<engine::RenderTexture> SquareCanvas(CanvasSettings& s, std::shared_ptr<engine::RenderTexture> target) {
+    if (!s.paintCanvas) return nullptr;
     if (!target) return std::make_shared<engine::RenderTexture>(s.canvasPixels, s.canvasPixels);
     assert(target->Width() == target->Height() && "the sketch canvas is square");
     s.canvasPixels = target->Height();
@@ -47,19 +48,26 @@ SketchCanvas::SketchCanvas(CanvasSettings s, std::shared_ptr<engine::RenderTextu
     : settings(s),
       canvas(SquareCanvas(settings, std::move(target))),
       // The canvas camera's orthographic size is mainCameraOrthoSize / brushSize.
-      pixelsPerUnit(float(settings.canvasPixels) / (2.0f * s.mainCameraOrthoSize / s.brushSize)) {
-    brush = MakeBrush(std::max(1, int(std::lround(s.brushDiameter * pixelsPerUnit))), s.ink);
+      pixelsPerUnit(float(settings.canvasPixels) / (2.0f * s.mainCameraOrthoSize / s.brushSize)),
+      brush(MakeBrush(std::max(1, int(std::lround(s.brushDiameter * pixelsPerUnit))), s.ink)),
+      stamps(settings.canvasPixels, brush) {
     ClearImage();
 }
 
-void SketchCanvas::ClearImage() { canvas->Fill(settings.background); }
+void SketchCanvas::ClearImage() {
+    stamps.Clear();
+    if (canvas) canvas->Fill(settings.background);
+}
 
 void SketchCanvas::DrawMesh(engine::Vec2 pos) {
     // The canvas camera sits on the world origin, so canvas unit (0, 0) is the texture's centre.
     const float side = float(brush.Width());
-    const float cx = pos.x * pixelsPerUnit + canvas->Width() * 0.5f;
-    const float cy = pos.y * pixelsPerUnit + canvas->Height() * 0.5f;
-    engine::Stamp(*canvas, brush, {cx - side * 0.5f, cy - side * 0.5f, side, side});
+    const float centre = settings.canvasPixels * 0.5f;
+    const float cx = pos.x * pixelsPerUnit + centre;
+    const float cy = pos.y * pixelsPerUnit + centre;
+    const engine::Rect rect{cx - side * 0.5f, cy - side * 0.5f, side, side};
+    stamps.Add(rect);
+    if (canvas) engine::Stamp(*canvas, brush, rect);
 }
 
 void SketchCanvas::Draw(engine::Vec2 lastPosition, engine::Vec2 position) {
@@ -88,15 +96,19 @@ engine::Rect SketchCanvas::GenerateRect(engine::Vec2 minVector, engine::Vec2 max
     return {x, y, w, h};
 }
 
+engine::PixelRect SketchCanvas::CropRect(engine::Vec2 minScreen, engine::Vec2 maxScreen, engine::Vec2 screenSize) const {
+    const engine::Rect rect =
+        GenerateRect(minScreen, maxScreen, int(screenSize.x), int(screenSize.y), settings.canvasPixels);
+    return {int(rect.x), int(rect.y), int(rect.width), int(rect.height)};
+}
+
 engine::Texture SketchCanvas::GenerateCachedTexture(engine::Vec2 minScreen, engine::Vec2 maxScreen,
                                                     engine::Vec2 screenSize) const {
-    const engine::Rect rect =
-        GenerateRect(minScreen, maxScreen, int(screenSize.x), int(screenSize.y), canvas->Width());
-    const engine::PixelRect pixels{int(rect.x), int(rect.y), int(rect.width), int(rect.height)};
+    const engine::PixelRect pixels = CropRect(minScreen, maxScreen, screenSize);
     engine::Texture cached(pixels.width, pixels.height, engine::TextureFormat::RGB8);
     // A crop reaching past the canvas reads background there, not black.
     cached.Fill(settings.background);
-    engine::ReadPixels(*canvas, pixels, cached);
+    if (canvas) engine::ReadPixels(*canvas, pixels, cached);
     return cached;
 }
 
@@ -112,16 +124,23 @@ void SketchCanvas::ScaleToPredict(const engine::Texture& cached, engine::RenderT
     engine::ReadPixels(predictTexture, rect, image);
 }
 
+void SketchCanvas::PredictImage(const engine::PixelRect& crop, engine::Texture& image) const {
+    stamps.Rasterise(crop, settings.background, settings.ink, image);
+}
+
 engine::Texture SketchCanvas::PredictImage(engine::Vec2 minWorld, engine::Vec2 maxWorld, const ScreenView& screen) const {
-    engine::RenderTexture predict(PREDICT_SIZE, PREDICT_SIZE);
     engine::Texture image(PREDICT_SIZE, PREDICT_SIZE, engine::TextureFormat::R8);
-    ScaleToPredict(GenerateCachedTexture(minWorld, maxWorld, screen), predict, predict.Bounds(), image);
+    PredictImage(CropRect(screen.WorldToScreen(minWorld), screen.WorldToScreen(maxWorld),
+                          engine::Vec2(float(screen.width), float(screen.height))),
+                 image);
     return image;
 }
 
 engine::Texture RenderDrawing(const std::vector<std::vector<engine::Vec2>>& strokes, const ScreenView& screen,
                               const CanvasSettings& settings) {
-    SketchCanvas canvas(settings);
+    CanvasSettings unpainted = settings;
+    unpainted.paintCanvas = false;  // the image comes from the stamps alone
+    SketchCanvas canvas(unpainted);
     std::optional<engine::Vec2> lo, hi;
     auto grow = [&](engine::Vec2 p) {
         lo = lo ? glm::min(*lo, p) : p;

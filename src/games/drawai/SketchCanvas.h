@@ -1,7 +1,9 @@
 #pragma once
 // The DrawAI drawing canvas on the CPU render textures: brush stamps along
 // each stroke piece into a square canvas texture, the square crop around the
-// drawing, and its scaled copy to the classifier's 64 x 64 one-channel image.
+// drawing, and the classifier's 64 x 64 one-channel image of that crop
+// (worked out from the stamps by StampRaster: the same bytes as the crop
+// box-scaled to 64 x 64, at a fraction of the cost).
 // DrawAI's canvas game item and game delegate their painting and cropping
 // here; tools/sketch uses it to render drawings exactly as the game does.
 #include <memory>
@@ -9,6 +11,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/render_texture.h"
+#include "games/drawai/StampRaster.h"
 
 namespace DrawAI {
 
@@ -19,7 +22,10 @@ struct CanvasSettings {
     float mainCameraOrthoSize = 12.0f; // the main camera's orthographic half-height, world units
     float brushDiameter = 0.75f;       // the brush disc, canvas units
     engine::Color32 background{255, 255, 255, 255};
-    engine::Color32 ink{0, 0, 0, 255};
+    engine::Color32 ink{0, 0, 0, 255};  // opaque
+    // False: the stamps are only recorded for the classifier image and no
+    // canvas texture is painted (nothing shows it).
+    bool paintCanvas = true;
 };
 
 // The portrait screen the player draws on: pixels, and the main camera
@@ -69,10 +75,17 @@ public:
     static void ScaleToPredict(const engine::Texture& cached, engine::RenderTexture& predictTexture,
                                const engine::PixelRect& rect, engine::Texture& image);
 
-    // The crop of a world bounding box scaled to the classifier's 64 x 64
-    // one-channel image.
+    // The crop rectangle (whole canvas pixels) of a drawing whose bounding
+    // box corners are in screen pixels.
+    engine::PixelRect CropRect(engine::Vec2 minScreen, engine::Vec2 maxScreen, engine::Vec2 screenSize) const;
+    // The crop `crop` as the classifier sees it, straight from the stamps:
+    // the bytes that ScaleToPredict of GenerateCachedTexture gives, scaled
+    // to all of `image`.
+    void PredictImage(const engine::PixelRect& crop, engine::Texture& image) const;
+    // The crop of a world bounding box as the classifier's 64 x 64 one-channel image.
     engine::Texture PredictImage(engine::Vec2 minWorld, engine::Vec2 maxWorld, const ScreenView& screen) const;
 
+    // The painted canvas texture (settings.paintCanvas only).
     const engine::RenderTexture& Canvas() const { return *canvas; }
 
 private:
@@ -80,8 +93,9 @@ private:
 
     CanvasSettings settings;
     std::shared_ptr<engine::RenderTexture> canvas;
-    engine::Texture brush;
     float pixelsPerUnit;  // canvas pixels per canvas unit
+    engine::Texture brush;
+    StampRaster stamps;
 };
 
 // Replays touch strokes (world points) the way the game's pointer handlers
