@@ -17,16 +17,12 @@ namespace {
 
 const std::vector<std::string> kLevels = {"CarPath_1", "CarPath_2", "CarPath_3", "CarPath_4", "CarPath_5"};
 
-int Drawgame(const std::string& args, const fs::path& dir, const fs::path& package, std::string& out) {
-    return RunDrawgame(args + " --data-dir " + dir.string() + " --content-dir " + package.string(), dir, out);
-}
-
 TEST(CarPathProgram, EveryLevelIsWonByItsBotFromAFreshInstall) {
     for (const std::string& name : kLevels) {
         const fs::path dir = FreshTestFolder() / name;
         fs::create_directories(dir);
         std::string out;
-        EXPECT_EQ(Drawgame("--bot 1", dir, PackageWithLevels(dir, {name}), out), 0) << out;
+        EXPECT_EQ(RunDrawgameOn("--bot 1", dir, PackageWithLevels(dir, {name}), out), 0) << out;
         EXPECT_EQ(BotResults(out), std::vector<std::string>{name + " won"}) << out;
     }
 }
@@ -34,7 +30,7 @@ TEST(CarPathProgram, EveryLevelIsWonByItsBotFromAFreshInstall) {
 TEST(CarPathProgram, TheFiveLevelsAreWonBackToBackInOneRun) {
     const fs::path dir = FreshTestFolder();
     std::string out;
-    ASSERT_EQ(Drawgame("--bot 5", dir, PackageWithLevels(dir, kLevels), out), 0) << out;
+    ASSERT_EQ(RunDrawgameOn("--bot 5", dir, PackageWithLevels(dir, kLevels), out), 0) << out;
     std::vector<std::string> expected;
     for (const std::string& level : kLevels) expected.push_back(level + " won");
     EXPECT_EQ(BotResults(out), expected) << out;
@@ -51,7 +47,7 @@ TEST(CarPathProgram, TheScreenShowsTheHudThePathAndTheSpot) {
     std::string out;
     const fs::path shot = dir / "shot.png";
     // Stopped after a set number of frames, the bot reports the level unfinished: only the picture counts.
-    Drawgame("--bot 1 --frames 430 --screenshot " + shot.string(), dir,
+    RunDrawgameOn("--bot 1 --frames 430 --screenshot " + shot.string(), dir,
                        PackageWithLevels(dir, {"CarPath_1"}), out);
     const std::optional<engine::Texture> screen = engine::LoadTexture(shot.string());
     ASSERT_TRUE(screen) << out;

@@ -18,16 +18,12 @@ namespace {
 const std::vector<std::string> kLevels = {"DrawAround_1", "DrawAround_2", "DrawAround_3", "DrawAround_4",
                                           "DrawAround_5"};
 
-int Drawgame(const std::string& args, const fs::path& dir, const fs::path& package, std::string& out) {
-  return RunDrawgame(args + " --data-dir " + dir.string() + " --content-dir " + package.string(), dir, out);
-}
-
 TEST(DrawAroundLevels, EachIsWonByItsBotFromAFreshStart) {
   for (const std::string& name : kLevels) {
     const fs::path dir = FreshTestFolder() / name;
     fs::create_directories(dir);
     std::string out;
-    EXPECT_EQ(Drawgame("--bot 1", dir, PackageWithLevels(dir, {name}), out), 0) << out;
+    EXPECT_EQ(RunDrawgameOn("--bot 1", dir, PackageWithLevels(dir, {name}), out), 0) << out;
     EXPECT_EQ(BotResults(out), std::vector<std::string>{name + " won"}) << out;
   }
 }
@@ -37,7 +33,7 @@ TEST(DrawAroundLevels, EachIsWonByItsBotFromAFreshStart) {
 TEST(DrawAroundLevels, TheFiveAreWonBackToBackInOneRun) {
   const fs::path dir = FreshTestFolder();
   std::string out;
-  ASSERT_EQ(Drawgame("--bot 5", dir, PackageWithLevels(dir, kLevels), out), 0) << out;
+  ASSERT_EQ(RunDrawgameOn("--bot 5", dir, PackageWithLevels(dir, kLevels), out), 0) << out;
   std::vector<std::string> expected;
   for (const std::string& level : kLevels) expected.push_back(level + " won");
   EXPECT_EQ(BotResults(out), expected) << out;
@@ -53,7 +49,7 @@ TEST(DrawAroundLevels, NoneIsWonWithoutInput) {
     fs::remove(bot);  // a link into the built package: replace it, do not write through it
     std::ofstream(bot) << "[]";
     std::string out;
-    EXPECT_NE(Drawgame("--bot 1", dir, package, out), 0) << "a level not won is a failed run\n" << out;
+    EXPECT_NE(RunDrawgameOn("--bot 1", dir, package, out), 0) << "a level not won is a failed run\n" << out;
     EXPECT_EQ(BotResults(out), std::vector<std::string>{name + " lost"}) << out;
   }
 }
@@ -72,7 +68,7 @@ TEST(DrawAroundLevels, HoldingThroughTheObstaclesLosesAndTheLevelStartsAgain) {
   const fs::path script = dir / "hold.json";
   std::ofstream(script) << R"([{"t": 4.4, "down": [360, 120]}, {"t": 24, "up": [360, 120]}])";
   std::string out;
-  Drawgame("--verbose --frames 1800 --script " + script.string(), dir, PackageWithLevels(dir, {"DrawAround_3"}), out);
+  RunDrawgameOn("--verbose --frames 1800 --script " + script.string(), dir, PackageWithLevels(dir, {"DrawAround_3"}), out);
   EXPECT_GE(Occurrences(out, "event level_attempts_1"), 2) << out;
   EXPECT_EQ(Occurrences(out, "completed_level"), 0) << out;
 }
@@ -96,7 +92,7 @@ TEST(DrawAroundLevels, MidPlayShowsTheTracedShapeTheShapeToTraceThePenAndTheHUD)
   const fs::path shot = dir / "mid.png";
   std::string out;
   // Stopped before the level's end, so the bot reports it as not won.
-  Drawgame("--bot 1 --frames 560 --screenshot " + shot.string(), dir, PackageWithLevels(dir, {"DrawAround_2"}),
+  RunDrawgameOn("--bot 1 --frames 560 --screenshot " + shot.string(), dir, PackageWithLevels(dir, {"DrawAround_2"}),
            out);
   auto image = engine::LoadTexture(shot.string());
   ASSERT_TRUE(image.has_value()) << out;

@@ -23,11 +23,7 @@ std::string Level(const std::string& kind, int n) { return kind + "_" + std::to_
 fs::path PackageOf(const fs::path& dir, const std::string& level, const std::string& input = "") {
   fs::create_directories(dir);
   const fs::path package = PackageWithLevels(dir, {level});
-  if (!input.empty()) {
-    const fs::path bot = package / "Bots" / (level + ".json");
-    fs::remove(bot);  // a link into the build's package: replace it, not what it points at
-    std::ofstream(bot) << input;
-  }
+  if (!input.empty()) ReplaceBotInput(package, level, input);
   return package;
 }
 

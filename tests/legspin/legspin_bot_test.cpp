@@ -12,11 +12,6 @@ namespace {
 
 const std::vector<std::string> kLegSpinLevels = {"LegSpin_1", "LegSpin_2", "LegSpin_3", "LegSpin_4", "LegSpin_5"};
 
-// Runs drawgame headless with `args` on a fresh data folder and the package `package`.
-int Drawgame(const std::string& args, const fs::path& dir, const fs::path& package, std::string& out) {
-  return RunDrawgame(args + " --data-dir " + dir.string() + " --content-dir " + package.string(), dir, out);
-}
-
 // Each level from a fresh start, as the level bot's contract says: a level
 // its stored input cannot win is a defect of the level.
 TEST(LegSpinBot, EveryShippedLevelIsWonByItsBot) {
@@ -26,7 +21,7 @@ TEST(LegSpinBot, EveryShippedLevelIsWonByItsBot) {
     const std::string name = "LegSpin_" + std::to_string(level);
     const fs::path package = PackageWithLevels(dir, {name});
     std::string out;
-    EXPECT_EQ(Drawgame("--bot 1", dir, package, out), 0) << out;
+    EXPECT_EQ(RunDrawgameOn("--bot 1", dir, package, out), 0) << out;
     EXPECT_EQ(BotResults(out), std::vector<std::string>{name + " won"}) << out;
   }
 }
@@ -37,7 +32,7 @@ TEST(LegSpinBot, EveryShippedLevelIsWonByItsBot) {
 TEST(LegSpinBot, TheFiveLevelsAreWonBackToBackInOneRun) {
   const fs::path dir = FreshTestFolder();
   std::string out;
-  ASSERT_EQ(Drawgame("--bot 5", dir, PackageWithLevels(dir, kLegSpinLevels), out), 0) << out;
+  ASSERT_EQ(RunDrawgameOn("--bot 5", dir, PackageWithLevels(dir, kLegSpinLevels), out), 0) << out;
   std::vector<std::string> expected;
   for (const std::string& level : kLegSpinLevels) expected.push_back(level + " won");
   EXPECT_EQ(BotResults(out), expected) << out;
@@ -47,11 +42,11 @@ TEST(LegSpinBot, ProgressSurvivesARestart) {
   const fs::path dir = FreshTestFolder();
   std::string out;
   const fs::path package = PackageWithLevels(dir, kLegSpinLevels);
-  ASSERT_EQ(Drawgame("--bot 1", dir, package, out), 0) << out;
+  ASSERT_EQ(RunDrawgameOn("--bot 1", dir, package, out), 0) << out;
   EXPECT_EQ(BotResults(out), std::vector<std::string>{"LegSpin_1 won"}) << out;
   EXPECT_TRUE(fs::exists(dir / "game.bin")) << "the win is recorded";
   const auto size = fs::file_size(dir / "game.bin");
-  ASSERT_EQ(Drawgame("--bot 1", dir, package, out), 0) << out;
+  ASSERT_EQ(RunDrawgameOn("--bot 1", dir, package, out), 0) << out;
   EXPECT_EQ(BotResults(out), std::vector<std::string>{"LegSpin_2 won"}) << "the restart resumes at level 2\n" << out;
   EXPECT_GT(fs::file_size(dir / "game.bin"), size) << "level 2 is recorded beside level 1";
 }

@@ -17,10 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int Drawgame(const std::string& args, const fs::path& dir, const fs::path& package, std::string& out) {
-  return RunDrawgame(args + " --data-dir " + dir.string() + " --content-dir " + package.string(), dir, out);
-}
-
 std::string Level(int n) { return "Manicure_" + std::to_string(n); }
 
 TEST(ManicureLevels, EachIsWonByItsBotFromAFreshStart) {
@@ -29,7 +25,7 @@ TEST(ManicureLevels, EachIsWonByItsBotFromAFreshStart) {
     fs::create_directories(dir);
     const fs::path package = PackageWithLevels(dir, {Level(n)});
     std::string out;
-    EXPECT_EQ(Drawgame("--bot 1", dir, package, out), 0) << out;
+    EXPECT_EQ(RunDrawgameOn("--bot 1", dir, package, out), 0) << out;
     EXPECT_EQ(BotResults(out), std::vector<std::string>{Level(n) + " won"}) << out;
   }
 }
@@ -41,11 +37,9 @@ TEST(ManicureLevels, NoneIsWonWithoutInput) {
     const fs::path dir = FreshTestFolder() / std::to_string(n);
     fs::create_directories(dir);
     const fs::path package = PackageWithLevels(dir, {Level(n)});
-    const fs::path bot = package / "Bots" / (Level(n) + ".json");
-    fs::remove(bot);  // a link into the build: replace it, do not write through it
-    std::ofstream(bot) << "[]";
+    ReplaceBotInput(package, Level(n), "[]");
     std::string out;
-    EXPECT_NE(Drawgame("--bot 1", dir, package, out), 0) << "the bot reports a level it did not win\n" << out;
+    EXPECT_NE(RunDrawgameOn("--bot 1", dir, package, out), 0) << "the bot reports a level it did not win\n" << out;
     EXPECT_EQ(BotResults(out), std::vector<std::string>{Level(n) + " lost"}) << out;
   }
 }
@@ -80,7 +74,7 @@ std::optional<engine::Texture> Frame(int frame) {
   const fs::path shot = dir / "manicure.png";
   std::string out;
   // Stopped mid-level: the bot has not finished, which its exit status says.
-  Drawgame("--bot 1 --frames " + std::to_string(frame) + " --screenshot " + shot.string(), dir, package, out);
+  RunDrawgameOn("--bot 1 --frames " + std::to_string(frame) + " --screenshot " + shot.string(), dir, package, out);
   return engine::LoadTexture(shot.string());
 }
 

@@ -17,10 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int Drawgame(const std::string& args, const fs::path& dir, const fs::path& package, std::string& out) {
-  return RunDrawgame(args + " --data-dir " + dir.string() + " --content-dir " + package.string(), dir, out);
-}
-
 std::string Level(int n) { return "MCRope_" + std::to_string(n); }
 
 TEST(MCRopeBot, EveryShippedLevelIsWonByItsBot) {
@@ -29,7 +25,7 @@ TEST(MCRopeBot, EveryShippedLevelIsWonByItsBot) {
     const fs::path dir = FreshTestFolder() / Level(n);
     fs::create_directories(dir);
     std::string out;
-    EXPECT_EQ(Drawgame("--bot 1", dir, PackageWithLevels(dir, {Level(n)}), out), 0) << out;
+    EXPECT_EQ(RunDrawgameOn("--bot 1", dir, PackageWithLevels(dir, {Level(n)}), out), 0) << out;
     EXPECT_EQ(BotResults(out), std::vector<std::string>{Level(n) + " won"}) << out;
   }
 }
@@ -45,7 +41,7 @@ TEST(MCRopeBot, TheFiveLevelsAreWonBackToBackInOneRun) {
     expected.push_back(levels.back() + " won");
   }
   std::string out;
-  EXPECT_EQ(Drawgame("--bot 5", dir, PackageWithLevels(dir, levels), out), 0) << out;
+  EXPECT_EQ(RunDrawgameOn("--bot 5", dir, PackageWithLevels(dir, levels), out), 0) << out;
   EXPECT_EQ(BotResults(out), expected) << out;
 }
 
@@ -57,7 +53,7 @@ TEST(MCRopeBot, NoLevelIsWonWithoutInput) {
     const fs::path package = PackageWithLevels(dir, {Level(n)});
     ReplaceBotInput(package, Level(n), "[]");
     std::string out;
-    Drawgame("--bot 1", dir, package, out);
+    RunDrawgameOn("--bot 1", dir, package, out);
     EXPECT_EQ(BotResults(out), std::vector<std::string>{Level(n) + " lost"}) << out;
   }
 }
@@ -71,7 +67,7 @@ TEST(MCRopeBot, ADragToAWrongAnswerLoses) {
   ReplaceBotInput(package, "MCRope_1",
                   R"([{"t": 1.0, "stroke": [[180, 440], [240, 560], [300, 680], [340, 780], [360, 820], [361, 820]], "duration": 0.6}])");
   std::string out;
-  Drawgame("--bot 1", dir, package, out);
+  RunDrawgameOn("--bot 1", dir, package, out);
   EXPECT_EQ(BotResults(out), std::vector<std::string>{"MCRope_1 lost"}) << out;
   const double seconds = BotSeconds(out, "MCRope_1");
   EXPECT_GT(seconds, 0) << out;
@@ -88,7 +84,7 @@ TEST(MCRopeBot, InACloseRowTheEarlierAnswerInReachTakesTheRope) {
                   R"([{"t": 1.0, "stroke": [[180, 440], [260, 500], [340, 560], [420, 620], [500, 675], [510, 680],
                       [511, 680]], "duration": 0.6}])");
   std::string out;
-  Drawgame("--bot 1", dir, package, out);
+  RunDrawgameOn("--bot 1", dir, package, out);
   EXPECT_EQ(BotResults(out), std::vector<std::string>{"MCRope_5 lost"}) << out;
   EXPECT_LT(BotSeconds(out, "MCRope_5"), 20) << out;
 }
@@ -105,7 +101,7 @@ TEST(MCRopeScreen, TheDragShowsTheRopeTheSpotsAndTheCharacters) {
                       {"t": 1.3, "move": [530, 560]}, {"t": 1.4, "move": [590, 580]}])");
   const fs::path shot = dir / "drag.png";
   std::string out;
-  Drawgame("--bot 1 --frames 360 --screenshot " + shot.string(), dir, package, out);
+  RunDrawgameOn("--bot 1 --frames 360 --screenshot " + shot.string(), dir, package, out);
   const auto picture = engine::LoadTexture(shot.string());
   ASSERT_TRUE(picture) << out;
   EXPECT_GT(CountPixelsNear(*picture, {300, 480, 121, 61}, Hex("#FF8A3D"), 30), 200) << "the rope half way";

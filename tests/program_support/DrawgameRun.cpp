@@ -64,6 +64,10 @@ double BotSeconds(const std::string& out, const std::string& level) {
   return std::regex_search(out, m, line) ? std::stod(m[2].str()) : -1;
 }
 
+int RunDrawgameOn(const std::string& args, const fs::path& dataDir, const fs::path& package, std::string& out) {
+  return RunDrawgame(args + " --data-dir " + dataDir.string() + " --content-dir " + package.string(), dataDir, out);
+}
+
 void ReplaceBotInput(const fs::path& package, const std::string& level, const std::string& json) {
   const fs::path file = package / "Bots" / (level + ".json");
   fs::remove(file);

@@ -19,6 +19,10 @@ std::filesystem::path LevelsConfigFile(const std::filesystem::path& folder);
 // Runs `drawgame --headless ARGS` with the offscreen video and dummy audio
 // drivers; returns its exit status and puts its output in `out`.
 int RunDrawgame(const std::string& args, const std::filesystem::path& folder, std::string& out);
+// The same with the data folder `dataDir` (which also holds the run's
+// files) and the package `package`.
+int RunDrawgameOn(const std::string& args, const std::filesystem::path& dataDir, const std::filesystem::path& package,
+                  std::string& out);
 
 // The "level NAME won|lost|skipped" results the level bot printed, as "NAME won".
 std::vector<std::string> BotResults(const std::string& out);

@@ -18,10 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int Drawgame(const std::string& args, const fs::path& dir, const fs::path& package, std::string& out) {
-  return RunDrawgame(args + " --data-dir " + dir.string() + " --content-dir " + package.string(), dir, out);
-}
-
 TEST(RopeSlideBot, EveryShippedLevelIsWonByItsBot) {
   for (int level = 1; level <= 5; ++level) {
     const std::string name = "RopeSlide_" + std::to_string(level);
@@ -29,7 +25,7 @@ TEST(RopeSlideBot, EveryShippedLevelIsWonByItsBot) {
     const fs::path dir = FreshTestFolder() / name;
     fs::create_directories(dir);
     std::string out;
-    EXPECT_EQ(Drawgame("--bot 1", dir, PackageWithLevels(dir, {name}), out), 0) << out;
+    EXPECT_EQ(RunDrawgameOn("--bot 1", dir, PackageWithLevels(dir, {name}), out), 0) << out;
     EXPECT_EQ(BotResults(out), std::vector<std::string>{name + " won"}) << out;
   }
 }
@@ -46,7 +42,7 @@ TEST(RopeSlideBot, TheFiveLevelsAreWonBackToBackInOneRun) {
     expected.push_back(levels.back() + " won");
   }
   std::string out;
-  EXPECT_EQ(Drawgame("--bot 5", dir, PackageWithLevels(dir, levels), out), 0) << out;
+  EXPECT_EQ(RunDrawgameOn("--bot 5", dir, PackageWithLevels(dir, levels), out), 0) << out;
   EXPECT_EQ(BotResults(out), expected) << out;
 }
 
@@ -59,7 +55,7 @@ TEST(RopeSlideBot, NoLevelIsWonWithoutInput) {
     const fs::path package = PackageWithLevels(dir, {name});
     ReplaceBotInput(package, name, "[]");
     std::string out;
-    Drawgame("--bot 1", dir, package, out);
+    RunDrawgameOn("--bot 1", dir, package, out);
     EXPECT_EQ(BotResults(out), std::vector<std::string>{name + " lost"}) << out;
   }
 }
@@ -106,7 +102,7 @@ TEST(RopeSlideBot, ARopeLetGoShortOfTheEndIsTakenUpAgainAtItsHandle) {
   const std::string rest = Drag({{1.6f, 1.0f}, {2.2f, 0.0f}, {2.9f, -3.3f}}, 1.5 + first, second);
   ReplaceBotInput(package, "RopeSlide_1", "[" + halfWay + ", " + rest + ", " + Hold(2.0 + first + second) + "]");
   std::string out;
-  EXPECT_EQ(Drawgame("--bot 1", dir, package, out), 0) << out;
+  EXPECT_EQ(RunDrawgameOn("--bot 1", dir, package, out), 0) << out;
   EXPECT_EQ(BotResults(out), std::vector<std::string>{"RopeSlide_1 won"}) << out;
 }
 
@@ -117,7 +113,7 @@ TEST(RopeSlideBot, TheWayPastTheSawLoses) {
   const fs::path package = PackageWithLevels(dir, {"RopeSlide_3"});
   ReplaceBotInput(package, "RopeSlide_3", DragThenHold({{-2.5f, 2.4f}, {1.9f, 1.0f}, {2.0f, 0.0f}, {2.9f, -3.3f}}));
   std::string out;
-  Drawgame("--bot 1", dir, package, out);
+  RunDrawgameOn("--bot 1", dir, package, out);
   EXPECT_EQ(BotResults(out), std::vector<std::string>{"RopeSlide_3 lost"}) << out;
   const double seconds = BotSeconds(out, "RopeSlide_3");
   EXPECT_GT(seconds, 0) << out;
@@ -129,7 +125,7 @@ TEST(RopeSlideBot, AListedLevelThatIsNotPackedPlaysTheRealFallbackAndIsWon) {
   std::string out;
   const fs::path package = PackageWithLevels(dir, {"NoSuchLevel_7"});
   ASSERT_FALSE(fs::exists(package / "Scenes" / "NoSuchLevel_7.json"));
-  EXPECT_EQ(Drawgame("--bot 1", dir, package, out), 0) << out;
+  EXPECT_EQ(RunDrawgameOn("--bot 1", dir, package, out), 0) << out;
   EXPECT_EQ(BotResults(out), std::vector<std::string>{"RopeSlide_1 won"}) << out;
 }
 
@@ -141,7 +137,7 @@ TEST(RopeSlideScreen, TheRideShowsTheRopeTheMonkeysTheSawsAndTheHUD) {
   const fs::path shot = dir / "ride.png";
   std::string out;
   // Stopped mid-level, so the bot reports no win (exit status 1).
-  Drawgame("--bot 1 --frames 700 --screenshot " + shot.string(), dir, PackageWithLevels(dir, {"RopeSlide_5"}),
+  RunDrawgameOn("--bot 1 --frames 700 --screenshot " + shot.string(), dir, PackageWithLevels(dir, {"RopeSlide_5"}),
            out);
   const auto picture = engine::LoadTexture(shot.string());
   ASSERT_TRUE(picture) << out;

@@ -15,10 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int Drawgame(const std::string& args, const fs::path& dir, const fs::path& package, std::string& out) {
-  return RunDrawgame(args + " --data-dir " + dir.string() + " --content-dir " + package.string(), dir, out);
-}
-
 TEST(StringWrapBot, EveryShippedLevelIsWonByItsBot) {
   for (int level = 1; level <= 5; ++level) {
     const std::string name = "StringWrap_" + std::to_string(level);
@@ -26,7 +22,7 @@ TEST(StringWrapBot, EveryShippedLevelIsWonByItsBot) {
     const fs::path dir = FreshTestFolder() / name;
     fs::create_directories(dir);
     std::string out;
-    EXPECT_EQ(Drawgame("--bot 1", dir, PackageWithLevels(dir, {name}), out), 0) << out;
+    EXPECT_EQ(RunDrawgameOn("--bot 1", dir, PackageWithLevels(dir, {name}), out), 0) << out;
     EXPECT_EQ(BotResults(out), std::vector<std::string>{name + " won"}) << out;
   }
 }
@@ -42,7 +38,7 @@ TEST(StringWrapBot, TheFiveLevelsAreWonBackToBackInOneRun) {
     expected.push_back(levels.back() + " won");
   }
   std::string out;
-  EXPECT_EQ(Drawgame("--bot 5", dir, PackageWithLevels(dir, levels), out), 0) << out;
+  EXPECT_EQ(RunDrawgameOn("--bot 5", dir, PackageWithLevels(dir, levels), out), 0) << out;
   EXPECT_EQ(BotResults(out), expected) << out;
 }
 
@@ -55,7 +51,7 @@ TEST(StringWrapBot, NoLevelIsWonWithoutInput) {
     const fs::path package = PackageWithLevels(dir, {name});
     ReplaceBotInput(package, name, "[]");
     std::string out;
-    Drawgame("--bot 1", dir, package, out);
+    RunDrawgameOn("--bot 1", dir, package, out);
     EXPECT_EQ(BotResults(out), std::vector<std::string>{name + " lost"}) << out;
   }
 }
@@ -65,7 +61,7 @@ TEST(StringWrapBot, AShortHoldLoses) {
   const fs::path package = PackageWithLevels(dir, {"StringWrap_1"});
   ReplaceBotInput(package, "StringWrap_1", R"([{"t": 1.0, "down": [360, 300]}, {"t": 1.3, "up": [360, 300]}])");
   std::string out;
-  Drawgame("--bot 1", dir, package, out);
+  RunDrawgameOn("--bot 1", dir, package, out);
   EXPECT_EQ(BotResults(out), std::vector<std::string>{"StringWrap_1 lost"}) << out;
   const double seconds = BotSeconds(out, "StringWrap_1");
   EXPECT_GT(seconds, 0) << out;
@@ -80,7 +76,7 @@ TEST(StringWrapScreen, TheHoldShowsTheGrowingStringTheOutlineAndTheHUD) {
   const fs::path shot = dir / "hold.png";
   std::string out;
   // Stopped mid-level, so the bot reports no win (exit status 1).
-  Drawgame("--bot 1 --frames 400 --screenshot " + shot.string(), dir, PackageWithLevels(dir, {"StringWrap_3"}),
+  RunDrawgameOn("--bot 1 --frames 400 --screenshot " + shot.string(), dir, PackageWithLevels(dir, {"StringWrap_3"}),
            out);
   const auto picture = engine::LoadTexture(shot.string());
   ASSERT_TRUE(picture) << out;
