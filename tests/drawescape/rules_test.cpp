@@ -190,8 +190,11 @@ TEST_P(Counting, TheLevelEndsWhenEveryoneIsCountedOrTooFewRemain) {
     EXPECT_EQ(ended, c.endsAfter == static_cast<int>(i) + 1) << "after event " << i;
     if (ended) break;
   }
-  if (c.endsAfter) EXPECT_EQ(game.HasWon(), c.won);
-  else EXPECT_TRUE(game.IsRunning());
+  if (c.endsAfter) {
+    EXPECT_EQ(game.HasWon(), c.won);
+  } else {
+    EXPECT_TRUE(game.IsRunning());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -37,8 +37,11 @@ TEST(InputWrapper, QueriesFollowTheTouchesOfTheFrame) {
     EXPECT_EQ(InputWrapper::IsTouchOnScreen(3), s.onScreen3) << s.what << ": the index is not consulted";
     EXPECT_EQ(InputWrapper::GetTouchDown(0), s.down0) << s.what;
     EXPECT_EQ(InputWrapper::GetTouchDown(1), s.down1) << s.what;
-    if (s.count > 0) EXPECT_EQ(InputWrapper::GetTouchUp(0), s.up0) << s.what;
-    else EXPECT_FALSE(InputWrapper::GetTouchUp(0)) << s.what << ": no touch, no release";
+    if (s.count > 0) {
+      EXPECT_EQ(InputWrapper::GetTouchUp(0), s.up0) << s.what;
+    } else {
+      EXPECT_FALSE(InputWrapper::GetTouchUp(0)) << s.what << ": no touch, no release";
+    }
     EXPECT_FALSE(InputWrapper::IsPointerOverObject(0)) << s.what << ": no UI under the fingers";
   }
 }

@@ -21,7 +21,9 @@ TEST_F(ScreensTest, TheSplashFadesOutOnlyAfterTheBrandSound) {
   double brandEnd = -1;
   while (!views->IsReady()) {
     const bool playing = splash && splash->sonicBrand && splash->sonicBrand->isPlaying();
-    if (playing) EXPECT_FLOAT_EQ(splash->logo->color.a, 1) << "no fade while the brand sound plays";
+    if (playing) {
+      EXPECT_FLOAT_EQ(splash->logo->color.a, 1) << "no fade while the brand sound plays";
+    }
     if (!playing && brandEnd < 0) brandEnd = engine::Time::realtimeSinceStartup();
     engine.Frame();
     ASSERT_LT(engine::Time::realtimeSinceStartup(), 30) << "the pop never ended";
