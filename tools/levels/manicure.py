@@ -147,10 +147,10 @@ def mesh(name, node, mat, position=(0, 0, 0), scale=None, rotation=None, extra=N
 TIP_PARTS = [(-0.14, 0.31), (0.0, 0.33), (0.14, 0.31)]  # x, z of the loose pieces around the free edge
 
 
-def nail_object(finger, spec):
+def nail_object(finger, plan):
     c = nail_centre(finger)
     path = f"Nail_{finger}"
-    layers = [{"color": PALETTE[col], "mask": asset(f"{ART}/mask_{m}.png")} for col, m in spec["layers"]]
+    layers = [{"color": PALETTE[col], "mask": asset(f"{ART}/mask_{m}.png")} for col, m in plan["layers"]]
     bindings = [("PointerDown", "OnPointerDown"), ("Drag", "OnPointerDrag"), ("PointerUp", "OnPointerUp"),
                 ("PointerEnter", "OnPointerEnter"), ("PointerExit", "OnPointerExit")]
     touch = {"name": "TouchZone", "layer": "Ignore Raycast", "active": False, "position": [0, TOUCH_HEIGHT, 0],
@@ -161,8 +161,8 @@ def nail_object(finger, spec):
     item = {"type": "ManicureGame.NailItem", "touchZone": ref(f"{path}/TouchZone"),
             "nailMeshFilter": ref(f"{path}/Plate"), "drawingLayer": ref(f"{path}/Drawing"),
             "stencilLayer": ref(f"{path}/Stencil"), "stencilRenderer": ref(f"{path}/Stencil"),
-            "drawingRenderer": ref(f"{path}/Drawing"), "paintLayers": layers, "skipLayers": spec.get("skip", 0),
-            "IsAutoFinished": spec.get("bypass", False), "ShouldByPass": spec.get("bypass", False),
+            "drawingRenderer": ref(f"{path}/Drawing"), "paintLayers": layers, "skipLayers": plan.get("skip", 0),
+            "IsAutoFinished": plan.get("bypass", False), "ShouldByPass": plan.get("bypass", False),
             "backgroundLayerRoot": ref(f"{path}/Fills"), "backgroundLayerTemplate": ref(f"{path}/FillTemplate")}
     plate = mesh("Plate", "Nail", f"{MAT}/Nail.material.json", layer="Collider",
                  extra=[{"type": "engine.MeshCollider", "sharedMesh": asset("Models/hand.glb#Nail")}])
@@ -226,7 +226,7 @@ def canvas():
 
 
 def scene(level):
-    nails = [(i, spec) for i, spec in enumerate(level) if spec]
+    nails = [(i, plan) for i, plan in enumerate(level) if plan]
     spots = [OVERVIEW] + [close_up(i) for i, _ in nails]
     camera_spots = [{"name": f"Spot_{k}", "position": p, "rotation": [pitch, 0, 0]} for k, (p, pitch) in enumerate(spots)]
     game = {"name": "Game", "components": [{
@@ -238,7 +238,7 @@ def scene(level):
               "components": [{"type": "Camera", "orthographic": False, "fieldOfView": FOV,
                               "backgroundColor": "#CDEBFF"}]}
     return {"objects": [camera, game, {"name": "Spots", "children": camera_spots}] + hand_objects() +
-            [nail_object(i, spec) for i, spec in nails] + tools() + canvas()}
+            [nail_object(i, plan) for i, plan in nails] + tools() + canvas()}
 
 
 # --- bot input ---
@@ -264,13 +264,13 @@ PAINT_PATH = sum((sweep(y, -0.22 if i % 2 == 0 else 0.22, 0.22 if i % 2 == 0 els
 def bot_input(level):
     events = [{"t": 0.5, "tap": project([0, 0.6, 0], OVERVIEW[0], OVERVIEW[1])}]
     t = 1.4
-    for finger, spec in enumerate(level):
-        if not spec or spec.get("bypass"):
+    for finger, plan in enumerate(level):
+        if not plan or plan.get("bypass"):
             continue
         cam = close_up(finger)
         events.append(stroke(t, cam, finger, CUT_PATH, 1.4))
         t += 1.9
-        for _ in range(spec.get("skip", 0), len(spec["layers"])):
+        for _ in range(plan.get("skip", 0), len(plan["layers"])):
             events.append(stroke(t, cam, finger, PAINT_PATH, 1.2))
             t += 1.6
         t += 1.2  # flights out and in
