@@ -5,63 +5,23 @@
 // over the drawn line (BasketDraw), and then frames are timed.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
-#include "engine/core/engine.h"
-#include "engine/input/touch_script.h"
-#include "engine/platform/data_paths.h"
-#include "engine/scene/scene_manager.h"
-#include "main/EngineSetup.h"
-#include "main/GameSetup.h"
+#include "bench/level_support/BenchLevel.h"
 #include "play/BaseGame.h"
 
 namespace {
 
-struct World {
-  engine::Engine engine{engine::EngineSettings{.virtualTime = true}};
-  engine::TouchScript* touches = nullptr;
-
-  World() {
-    const std::filesystem::path content = std::filesystem::path(DG_BINARY_DIR) / "content";
-    engine::SetPackageDataPath(content);
-    engine::SceneIndex::SetPackageRoot(content.string());
-    drawgame::RegisterEngineTypes();
-    drawgame::RegisterGameTypes();
-    touches = engine.AddSystem(std::make_unique<engine::TouchScript>(std::vector<engine::ScriptedEvent>{}));
-    drawgame::AddEngineSystems();
-    drawgame::LoadPackageSettings(content.string());
-  }
-};
-
-World& Shared() {
-  static World world;
-  return world;
-}
-
 // Loads `level`, begins its game, plays its bot input for `warmUp` seconds,
-// then times one frame per iteration; the level is unloaded afterwards.
+// then times one frame per iteration.
 void BM_LevelFrame(benchmark::State& state, const std::string& level, double warmUp) {
-  World& world = Shared();
-  engine::Scene* scene = engine::SceneManager::Get().LoadScene(level);
-  auto games = world.engine.FindObjectsOfType<BaseGame::BaseGame>();
-  if (!scene || games.size() != 1) {
-    state.SkipWithError(("cannot load " + level).c_str());
-    return;
-  }
-  BaseGame::BaseGame* game = games.front();
-  game->BeginGame(false);
-  std::vector<engine::ScriptedEvent> input;
+  BenchLevel bench;
   std::string error;
-  engine::TouchScript::Load(std::string(DG_BINARY_DIR) + "/content/Bots/" + level + ".json", input, error);
-  world.touches->Append(std::move(input));
-  world.engine.RunFrames(static_cast<int>(warmUp * 60));
-  for (auto _ : state) world.engine.Frame();
+  BaseGame::BaseGame* game = bench.Begin<BaseGame::BaseGame>(level, error);
+  if (!game || !bench.QueueBotInput(level, error)) return state.SkipWithError(error.c_str());
+  bench.engine().RunFrames(static_cast<int>(warmUp * 60));
+  for (auto _ : state) bench.engine().Frame();
   state.counters["running"] = game->IsRunning();
-  world.touches->DropPending();
-  game->EndGame(false);
-  engine::SceneManager::Get().UnloadSceneAsync(scene);
-  world.engine.RunFrames(2);
 }
 
 // DrawEscape: walkers leave from 1 s to 1 + 0.5 (n − 1) s; the first is

@@ -5,15 +5,10 @@
 // the first layer (stamps into the CPU canvas: the frames that paint).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <string>
 
-#include "engine/core/engine.h"
-#include "engine/input/touch_script.h"
-#include "engine/platform/data_paths.h"
-#include "engine/scene/scene_manager.h"
+#include "bench/level_support/BenchLevel.h"
 #include "games/manicure/Game.h"
-#include "main/EngineSetup.h"
-#include "main/GameSetup.h"
 
 namespace {
 
@@ -21,34 +16,15 @@ using State = ManicureGame::Game::STATE;
 
 // Frames of level `level` from the state `from` on, `state.iterations()` of them.
 void Play(benchmark::State& state, State from) {
-  const std::filesystem::path content = std::filesystem::path(DG_BINARY_DIR) / "content";
-  engine::SetPackageDataPath(content);
-  engine::SceneIndex::SetPackageRoot(content.string());
-  static const bool registered = [] {
-    drawgame::RegisterEngineTypes();
-    drawgame::RegisterGameTypes();
-    return true;
-  }();
-  (void)registered;
-  engine::Engine engine{engine::EngineSettings{.virtualTime = true}};
-  auto* touches = engine.AddSystem(std::make_unique<engine::TouchScript>(std::vector<engine::ScriptedEvent>{}));
-  drawgame::AddEngineSystems();
-  drawgame::LoadPackageSettings(content.string());
+  BenchLevel bench;
   const std::string level = "Manicure_" + std::to_string(state.range(0));
-  engine::SceneManager::Get().LoadScene(level);
-  auto games = engine.FindObjectsOfType<ManicureGame::Game>();
-  if (games.size() != 1) return state.SkipWithError("the level holds no Manicure game");
-  ManicureGame::Game& game = *games.front();
-  game.BeginGame(false);
-  std::vector<engine::ScriptedEvent> bot;
   std::string error;
-  if (!engine::TouchScript::Load((content / "Bots" / (level + ".json")).string(), bot, error))
-    return state.SkipWithError(error.c_str());
-  touches->Append(std::move(bot));
-  for (int i = 0; i < 1200 && game.state != from; ++i) engine.Frame();
-  if (game.state != from) return state.SkipWithError("the bot never reached the phase");
-  for (auto _ : state) engine.Frame();
-  state.counters["fingerIndex"] = game.fingerIndex;
+  ManicureGame::Game* game = bench.Begin<ManicureGame::Game>(level, error);
+  if (!game || !bench.QueueBotInput(level, error)) return state.SkipWithError(error.c_str());
+  for (int i = 0; i < 1200 && game->state != from; ++i) bench.engine().Frame();
+  if (game->state != from) return state.SkipWithError("the bot never reached the phase");
+  for (auto _ : state) bench.engine().Frame();
+  state.counters["fingerIndex"] = game->fingerIndex;
 }
 
 void BM_ManicureTrimmingFrame(benchmark::State& state) { Play(state, State::CUTTING_NAILS); }
