@@ -4,17 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "tests/drawlines_support/KindLevels.h"
+#include "tests/program_support/LevelAlone.h"
 
 namespace {
 
-TEST(BasketDrawLevels, EachIsWonByItsBot) { drawlines_test::ExpectEachLevelWonByItsBot("BasketDraw"); }
+TEST(BasketDrawLevels, EachIsWonByItsBot) { ExpectEachWonByItsBot(LevelsOfKind("BasketDraw")); }
 
 // Without a tap the ball is never thrown: unwon until the bot gives up.
-TEST(BasketDrawLevels, EachIsLostWithoutInput) { drawlines_test::ExpectEachLevelLostWith("BasketDraw", "[]"); }
+TEST(BasketDrawLevels, EachIsLostWithoutInput) { ExpectEachLostWith(LevelsOfKind("BasketDraw"), "[]"); }
 
 // The tap alone throws the ball into the dead zone.
 TEST(BasketDrawLevels, EachIsLostWithOnlyTheTap) {
-  drawlines_test::ExpectEachLevelLostWith("BasketDraw", R"([{"t": 0.5, "tap": [360, 120]}])");
+  ExpectEachLostWith(LevelsOfKind("BasketDraw"), R"([{"t": 0.5, "tap": [360, 120]}])");
 }
 
 // The tap comes once the level shows (the start-up takes about 4 s).

@@ -10,6 +10,7 @@
 
 #include "engine/render/texture_io.h"
 #include "tests/program_support/DrawgameRun.h"
+#include "tests/program_support/LevelAlone.h"
 
 namespace fs = std::filesystem;
 
@@ -19,39 +20,18 @@ const std::vector<std::string> kLevels = {"DrawAround_1", "DrawAround_2", "DrawA
                                           "DrawAround_5"};
 
 TEST(DrawAroundLevels, EachIsWonByItsBotFromAFreshStart) {
-  for (const std::string& name : kLevels) {
-    const fs::path dir = FreshTestFolder() / name;
-    fs::create_directories(dir);
-    std::string out;
-    EXPECT_EQ(RunDrawgameOn("--bot 1", dir, PackageWithLevels(dir, {name}), out), 0) << out;
-    EXPECT_EQ(BotResults(out), std::vector<std::string>{name + " won"}) << out;
-  }
+  ExpectEachWonByItsBot(kLevels);
 }
 
 // Back to back the levels start after the result screen, so each rotating
 // obstacle has turned for another time before its level begins.
 TEST(DrawAroundLevels, TheFiveAreWonBackToBackInOneRun) {
-  const fs::path dir = FreshTestFolder();
-  std::string out;
-  ASSERT_EQ(RunDrawgameOn("--bot 5", dir, PackageWithLevels(dir, kLevels), out), 0) << out;
-  std::vector<std::string> expected;
-  for (const std::string& level : kLevels) expected.push_back(level + " won");
-  EXPECT_EQ(BotResults(out), expected) << out;
+  ExpectWonBackToBack(kLevels);
 }
 
 // With an empty input nothing is ever drawn: the bot's time limit runs out.
 TEST(DrawAroundLevels, NoneIsWonWithoutInput) {
-  for (const std::string& name : kLevels) {
-    const fs::path dir = FreshTestFolder() / name;
-    fs::create_directories(dir);
-    const fs::path package = PackageWithLevels(dir, {name});
-    const fs::path bot = package / "Bots" / (name + ".json");
-    fs::remove(bot);  // a link into the built package: replace it, do not write through it
-    std::ofstream(bot) << "[]";
-    std::string out;
-    EXPECT_NE(RunDrawgameOn("--bot 1", dir, package, out), 0) << "a level not won is a failed run\n" << out;
-    EXPECT_EQ(BotResults(out), std::vector<std::string>{name + " lost"}) << out;
-  }
+  ExpectEachLostWith(kLevels, "[]");
 }
 
 int Occurrences(const std::string& text, const std::string& word) {

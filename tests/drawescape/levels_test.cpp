@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/drawlines_support/KindLevels.h"
+#include "tests/program_support/LevelAlone.h"
 
 namespace {
 
-TEST(DrawEscapeLevels, EachIsWonByItsBot) { drawlines_test::ExpectEachLevelWonByItsBot("DrawEscape"); }
+TEST(DrawEscapeLevels, EachIsWonByItsBot) { ExpectEachWonByItsBot(LevelsOfKind("DrawEscape")); }
 
-TEST(DrawEscapeLevels, EachIsLostWithoutInput) { drawlines_test::ExpectEachLevelLostWith("DrawEscape", "[]"); }
+TEST(DrawEscapeLevels, EachIsLostWithoutInput) { ExpectEachLostWith(LevelsOfKind("DrawEscape"), "[]"); }
 
 TEST(DrawEscapeLevels, ALossReloadsTheLevel) { drawlines_test::ExpectALossReloadsTheLevel("DrawEscape_1", 12, "[]"); }
 

@@ -17,14 +17,10 @@ namespace drawlines_test {
 
 namespace {
 
-std::string Level(const std::string& kind, int n) { return kind + "_" + std::to_string(n); }
-
-// A package of `level` alone in a fresh folder; with `input` in place of its bot input.
-fs::path PackageOf(const fs::path& dir, const std::string& level, const std::string& input = "") {
+// A package of `level` alone in a fresh folder.
+fs::path PackageOf(const fs::path& dir, const std::string& level) {
   fs::create_directories(dir);
-  const fs::path package = PackageWithLevels(dir, {level});
-  if (!input.empty()) ReplaceBotInput(package, level, input);
-  return package;
+  return PackageWithLevels(dir, {level});
 }
 
 std::string Run(const fs::path& dir, const fs::path& package, const std::string& args) {
@@ -34,22 +30,6 @@ std::string Run(const fs::path& dir, const fs::path& package, const std::string&
 }
 
 }  // namespace
-
-void ExpectEachLevelWonByItsBot(const std::string& kind) {
-  for (int n = 1; n <= 5; ++n) {
-    const fs::path dir = FreshTestFolder() / std::to_string(n);
-    const std::string out = Run(dir, PackageOf(dir, Level(kind, n)), "--bot 1");
-    EXPECT_EQ(BotResults(out), std::vector<std::string>{Level(kind, n) + " won"}) << out;
-  }
-}
-
-void ExpectEachLevelLostWith(const std::string& kind, const std::string& input) {
-  for (int n = 1; n <= 5; ++n) {
-    const fs::path dir = FreshTestFolder() / std::to_string(n);
-    const std::string out = Run(dir, PackageOf(dir, Level(kind, n), input), "--bot 1");
-    EXPECT_EQ(BotResults(out), std::vector<std::string>{Level(kind, n) + " lost"}) << out;
-  }
-}
 
 void ExpectALossReloadsTheLevel(const std::string& level, double seconds, const std::string& script) {
   const fs::path dir = FreshTestFolder();

@@ -1,17 +1,12 @@
 #pragma once
-// The bar every drawn-line level meets, checked by running the drawgame
-// program headless on a package whose level list holds that level alone,
-// from a fresh data folder.
+// Checks of the drawn-line levels by running the drawgame program headless
+// on a package whose level list holds the level alone, from a fresh data
+// folder (the won-and-lost bar of every level is in program_support's
+// LevelAlone.h).
 #include <string>
 
 namespace drawlines_test {
 
-// Levels `kind`_1 … `kind`_5 are each won by their bot input.
-void ExpectEachLevelWonByItsBot(const std::string& kind);
-// With `input` (bot input JSON, times from the level's start; "[]" for
-// none) in place of its bot input, each level is reported lost: lost by
-// the game, or not won within the bot's time limit.
-void ExpectEachLevelLostWith(const std::string& kind, const std::string& input);
 // Played for `seconds` with the touch script `script` (JSON, times from
 // the program's start; "[]" for none), `level` starts again after its
 // loss and no other level starts.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/drawlines_support/KindLevels.h"
+#include "tests/program_support/LevelAlone.h"
 
 namespace {
 
@@ -17,11 +18,11 @@ const std::string kUselessStrokeScript = R"([{"t": 5.0, "stroke": [[600, 928], [
 
 class Kind : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(Kind, EachLevelIsWonByItsBot) { drawlines_test::ExpectEachLevelWonByItsBot(GetParam()); }
+TEST_P(Kind, EachLevelIsWonByItsBot) { ExpectEachWonByItsBot(LevelsOfKind(GetParam())); }
 
-TEST_P(Kind, EachLevelIsLostWithoutInput) { drawlines_test::ExpectEachLevelLostWith(GetParam(), "[]"); }
+TEST_P(Kind, EachLevelIsLostWithoutInput) { ExpectEachLostWith(LevelsOfKind(GetParam()), "[]"); }
 
-TEST_P(Kind, EachLevelIsLostWithAUselessStroke) { drawlines_test::ExpectEachLevelLostWith(GetParam(), kUselessStroke); }
+TEST_P(Kind, EachLevelIsLostWithAUselessStroke) { ExpectEachLostWith(LevelsOfKind(GetParam()), kUselessStroke); }
 
 TEST_P(Kind, ALossReloadsTheLevel) {
   drawlines_test::ExpectALossReloadsTheLevel(std::string(GetParam()) + "_1", 12, kUselessStrokeScript);

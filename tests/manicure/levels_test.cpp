@@ -12,6 +12,7 @@
 
 #include "engine/render/texture_io.h"
 #include "tests/program_support/DrawgameRun.h"
+#include "tests/program_support/LevelAlone.h"
 
 namespace fs = std::filesystem;
 
@@ -20,28 +21,13 @@ namespace {
 std::string Level(int n) { return "Manicure_" + std::to_string(n); }
 
 TEST(ManicureLevels, EachIsWonByItsBotFromAFreshStart) {
-  for (int n = 1; n <= 5; ++n) {
-    const fs::path dir = FreshTestFolder() / std::to_string(n);
-    fs::create_directories(dir);
-    const fs::path package = PackageWithLevels(dir, {Level(n)});
-    std::string out;
-    EXPECT_EQ(RunDrawgameOn("--bot 1", dir, package, out), 0) << out;
-    EXPECT_EQ(BotResults(out), std::vector<std::string>{Level(n) + " won"}) << out;
-  }
+  ExpectEachWonByItsBot(LevelsOfKind("Manicure"));
 }
 
 // There is no lose rule: a level left alone waits for its first touch
 // until the bot gives up at its time limit.
 TEST(ManicureLevels, NoneIsWonWithoutInput) {
-  for (int n : {1, 5}) {
-    const fs::path dir = FreshTestFolder() / std::to_string(n);
-    fs::create_directories(dir);
-    const fs::path package = PackageWithLevels(dir, {Level(n)});
-    ReplaceBotInput(package, Level(n), "[]");
-    std::string out;
-    EXPECT_NE(RunDrawgameOn("--bot 1", dir, package, out), 0) << "the bot reports a level it did not win\n" << out;
-    EXPECT_EQ(BotResults(out), std::vector<std::string>{Level(n) + " lost"}) << out;
-  }
+  ExpectEachLostWith(LevelsOfKind("Manicure", {1, 5}), "[]");
 }
 
 struct Rgb {

@@ -11,51 +11,26 @@
 
 #include "engine/render/texture_io.h"
 #include "tests/program_support/DrawgameRun.h"
+#include "tests/program_support/LevelAlone.h"
 #include "tests/program_support/ScreenPixels.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Level(int n) { return "MCRope_" + std::to_string(n); }
-
 TEST(MCRopeBot, EveryShippedLevelIsWonByItsBot) {
-  for (int n = 1; n <= 5; ++n) {
-    SCOPED_TRACE(Level(n));
-    const fs::path dir = FreshTestFolder() / Level(n);
-    fs::create_directories(dir);
-    std::string out;
-    EXPECT_EQ(RunDrawgameOn("--bot 1", dir, PackageWithLevels(dir, {Level(n)}), out), 0) << out;
-    EXPECT_EQ(BotResults(out), std::vector<std::string>{Level(n) + " won"}) << out;
-  }
+  ExpectEachWonByItsBot(LevelsOfKind("MCRope"));
 }
 
 // The five levels back to back in one run, through the result screens:
 // nothing a level leaves behind (gravity, the camera, the HUD, a finger
 // still down) keeps the next one from being won.
 TEST(MCRopeBot, TheFiveLevelsAreWonBackToBackInOneRun) {
-  const fs::path dir = FreshTestFolder();
-  std::vector<std::string> levels, expected;
-  for (int n = 1; n <= 5; ++n) {
-    levels.push_back("MCRope_" + std::to_string(n));
-    expected.push_back(levels.back() + " won");
-  }
-  std::string out;
-  EXPECT_EQ(RunDrawgameOn("--bot 5", dir, PackageWithLevels(dir, levels), out), 0) << out;
-  EXPECT_EQ(BotResults(out), expected) << out;
+  ExpectWonBackToBack(LevelsOfKind("MCRope"));
 }
 
 TEST(MCRopeBot, NoLevelIsWonWithoutInput) {
-  for (int n = 1; n <= 5; ++n) {
-    SCOPED_TRACE(Level(n));
-    const fs::path dir = FreshTestFolder() / Level(n);
-    fs::create_directories(dir);
-    const fs::path package = PackageWithLevels(dir, {Level(n)});
-    ReplaceBotInput(package, Level(n), "[]");
-    std::string out;
-    RunDrawgameOn("--bot 1", dir, package, out);
-    EXPECT_EQ(BotResults(out), std::vector<std::string>{Level(n) + " lost"}) << out;
-  }
+  ExpectEachLostWith(LevelsOfKind("MCRope"), "[]");
 }
 
 // MCRope_1: the hook at world (-1.8, -2.0), the pink-haired wrong answer's

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "engine/render/texture_io.h"
 #include "tests/program_support/DrawgameRun.h"
 
@@ -22,11 +20,7 @@ LevelAloneRun Play(const fs::path& folder, const std::string& level, const std::
   LevelAloneRun run;
   run.folder = folder;
   const fs::path package = PackageWithLevels(run.folder, {level});
-  if (botInput) {
-    const fs::path bot = package / "Bots" / (level + ".json");
-    fs::remove(bot);  // a link into the built package: never write through it
-    std::ofstream(bot) << *botInput;
-  }
+  if (botInput) ReplaceBotInput(package, level, *botInput);
   const std::string args =
       "--bot 1 " + extraArgs + " --data-dir " + run.folder.string() + " --content-dir " + package.string();
   run.status = RunDrawgame(args, run.folder, run.output);
@@ -47,4 +41,36 @@ LevelAloneRun ScreenshotLevelAlone(const std::string& level, const std::optional
                            "--frames " + std::to_string(frames) + " --screenshot " + (folder / "shot.png").string());
   run.screenshot = engine::LoadTexture((folder / "shot.png").string());
   return run;
+}
+
+std::vector<std::string> LevelsOfKind(const std::string& kind, std::initializer_list<int> numbers) {
+  std::vector<std::string> levels;
+  for (int n : numbers) levels.push_back(kind + "_" + std::to_string(n));
+  return levels;
+}
+
+void ExpectEachWonByItsBot(const std::vector<std::string>& levels) {
+  for (const std::string& level : levels) {
+    const LevelAloneRun run = PlayLevelAlone(level);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.results, std::vector<std::string>{level + " won"}) << run.output;
+  }
+}
+
+void ExpectEachLostWith(const std::vector<std::string>& levels, const std::string& botInput) {
+  for (const std::string& level : levels) {
+    const LevelAloneRun run = PlayLevelAlone(level, botInput);
+    EXPECT_NE(run.status, 0) << "the bot reports a level it did not win\n" << run.output;
+    EXPECT_EQ(run.results, std::vector<std::string>{level + " lost"}) << run.output;
+  }
+}
+
+void ExpectWonBackToBack(const std::vector<std::string>& levels) {
+  const fs::path folder = FreshTestFolder();
+  std::string out;
+  EXPECT_EQ(RunDrawgameOn("--bot " + std::to_string(levels.size()), folder, PackageWithLevels(folder, levels), out), 0)
+      << out;
+  std::vector<std::string> expected;
+  for (const std::string& level : levels) expected.push_back(level + " won");
+  EXPECT_EQ(BotResults(out), expected) << out;
 }

@@ -12,6 +12,7 @@
 
 #include "engine/render/texture_io.h"
 #include "tests/program_support/DrawgameRun.h"
+#include "tests/program_support/LevelAlone.h"
 #include "tests/program_support/ScreenPixels.h"
 
 namespace fs = std::filesystem;
@@ -19,45 +20,19 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST(RopeSlideBot, EveryShippedLevelIsWonByItsBot) {
-  for (int level = 1; level <= 5; ++level) {
-    const std::string name = "RopeSlide_" + std::to_string(level);
-    SCOPED_TRACE(name);
-    const fs::path dir = FreshTestFolder() / name;
-    fs::create_directories(dir);
-    std::string out;
-    EXPECT_EQ(RunDrawgameOn("--bot 1", dir, PackageWithLevels(dir, {name}), out), 0) << out;
-    EXPECT_EQ(BotResults(out), std::vector<std::string>{name + " won"}) << out;
-  }
+  ExpectEachWonByItsBot(LevelsOfKind("RopeSlide"));
 }
 
-// Without a rope nothing slides: the level stays unwon until the bot gives up.
 // The five levels back to back in one run, through the result screens:
 // nothing a level leaves behind (gravity, the camera, the HUD, a finger
 // still down) keeps the next one from being won.
 TEST(RopeSlideBot, TheFiveLevelsAreWonBackToBackInOneRun) {
-  const fs::path dir = FreshTestFolder();
-  std::vector<std::string> levels, expected;
-  for (int n = 1; n <= 5; ++n) {
-    levels.push_back("RopeSlide_" + std::to_string(n));
-    expected.push_back(levels.back() + " won");
-  }
-  std::string out;
-  EXPECT_EQ(RunDrawgameOn("--bot 5", dir, PackageWithLevels(dir, levels), out), 0) << out;
-  EXPECT_EQ(BotResults(out), expected) << out;
+  ExpectWonBackToBack(LevelsOfKind("RopeSlide"));
 }
 
+// Without a rope nothing slides: the level stays unwon until the bot gives up.
 TEST(RopeSlideBot, NoLevelIsWonWithoutInput) {
-  for (int level = 1; level <= 5; ++level) {
-    const std::string name = "RopeSlide_" + std::to_string(level);
-    SCOPED_TRACE(name);
-    const fs::path dir = FreshTestFolder() / name;
-    fs::create_directories(dir);
-    const fs::path package = PackageWithLevels(dir, {name});
-    ReplaceBotInput(package, name, "[]");
-    std::string out;
-    RunDrawgameOn("--bot 1", dir, package, out);
-    EXPECT_EQ(BotResults(out), std::vector<std::string>{name + " lost"}) << out;
-  }
+  ExpectEachLostWith(LevelsOfKind("RopeSlide"), "[]");
 }
 
 // A scripted finger drag at `t` through world points in steps of 0.04 units

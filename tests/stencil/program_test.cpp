@@ -10,6 +10,7 @@
 
 #include "engine/render/texture_io.h"
 #include "tests/program_support/DrawgameRun.h"
+#include "tests/program_support/LevelAlone.h"
 
 namespace fs = std::filesystem;
 
@@ -18,22 +19,11 @@ namespace {
 const std::vector<std::string> kLevels = {"Stencil_1", "Stencil_2", "Stencil_3", "Stencil_4", "Stencil_5"};
 
 TEST(StencilProgram, EveryLevelIsWonByItsBotFromAFreshInstall) {
-    for (const std::string& name : kLevels) {
-        const fs::path dir = FreshTestFolder() / name;
-        fs::create_directories(dir);
-        std::string out;
-        EXPECT_EQ(RunDrawgameOn("--bot 1", dir, PackageWithLevels(dir, {name}), out), 0) << out;
-        EXPECT_EQ(BotResults(out), std::vector<std::string>{name + " won"}) << out;
-    }
+    ExpectEachWonByItsBot(kLevels);
 }
 
 TEST(StencilProgram, TheFiveLevelsAreWonBackToBackInOneRun) {
-    const fs::path dir = FreshTestFolder();
-    std::string out;
-    ASSERT_EQ(RunDrawgameOn("--bot 5", dir, PackageWithLevels(dir, kLevels), out), 0) << out;
-    std::vector<std::string> expected;
-    for (const std::string& level : kLevels) expected.push_back(level + " won");
-    EXPECT_EQ(BotResults(out), expected) << out;
+    ExpectWonBackToBack(kLevels);
 }
 
 bool Near(engine::Color32 c, engine::Color32 want) {

@@ -11,6 +11,7 @@
 
 #include "engine/render/texture_io.h"
 #include "tests/program_support/DrawgameRun.h"
+#include "tests/program_support/LevelAlone.h"
 
 namespace fs = std::filesystem;
 
@@ -19,28 +20,13 @@ namespace {
 std::string Level(int n) { return "WallRoller_" + std::to_string(n); }
 
 TEST(WallRollerLevels, EachIsWonByItsBotFromAFreshStart) {
-  for (int n = 1; n <= 5; ++n) {
-    const fs::path dir = FreshTestFolder() / std::to_string(n);
-    fs::create_directories(dir);
-    const fs::path package = PackageWithLevels(dir, {Level(n)});
-    std::string out;
-    EXPECT_EQ(RunDrawgameOn("--bot 1", dir, package, out), 0) << out;
-    EXPECT_EQ(BotResults(out), std::vector<std::string>{Level(n) + " won"}) << out;
-  }
+  ExpectEachWonByItsBot(LevelsOfKind("WallRoller"));
 }
 
 // There is no way to lose: a level left alone waits for swipes until the
 // bot gives up at its time limit.
 TEST(WallRollerLevels, NoneIsWonWithoutInput) {
-  for (int n : {1, 5}) {
-    const fs::path dir = FreshTestFolder() / std::to_string(n);
-    fs::create_directories(dir);
-    const fs::path package = PackageWithLevels(dir, {Level(n)});
-    ReplaceBotInput(package, Level(n), "[]");
-    std::string out;
-    EXPECT_NE(RunDrawgameOn("--bot 1", dir, package, out), 0) << "the bot reports a level it did not win\n" << out;
-    EXPECT_EQ(BotResults(out), std::vector<std::string>{Level(n) + " lost"}) << out;
-  }
+  ExpectEachLostWith(LevelsOfKind("WallRoller", {1, 5}), "[]");
 }
 
 struct Rgb {
