@@ -8,6 +8,17 @@
 namespace engine::shaders {
 namespace {
 
+// The CPU stage of both lit shaders: CPU targets (canvases) get no
+// lighting, only "_MainTex" (with "_MainTex_ST") × "_Color" × vertex colour.
+std::unique_ptr<FragmentShader> UnlitCpuStage(const Material& m) {
+  const Texture& tex = m.ResolveTexture("_MainTex");
+  const Vec4 st = m.GetVector("_MainTex_ST"), color = m.GetVector("_Color");
+  return MakeFragment([&tex, st, color](Vec2 uv, const Vec4& vertexColor, Vec4& out) {
+    out = tex.Sample(ApplyTransform(uv, st)) * color * vertexColor;
+    return true;
+  });
+}
+
 // "_MainTex" × "_Color" × vertex colour × (ambient + diffuse): "_LightDir"
 // is the world direction the light travels (need not be unit length),
 // "_Ambient" the light every face gets (0 … 1). Meshes without normals
@@ -45,14 +56,7 @@ in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = texture(_MainTex, vUv * _MainTex_ST.xy + _MainTex_ST.zw) * _Color * vColor; }
 )";
-  s.bindCpu = [](const Material& m) {
-    const Texture& tex = m.ResolveTexture("_MainTex");
-    const Vec4 st = m.GetVector("_MainTex_ST"), color = m.GetVector("_Color");
-    return MakeFragment([&tex, st, color](Vec2 uv, const Vec4& vertexColor, Vec4& out) {
-      out = tex.Sample(ApplyTransform(uv, st)) * color * vertexColor;
-      return true;
-    });
-  };
+  s.bindCpu = UnlitCpuStage;
   return s;
 }
 
@@ -114,14 +118,7 @@ void main() {
   fragColor = vec4(base.rgb * light, base.a);
 }
 )";
-  s.bindCpu = [](const Material& m) {
-    const Texture& tex = m.ResolveTexture("_MainTex");
-    const Vec4 st = m.GetVector("_MainTex_ST"), color = m.GetVector("_Color");
-    return MakeFragment([&tex, st, color](Vec2 uv, const Vec4& vertexColor, Vec4& out) {
-      out = tex.Sample(ApplyTransform(uv, st)) * color * vertexColor;
-      return true;
-    });
-  };
+  s.bindCpu = UnlitCpuStage;
   return s;
 }
 
