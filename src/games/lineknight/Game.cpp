@@ -6,10 +6,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "play/LevelHUD.h"
 #include "recognition/gesture/GestureReading.h"
 #include "recognition/gesture/RecognizerDataLoader.h"
 #include "sound/SoundSystem.h"
-#include "ui/UIManager.h"
 
 namespace LineKnightGame {
 
@@ -43,20 +43,15 @@ void Game::BeginGame(bool isRefresh) {
   StartTask(Lumetta::LoadRecognizerData(FILE_NAME, [self = engine::Ref<Game>(this)](const Lumetta::RecognizerData& data) {
     if (self) self->OnDataLoaded(data);
   }));
-  UIManager* views = UIManager::Instance();
-  if (!views) return;
-  auto loaded = [self = engine::Ref<Game>(this)](UIView* view) {
+  LevelHUD::Open(GeneralHUD::PATH, isRefresh, [self = engine::Ref<Game>(this)](UIView* view) {
     if (self) self->OnHUDLoaded(view);
-  };
-  if (isRefresh) views->GetTopView(UILayer::FOREGROUND, loaded);
-  else views->PushView(GeneralHUD::PATH, UILayer::FOREGROUND, loaded);
+  });
 }
 
 void Game::EndGame(bool isRefresh) {
   Framework::EndGame(isRefresh);
   hud.Reset();
-  if (!isRefresh)
-    if (UIManager* views = UIManager::Instance()) views->PopView(UILayer::FOREGROUND, nullptr);
+  LevelHUD::Close(isRefresh);
 }
 
 // A level that cannot send out weapons or show its knight is broken content.

@@ -12,8 +12,8 @@
 #include "games/manicure/NailPartsHandler.h"
 #include "input/InputWrapper.h"
 #include "play/GeneralHUD.h"
+#include "play/LevelHUD.h"
 #include "sound/HapticFeedback.h"
-#include "ui/UIManager.h"
 
 namespace ManicureGame {
 
@@ -51,18 +51,13 @@ void Game::BeginGame(bool isRefresh) {
 void Game::EndGame(bool isRefresh) {
   Framework::EndGame(isRefresh);
   hud.Reset();
-  if (!isRefresh)
-    if (UIManager* views = UIManager::Instance()) views->PopView(UILayer::FOREGROUND, nullptr);
+  LevelHUD::Close(isRefresh);
 }
 
 void Game::PushHud(bool isRefresh) {
-  UIManager* views = UIManager::Instance();
-  if (!views) return;
-  auto keep = [self = engine::Ref<Game>(this)](UIView* view) {
+  LevelHUD::Open(GeneralHUD::PATH, isRefresh, [self = engine::Ref<Game>(this)](UIView* view) {
     if (self) self->hud = engine::Ref<UIView>(view);
-  };
-  if (isRefresh) views->GetTopView(UILayer::FOREGROUND, keep);
-  else views->PushView(GeneralHUD::PATH, UILayer::FOREGROUND, keep);
+  });
 }
 
 // --- frames ---

@@ -10,8 +10,8 @@
 #include "games/wallroller/CharacterItem.h"
 #include "games/wallroller/WallItem.h"
 #include "play/GeneralHUD.h"
+#include "play/LevelHUD.h"
 #include "sound/SoundSystem.h"
-#include "ui/UIManager.h"
 
 namespace WallRollerGame {
 
@@ -44,18 +44,13 @@ void Game::BeginGame(bool isRefresh) {
 void Game::EndGame(bool isRefresh) {
   Framework::EndGame(isRefresh);
   hud.Reset();
-  if (!isRefresh)
-    if (UIManager* views = UIManager::Instance()) views->PopView(UILayer::FOREGROUND, nullptr);
+  LevelHUD::Close(isRefresh);
 }
 
 void Game::PushHud(bool isRefresh) {
-  UIManager* views = UIManager::Instance();
-  if (!views) return;
-  auto keep = [self = engine::Ref<Game>(this)](UIView* view) {
+  LevelHUD::Open(GeneralHUD::PATH, isRefresh, [self = engine::Ref<Game>(this)](UIView* view) {
     if (self) self->hud = engine::Ref<UIView>(view);
-  };
-  if (isRefresh) views->GetTopView(UILayer::FOREGROUND, keep);
-  else views->PushView(GeneralHUD::PATH, UILayer::FOREGROUND, keep);
+  });
 }
 
 // --- input ---
