@@ -10,6 +10,7 @@
 
 #include "engine/render/texture_io.h"
 #include "tests/program_support/DrawgameRun.h"
+#include "tests/program_support/ScreenPixels.h"
 
 namespace fs = std::filesystem;
 
@@ -62,15 +63,7 @@ std::optional<engine::Texture> BotScreenshot(const std::string& level, int frame
 
 int PixelsNear(const engine::Texture& shot, const char* hexColor, int left, int bottom, int right, int top,
                int tolerance) {
-  const unsigned rgb = std::stoul(std::string(hexColor).substr(1), nullptr, 16);
-  const int r = (rgb >> 16) & 255, g = (rgb >> 8) & 255, b = rgb & 255;
-  int count = 0;
-  for (int y = std::max(bottom, 0); y < std::min(top, shot.Height()); ++y)
-    for (int x = std::max(left, 0); x < std::min(right, shot.Width()); ++x) {
-      const engine::Color32 p = shot.GetPixel(x, y);
-      if (std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance) ++count;
-    }
-  return count;
+  return CountPixelsNear(shot, ScreenRect{left, bottom, right - left, top - bottom}, Hex(hexColor), tolerance);
 }
 
 }  // namespace drawlines_test
