@@ -9,10 +9,7 @@ import numpy as np
 
 from shapes import (TAU, arc, circle, dot, ellipse, loop, polyline, rect, rect_strokes,
                     regular_polygon, scallops, star_points, wave, zigzag)
-
-
-def _u(rng, a, b):
-    return rng.uniform(a, b)
+from variation import between, count
 
 
 def circle_(rng):
@@ -24,23 +21,23 @@ def square(rng):
 
 
 def triangle(rng):
-    apex = _u(rng, -0.4, 0.4)
+    apex = between(rng, -0.4, 0.4)
     return [loop(rng, [(-1, -0.85), (1, -0.85), (apex, 0.9)])]
 
 
 def hexagon(rng):
-    return [regular_polygon(rng, 0, 0, 1, 6, rng.choice([0, np.pi / 6]) + _u(rng, -0.1, 0.1))]
+    return [regular_polygon(rng, 0, 0, 1, 6, rng.choice([0, np.pi / 6]) + between(rng, -0.1, 0.1))]
 
 
 def octagon(rng):
-    return [regular_polygon(rng, 0, 0, 1, 8, np.pi / 8 + _u(rng, -0.1, 0.1))]
+    return [regular_polygon(rng, 0, 0, 1, 8, np.pi / 8 + between(rng, -0.1, 0.1))]
 
 
 def star(rng):
     if rng.random() < 0.5:  # one-stroke pentagram
         a = np.pi / 2 + np.arange(6) * 2 * TAU / 5
         return [np.stack([np.cos(a), np.sin(a)], axis=1)]
-    return [loop(rng, star_points(0, 0, 1, _u(rng, 0.35, 0.5)))]
+    return [loop(rng, star_points(0, 0, 1, between(rng, 0.35, 0.5)))]
 
 
 def line(rng):
@@ -51,43 +48,43 @@ def line(rng):
 
 def zigzag_(rng):
     """2 to 6 sharp teeth, starting low or high, ending on either side."""
-    teeth = rng.integers(2, 7)
-    amplitude = _u(rng, 0.15, 0.45)
+    teeth = count(rng, 2, 7)
+    amplitude = between(rng, 0.15, 0.45)
     pts = zigzag(-1, 1, -amplitude, amplitude, teeth)
-    pts = pts[:len(pts) - rng.integers(0, 2)]
+    pts = pts[:len(pts) - count(rng, 0, 2)]
     return [pts * [1, rng.choice([-1, 1])]]
 
 
 def squiggle(rng):
     xs = np.linspace(-1, 1, 80)
-    ys = 0.3 * np.sin(xs * _u(rng, 5, 9) + _u(rng, 0, TAU)) + 0.15 * np.sin(xs * _u(rng, 11, 17))
+    ys = 0.3 * np.sin(xs * between(rng, 5, 9) + between(rng, 0, TAU)) + 0.15 * np.sin(xs * between(rng, 11, 17))
     return [np.stack([xs, ys], axis=1)]
 
 
 def moon(rng):
     """A crescent: the outer half circle, back along a flatter inner arc."""
-    inner = _u(rng, 0.35, 0.7)
+    inner = between(rng, 0.35, 0.7)
     outer = arc(0, 0, 1, 1, -np.pi / 2 - 0.05, np.pi / 2 + 0.05)
     inner_arc = arc(inner - 0.05, 0, inner + 0.05, 1.02, np.pi / 2, -np.pi / 2) * [1, 1] + [-inner * 0.6, 0]
     return [np.vstack([outer, inner_arc]) * [rng.choice([-1, 1]), 1]]
 
 
 def sun(rng):
-    r = _u(rng, 0.4, 0.55)
+    r = between(rng, 0.4, 0.55)
     strokes = [circle(rng, 0, 0, r)]
-    rays = rng.integers(7, 13)
-    for a in np.arange(rays) * TAU / rays + _u(rng, 0, 1):
+    rays = count(rng, 7, 13)
+    for a in np.arange(rays) * TAU / rays + between(rng, 0, 1):
         d = np.array([np.cos(a), np.sin(a)])
         strokes.append(np.stack([d * (r + 0.12), d * 1.0]))
     return strokes
 
 
 def cloud(rng):
-    return [scallops(rng, 0, 0, 1, _u(rng, 0.5, 0.7), rng.integers(5, 8), 0.3)]
+    return [scallops(rng, 0, 0, 1, between(rng, 0.5, 0.7), count(rng, 5, 8), 0.3)]
 
 
 def lightning(rng):
-    w = _u(rng, 0.25, 0.45)
+    w = between(rng, 0.25, 0.45)
     pts = [(w, 1), (-w, 0.05), (w, 0.1), (-w * 0.7, -1)]
     if rng.random() < 0.4:  # outlined bolt
         pts = [(0.2, 1), (-0.5, -0.05), (0.05, -0.05), (-0.3, -1), (0.55, 0.2), (0.0, 0.2), (0.45, 1)]
@@ -97,14 +94,14 @@ def lightning(rng):
 
 def rain(rng):
     strokes = [scallops(rng, 0, 0.55, 1, 0.4, 5, 0.3)]
-    for x in np.linspace(-0.7, 0.7, rng.integers(3, 6)):
+    for x in np.linspace(-0.7, 0.7, count(rng, 3, 6)):
         for y in ([-0.1, -0.6] if rng.random() < 0.5 else [-0.25]):
             strokes.append(polyline((x, y), (x - 0.1, y - 0.35)))
     return strokes
 
 
 def house(rng):
-    wall = _u(rng, 0.1, 0.35)
+    wall = between(rng, 0.1, 0.35)
     strokes = rect_strokes(rng, -0.8, -1, 0.8, wall)
     strokes.append(polyline((-1, wall), (0, 1), (1, wall)))
     if rng.random() < 0.7:
@@ -115,10 +112,10 @@ def house(rng):
 
 
 def tree(rng):
-    w = _u(rng, 0.12, 0.22)
+    w = between(rng, 0.12, 0.22)
     strokes = [polyline((-w, -1), (-w, -0.2)), polyline((w, -1), (w, -0.2))]
     if rng.random() < 0.7:
-        strokes.append(scallops(rng, 0, 0.35, 0.85, 0.65, rng.integers(5, 9), 0.25))
+        strokes.append(scallops(rng, 0, 0.35, 0.85, 0.65, count(rng, 5, 9), 0.25))
     else:
         strokes.append(loop(rng, [(-0.9, -0.2), (0.9, -0.2), (0, 1)]))
     return strokes
@@ -135,7 +132,7 @@ def apple(rng):
 
 
 def fish(rng):
-    body = arc(0, 0, 0.75, _u(rng, 0.4, 0.55), 0, TAU, 36) + [-0.2, 0]
+    body = arc(0, 0, 0.75, between(rng, 0.4, 0.55), 0, TAU, 36) + [-0.2, 0]
     tail = polyline((0.5, 0), (1, 0.45), (1, -0.45), (0.5, 0))
     strokes = [body, tail, dot(-0.6, 0.12)]
     if rng.random() < 0.5:
@@ -144,8 +141,8 @@ def fish(rng):
 
 
 def envelope(rng):
-    h = _u(rng, 0.55, 0.75)
-    return rect_strokes(rng, -1, -h, 1, h) + [polyline((-1, h), (0, _u(rng, -0.2, 0.1)), (1, h))]
+    h = between(rng, 0.55, 0.75)
+    return rect_strokes(rng, -1, -h, 1, h) + [polyline((-1, h), (0, between(rng, -0.2, 0.1)), (1, h))]
 
 
 def cup(rng):
@@ -158,8 +155,8 @@ def cup(rng):
 
 def clock(rng):
     strokes = [circle(rng, 0, 0, 1)]
-    a = _u(rng, 0, TAU)
-    strokes.append(polyline((0, 0), (0, _u(rng, 0.55, 0.75))))
+    a = between(rng, 0, TAU)
+    strokes.append(polyline((0, 0), (0, between(rng, 0.55, 0.75))))
     strokes.append(polyline((0, 0), (0.45 * np.cos(a), 0.45 * np.sin(a))))
     if rng.random() < 0.6:
         for k in range(12 if rng.random() < 0.5 else 4):
@@ -185,7 +182,7 @@ def smiley_face(rng):
 
 
 def eye(rng):
-    h = _u(rng, 0.45, 0.65)
+    h = between(rng, 0.45, 0.65)
     upper = np.stack([np.linspace(-1, 1, 20), h * np.sin(np.linspace(0, np.pi, 20))], axis=1)
     lower = upper * [1, -1]
     r = h * 0.75
@@ -197,7 +194,7 @@ def eye(rng):
 
 
 def key(rng):
-    r = _u(rng, 0.3, 0.45)
+    r = between(rng, 0.3, 0.45)
     strokes = [circle(rng, -1 + r, 0, r), polyline((-1 + 2 * r, 0), (1, 0))]
     for x in (0.55, 0.8) if rng.random() < 0.6 else (0.75,):
         strokes.append(polyline((x, 0), (x, -0.3)))
@@ -209,13 +206,13 @@ def diamond(rng):
 
 
 def donut(rng):
-    return [circle(rng, 0, 0, 1), circle(rng, 0, 0, _u(rng, 0.3, 0.45))]
+    return [circle(rng, 0, 0, 1), circle(rng, 0, 0, between(rng, 0.3, 0.45))]
 
 
 def wheel(rng):
     strokes = [circle(rng, 0, 0, 1), circle(rng, 0, 0, 0.15)]
-    n = rng.integers(5, 9)
-    for a in np.arange(n) * TAU / n + _u(rng, 0, 1):
+    n = count(rng, 5, 9)
+    for a in np.arange(n) * TAU / n + between(rng, 0, 1):
         d = np.array([np.cos(a), np.sin(a)])
         strokes.append(np.stack([d * 0.15, d * 0.95]))
     return strokes
@@ -229,7 +226,7 @@ def umbrella(rng):
 
 def ladder(rng):
     strokes = [polyline((-0.45, -1), (-0.45, 1)), polyline((0.45, -1), (0.45, 1))]
-    for y in np.linspace(-0.75, 0.75, rng.integers(4, 7)):
+    for y in np.linspace(-0.75, 0.75, count(rng, 4, 7)):
         strokes.append(polyline((-0.45, y), (0.45, y)))
     return strokes
 
@@ -241,7 +238,7 @@ def mountain(rng):
 
 
 def stairs(rng):
-    steps = rng.integers(3, 6)
+    steps = count(rng, 3, 6)
     pts = [(-1, -1)]
     for k in range(steps):
         x, y = -1 + 2 * k / steps, -1 + 2 * (k + 1) / steps
@@ -280,7 +277,7 @@ def light_bulb(rng):
 
 
 def mushroom(rng):
-    cap = arc(0, 0, 1, _u(rng, 0.7, 0.9), 0, np.pi)
+    cap = arc(0, 0, 1, between(rng, 0.7, 0.9), 0, np.pi)
     strokes = [np.vstack([cap, [[1, 0]]]), polyline((-0.3, 0), (-0.35, -1), (0.35, -1), (0.3, 0))]
     if rng.random() < 0.5:
         strokes += [dot(-0.4, 0.4, 0.08), dot(0.3, 0.55, 0.08)]
@@ -300,7 +297,7 @@ def sword(rng):
 
 def fork(rng):
     strokes = [polyline((0, -1), (0, 0.2)), polyline((-0.3, 0.2), (0.3, 0.2))]
-    for x in np.linspace(-0.3, 0.3, rng.integers(3, 5)):
+    for x in np.linspace(-0.3, 0.3, count(rng, 3, 5)):
         strokes.append(polyline((x, 0.2), (x, 1)))
     return strokes
 
@@ -325,7 +322,7 @@ def tent(rng):
 
 def tornado(rng):
     strokes = []
-    for k, y in enumerate(np.linspace(0.9, -0.9, rng.integers(5, 8))):
+    for k, y in enumerate(np.linspace(0.9, -0.9, count(rng, 5, 8))):
         w = 1 - (0.9 - y) / 1.8 * 0.85
         strokes.append(arc(0.1 * np.sin(k), y, w, 0.12, 0, TAU, 20))
     return strokes
@@ -344,12 +341,12 @@ def wine_glass(rng):
 
 
 def rainbow(rng):
-    return [arc(0, -0.7, r, r * 1.4, np.pi, 0) for r in np.linspace(1, _u(rng, 0.3, 0.45), rng.integers(3, 6))]
+    return [arc(0, -0.7, r, r * 1.4, np.pi, 0) for r in np.linspace(1, between(rng, 0.3, 0.45), count(rng, 3, 6))]
 
 
 def snowflake(rng):
     strokes = []
-    for a in np.arange(3) * np.pi / 3 + _u(rng, 0, 0.5):
+    for a in np.arange(3) * np.pi / 3 + between(rng, 0, 0.5):
         d = np.array([np.cos(a), np.sin(a)])
         strokes.append(np.stack([-d, d]))
         if rng.random() < 0.7:
@@ -362,7 +359,7 @@ def snowflake(rng):
 
 def flower(rng):
     strokes = [circle(rng, 0, 0.35, 0.2)]
-    petals = rng.integers(5, 8)
+    petals = count(rng, 5, 8)
     for a in np.arange(petals) * TAU / petals:
         c = np.array([0, 0.35]) + 0.42 * np.array([np.cos(a), np.sin(a)])
         pts = arc(0, 0, 0.25, 0.15, 0, TAU, 16)
@@ -404,14 +401,14 @@ def dumbbell(rng):
 
 
 def eyeglasses(rng):
-    r = _u(rng, 0.33, 0.42)
+    r = between(rng, 0.33, 0.42)
     return [circle(rng, -0.55, 0, r), circle(rng, 0.55, 0, r), arc(0, 0.05, 0.55 - r, 0.15, np.pi, 0),
             polyline((-0.55 - r, 0.1), (-1, 0.3)), polyline((0.55 + r, 0.1), (1, 0.3))]
 
 
 def fence(rng):
     strokes = []
-    n = rng.integers(3, 6)
+    n = count(rng, 3, 6)
     for x in np.linspace(-0.9, 0.9, n):
         strokes.append(polyline((x - 0.12, -1), (x - 0.12, 0.7), (x, 0.95), (x + 0.12, 0.7), (x + 0.12, -1)))
     strokes += [polyline((-1, 0.3), (1, 0.3)), polyline((-1, -0.5), (1, -0.5))]
@@ -441,7 +438,7 @@ def basketball(rng):
 
 def cookie(rng):
     strokes = [circle(rng, 0, 0, 1)]
-    for _ in range(rng.integers(4, 8)):
+    for _ in range(count(rng, 4, 8)):
         r, a = np.sqrt(rng.uniform(0, 0.45)), rng.uniform(0, TAU)
         strokes.append(dot(r * np.cos(a), r * np.sin(a), 0.07))
     return strokes
@@ -727,3 +724,11 @@ DRAWERS = {
     "watermelon": watermelon, "hammer": hammer, "hockey stick": hockey_stick, "necklace": necklace,
     "bench": bench, "socks": socks, "bed": bed, "saw": saw, "toothbrush": toothbrush,
 }
+
+# The themed modules are imported last, so that they can reuse the drawers above
+# (`from drawers import car`).
+import drawers_animals, drawers_body_food, drawers_household, drawers_places, drawers_tools  # noqa: E402
+
+for _module in (drawers_animals, drawers_body_food, drawers_household, drawers_places, drawers_tools):
+    assert not DRAWERS.keys() & _module.DRAWERS.keys(), f"{_module.__name__} redefines a drawer"
+    DRAWERS.update(_module.DRAWERS)
