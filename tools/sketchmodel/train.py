@@ -1,6 +1,6 @@
 """Trains the sketch network on generated sketches and reports per-class accuracy.
 
-Usage: /usr/bin/python3 train.py WORKDIR [--per-class N] [--epochs E]
+Usage: /usr/bin/python3 train.py WORKDIR [--per-class N] [--epochs E] [--threads T]
 Writes WORKDIR/sketchnet.pt (weights) and WORKDIR/accuracy.tsv (held-out
 accuracy per drawable class). Data sets are cached in WORKDIR; the held-out
 set comes from a different seed than the training set.
@@ -20,11 +20,11 @@ from network import SketchNet
 TRAIN_SEED, TEST_SEED = 1, 2
 
 
-def load_set(workdir, name, per_class, seed):
+def load_set(workdir, name, per_class, seed, workers):
     path = workdir / f"{name}-{per_class}.npz"
     if not path.exists():
         started = time.time()
-        images, labels = dataset.generate(per_class, seed)
+        images, labels = dataset.generate(per_class, seed, workers)
         np.savez_compressed(path, images=images, labels=labels)
         print(f"{name}: {len(labels)} sketches generated in {time.time() - started:.0f} s", flush=True)
     data = np.load(path)
@@ -72,13 +72,14 @@ def main():
     parser.add_argument("--per-class", type=int, default=1000)
     parser.add_argument("--test-per-class", type=int, default=200)
     parser.add_argument("--epochs", type=int, default=7)
+    parser.add_argument("--threads", type=int, default=8, help="torch threads and generator processes")
     args = parser.parse_args()
     args.workdir.mkdir(parents=True, exist_ok=True)
     torch.manual_seed(0)
-    torch.set_num_threads(8)
+    torch.set_num_threads(args.threads)
 
-    train_images, train_labels = load_set(args.workdir, "train", args.per_class, TRAIN_SEED)
-    test_images, test_labels = load_set(args.workdir, "test", args.test_per_class, TEST_SEED)
+    train_images, train_labels = load_set(args.workdir, "train", args.per_class, TRAIN_SEED, args.threads)
+    test_images, test_labels = load_set(args.workdir, "test", args.test_per_class, TEST_SEED, args.threads)
     net = SketchNet()
     train(net, train_images, train_labels, args.epochs)
     torch.save(net.state_dict(), args.workdir / "sketchnet.pt")
