@@ -11,7 +11,7 @@ seconds=${1:-180}
 shift || true
 out="$root/build-fuzz/nrbf"
 mkdir -p "$out/corpus"
-cp -n "$root"/tests/serial/fixtures/*.bin "$out/corpus/"
+cp -n "$root"/tests/engine/serial/fixtures/*.bin "$out/corpus/"
 
 clang++-14 -std=c++20 -O1 -g -fno-omit-frame-pointer \
   -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \

@@ -32,7 +32,7 @@ case "$target" in
     cp -n "$root"/content/Localizations/*.txt "$out/corpus/" ;;
   model)
     sources=("$root"/engine/nn/model_reader.cpp "$root"/engine/nn/graph.cpp)
-    cp -n "$root"/tests/nn/fixtures/*.tflite "$out/corpus/" ;;
+    cp -n "$root"/tests/engine/nn/fixtures/*.tflite "$out/corpus/" ;;
   *) echo "unknown target $target" >&2; exit 2 ;;
 esac
 
