@@ -14,8 +14,8 @@
 #include "main/EngineSetup.h"
 #include "main/GameSetup.h"
 #include "play/BaseGame.h"
-#include "play/GameView.h"
-#include "play/ResultView.h"
+#include "levelflow/GameView.h"
+#include "levelflow/ResultView.h"
 #include "ui/UIManager.h"
 
 namespace {

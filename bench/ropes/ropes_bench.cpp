@@ -17,7 +17,7 @@
 #include "main/EngineSetup.h"
 #include "main/GameSetup.h"
 #include "play/BaseGame.h"
-#include "play/GameView.h"
+#include "levelflow/GameView.h"
 #include "ui/UIManager.h"
 
 namespace {

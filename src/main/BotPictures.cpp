@@ -5,7 +5,7 @@
 
 #include "engine/render/render_backend.h"
 #include "engine/render/render_system.h"
-#include "play/ResultView.h"
+#include "levelflow/ResultView.h"
 #include "screens/SettingView.h"
 #include "ui/UIManager.h"
 

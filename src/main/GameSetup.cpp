@@ -26,9 +26,10 @@
 #include "games/stencil/RegisterStencilTypes.h"
 #include "games/stringwrap/RegisterStringWrapTypes.h"
 #include "games/wallroller/RegisterWallRollerTypes.h"
+#include "levelflow/GameView.h"
+#include "levelflow/RegisterLevelFlowTypes.h"
 #include "localisation/RegisterLocalisationTypes.h"
 #include "play/BaseGame.h"
-#include "play/GameView.h"
 #include "play/RegisterPlayTypes.h"
 #include "recognition/authoring/RegconizerGenerator.h"
 #include "screens/RegisterScreenTypes.h"
@@ -62,6 +63,7 @@ void RegisterGameTypes() {
   RegisterAdTypes();
   RegisterPropTypes();
   RegisterPlayTypes();
+  RegisterLevelFlowTypes();
   RegisterLegSpinTypes();
   RegisterGestureDanceTypes();
   RegisterDrawAITypes();

@@ -5,8 +5,8 @@
 
 #include "app/GameApplication.h"
 #include "play/BaseGame.h"
-#include "play/GameView.h"
-#include "play/ResultView.h"
+#include "levelflow/GameView.h"
+#include "levelflow/ResultView.h"
 #include "screens/StorePrompt.h"
 #include "services/tracking/TrackingManager.h"
 #include "ui/UIManager.h"

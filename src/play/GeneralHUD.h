@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/ui/graphic.h"
-#include "games/props/TargetUpdater.h"
+#include "play/TargetUpdater.h"
 #include "play/ResultIcon.h"
 #include "ui/UIView.h"
 

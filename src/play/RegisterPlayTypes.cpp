@@ -2,37 +2,16 @@
 #include "play/RegisterPlayTypes.h"
 
 #include "play/BaseGame.h"
-#include "play/GameView.h"
 #include "play/GeneralHUD.h"
 #include "play/HandTutorialPath.h"
 #include "play/ProgressBar.h"
 #include "play/ProgressBarHorizontal.h"
 #include "play/ResultIcon.h"
-#include "play/ResultView.h"
+#include "play/TargetUpdater.h"
 
 void RegisterPlayTypes() {
   BaseGame::RegisterBaseGameTypes();
   engine::RegisterComponent<ResultIcon>("ResultIcon").Method("FinishPlayAnimation", &ResultIcon::FinishPlayAnimation);
-  engine::RegisterComponent<GameView>("GameView")
-      .Base<UIView>()
-      .Field("levelTitle", &GameView::levelTitle)
-      .Field("resultIcon", &GameView::resultIcon)
-      .Field("dialogAnimator", &GameView::dialogAnimator)
-      .Field("dialogContent", &GameView::dialogContent)
-      .Field("ResetButton", &GameView::ResetButton)
-      .Field("SkipButton", &GameView::SkipButton)
-      .Method("RefreshLevel", &GameView::RefreshLevel)
-      .Method("NextLevel", &GameView::NextLevel)
-      .Method("OnTitleClicked", &GameView::OnTitleClicked);
-  engine::RegisterComponent<ResultView>("ResultView")
-      .Base<UIView>()
-      .Field("endContent", &ResultView::endContent)
-      .Field("congrateContent", &ResultView::congrateContent)
-      .Field("endTextDialog", &ResultView::endTextDialog)
-      .Field("nextButton", &ResultView::nextButton)
-      .Field("crossPromoButton", &ResultView::crossPromoButton)
-      .Method("OnNextClicked", &ResultView::OnNextClicked)
-      .Method("OnSettingPressed", &ResultView::OnSettingPressed);
   engine::RegisterComponent<GeneralHUD>("GeneralHUD")
       .Base<UIView>()
       .Field("target", &GeneralHUD::target)
@@ -52,4 +31,8 @@ void RegisterPlayTypes() {
       .Field("baseSpeed", &HandTutorialPath::baseSpeed)
       .Method("TriggerTutorial", &HandTutorialPath::TriggerTutorial)
       .Method("Dismiss", &HandTutorialPath::Dismiss);
+  engine::RegisterComponent<TargetUpdater>("TargetUpdater")
+      .Field("content", &TargetUpdater::content)
+      .Field("animator", &TargetUpdater::animator)
+      .Field("maxTarget", &TargetUpdater::maxTarget);
 }

@@ -21,7 +21,7 @@
 #include "games/legspin/Character.h"
 #include "games/legspin/Game.h"
 #include "games/legspin/Legs.h"
-#include "play/GameView.h"
+#include "levelflow/GameView.h"
 #include "play/GeneralHUD.h"
 #include "ui/UIManager.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/scene/scene_manager.h"
-#include "play/GameView.h"
+#include "levelflow/GameView.h"
 #include "screens/SplashScreen.h"
 #include "tests/play_e2e/GameFiles.h"
 #include "tests/play_e2e/InProcessGame.h"

@@ -21,6 +21,7 @@
 #include "engine/ui/ui_types.h"
 #include "localisation/Localization.h"
 #include "localisation/RegisterLocalisationTypes.h"
+#include "levelflow/RegisterLevelFlowTypes.h"
 #include "play/RegisterPlayTypes.h"
 #include "screens/RegisterScreenTypes.h"
 #include "crosspromo/CrossPromoTypes.h"
@@ -50,6 +51,7 @@ inline void RegisterTypesOnce() {
     Lumetta::SDK::RegisterCrossPromoTypes();
     RegisterScreenTypes();
     RegisterPlayTypes();
+    RegisterLevelFlowTypes();
     return true;
   }();
   (void)registered;

@@ -14,7 +14,7 @@
 #include "engine/render/window.h"
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/ui_fonts.h"
-#include "play/ResultView.h"
+#include "levelflow/ResultView.h"
 #include "screens_fixture.h"
 #include "tests/program/image_compare.h"
 

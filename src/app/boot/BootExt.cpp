@@ -4,7 +4,7 @@
 
 #include "app/GameApplication.h"
 #include "engine/core/type_registry.h"
-#include "play/GameView.h"
+#include "levelflow/GameView.h"
 #include "services/util/Logger.h"
 #include "sound/SoundSystem.h"
 #include "ui/UIManager.h"

@@ -9,7 +9,6 @@
 #include "games/props/ParticleSystemLifeCheck.h"
 #include "games/props/Platform.h"
 #include "games/props/StrokeDrawer.h"
-#include "games/props/TargetUpdater.h"
 #include "games/props/TriggerEvent2D.h"
 
 void RegisterPropTypes() {
@@ -18,10 +17,6 @@ void RegisterPropTypes() {
       .Field("isLoop", &MovingObject::isLoop)
       .Field("isWaitAtTheEnd", &MovingObject::isWaitAtTheEnd)
       .Field("waitTime", &MovingObject::waitTime);
-  engine::RegisterComponent<TargetUpdater>("TargetUpdater")
-      .Field("content", &TargetUpdater::content)
-      .Field("animator", &TargetUpdater::animator)
-      .Field("maxTarget", &TargetUpdater::maxTarget);
   engine::RegisterComponent<CameraCrop>("CameraCrop").Method("ResetCrop", &CameraCrop::ResetCrop);
   engine::RegisterComponent<CorrectEventCatcher>("CorrectEventCatcher")
       .Field("FinishAnimEvent", &CorrectEventCatcher::FinishAnimEvent)

@@ -1,5 +1,5 @@
 #pragma once
 // Registers the shared level props for scene files: "MovingObject",
-// "TargetUpdater", "CameraCrop", "CorrectEventCatcher",
+// "CameraCrop", "CorrectEventCatcher",
 // "ParticleSystemLifeCheck", "Platform", "DeadZone".
 void RegisterPropTypes();

@@ -8,7 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/graphic.h"
-#include "games/props/TargetUpdater.h"
+#include "play/TargetUpdater.h"
 #include "play/GeneralHUD.h"
 
 using namespace engine;

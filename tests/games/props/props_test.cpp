@@ -5,7 +5,7 @@
 #include "games/props/CameraCrop.h"
 #include "games/props/MovingObject.h"
 #include "games/props/SawMotion.h"
-#include "games/props/TargetUpdater.h"
+#include "play/TargetUpdater.h"
 
 using namespace engine;
 

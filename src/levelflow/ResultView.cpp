@@ -1,4 +1,4 @@
-#include "play/ResultView.h"
+#include "levelflow/ResultView.h"
 
 #include "ads/MaxMediation.h"
 #include "app/GameApplication.h"

@@ -1,4 +1,4 @@
-#include "play/GameView.h"
+#include "levelflow/GameView.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,8 +9,8 @@
 #include "engine/platform/disk_writer.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics.h"
+#include "levelflow/ResultView.h"
 #include "localisation/Localization.h"
-#include "play/ResultView.h"
 #include "services/config/NewVersionChecker.h"
 #include "services/tracking/TrackingManager.h"
 #include "services/util/Logger.h"

@@ -1,4 +1,4 @@
-#include "games/props/TargetUpdater.h"
+#include "play/TargetUpdater.h"
 
 #include <string>
 
