@@ -23,7 +23,7 @@
 #include "engine/core/math.h"
 #include "engine/core/task.h"
 #include "engine/sdk/ad_mediation.h"
-#include "services/config/AdsFrequencyDef.h"
+#include "services/config_data/AdsFrequencyDef.h"
 #include "ui/EventChannels.h"
 
 class MaxMediation : public Lumetta::Utilities::SingletonPersistent<MaxMediation> {

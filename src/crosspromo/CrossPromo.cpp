@@ -9,7 +9,7 @@
 #include "engine/platform/data_paths.h"
 #include "engine/platform/device.h"
 #include "engine/platform/url_opener.h"
-#include "services/config/ApiRequest.h"
+#include "services/build_settings/ApiRequest.h"
 #include "services/identity/DeviceInfo.h"
 #include "services/native/LumettaSDK.h"
 #include "services/tracking/TrackingEventNames.h"

@@ -15,7 +15,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
 #include "main/EngineSetup.h"
-#include "services/config/GameInfo.h"
+#include "services/build_settings/GameInfo.h"
 #include "main/GameSetup.h"
 #include "main/LevelBot.h"
 #include "main/Options.h"

@@ -10,7 +10,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
 #include "screens/MorseUnlock.h"
-#include "services/config/GameInfo.h"
+#include "services/build_settings/GameInfo.h"
 #include "ui/EventListener.h"
 #include "ui/UIView.h"
 

@@ -5,7 +5,7 @@
 // accept sound, sends its tracking event and opens
 // "market://details?id={package id}".
 #include "crosspromo/CrossPromoButton.h"
-#include "services/config/GameInfo.h"
+#include "services/build_settings/GameInfo.h"
 #include "ui/UIView.h"
 
 // Opens the store page of this application.

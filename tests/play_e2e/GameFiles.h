@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "services/config/GameConfig.h"
+#include "services/config_data/GameConfig.h"
 #include "services/tracking/TrackingEvent.h"
 
 class ApiServerProcess;

@@ -7,7 +7,7 @@
 #include "engine/scene/scene_index.h"
 #include "main/EngineSetup.h"
 #include "main/GameSetup.h"
-#include "services/config/GameInfo.h"
+#include "services/build_settings/GameInfo.h"
 
 void UseGameFolders(const std::filesystem::path& package, const std::filesystem::path& data) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -18,7 +18,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
-#include "services/config/GameInfo.h"
+#include "services/build_settings/GameInfo.h"
 #include "services/util/Logger.h"
 #include "tools/apiserver/api_server.h"
 

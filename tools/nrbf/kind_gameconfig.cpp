@@ -1,6 +1,6 @@
 // `nrbf build gameconfig`: a JSON object of GameConfig members.
 #include "kinds.h"
-#include "services/config/GameConfig.h"
+#include "services/config_data/GameConfig.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "app/Singleton.h"
-#include "services/config/GameConfig.h"
-#include "services/config/GameInfo.h"
+#include "services/config_data/GameConfig.h"
+#include "services/build_settings/GameInfo.h"
 
 namespace Lumetta {
 

@@ -5,7 +5,7 @@
 #include "engine/sdk/push_messaging.h"
 #include "engine/sdk/sdk_pump.h"
 #include "services/adapters/PushRegisterParams.h"
-#include "services/config/ApiRequest.h"
+#include "services/build_settings/ApiRequest.h"
 #include "services/identity/DeviceInfo.h"
 #include "services/util/Logger.h"
 

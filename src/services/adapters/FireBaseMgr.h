@@ -13,7 +13,7 @@
 
 #include "app/Singleton.h"
 #include "engine/core/task.h"
-#include "services/config/GameInfo.h"
+#include "services/build_settings/GameInfo.h"
 #include "ui/EventChannels.h"
 
 namespace engine {

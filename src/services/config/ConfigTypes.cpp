@@ -4,7 +4,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/type_registry.h"
-#include "services/config/GameInfo.h"
+#include "services/build_settings/GameInfo.h"
 #include "services/config/NewVersionChecker.h"
 #include "services/util/PackagedData.h"
 

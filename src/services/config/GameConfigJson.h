@@ -2,7 +2,7 @@
 // The game configuration from the JSON text of a configuration file.
 #include <string>
 
-#include "services/config/GameConfig.h"
+#include "services/config_data/GameConfig.h"
 
 namespace Lumetta::SDK {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "engine/platform/device.h"
-#include "services/config/ApiRequest.h"
+#include "services/build_settings/ApiRequest.h"
 #include "services/config/ServerRecords.h"
 #include "services/util/Logger.h"
 

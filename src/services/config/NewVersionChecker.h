@@ -8,7 +8,7 @@
 
 #include "app/Singleton.h"
 #include "engine/core/task.h"
-#include "services/config/GameInfo.h"
+#include "services/build_settings/GameInfo.h"
 
 namespace Lumetta::SDK {
 

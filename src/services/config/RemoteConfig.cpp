@@ -6,7 +6,7 @@
 
 #include "app/OfflineData.h"
 #include "engine/platform/device.h"
-#include "services/config/ApiRequest.h"
+#include "services/build_settings/ApiRequest.h"
 #include "services/config/GameConfigJson.h"
 #include "services/config/ServerRecords.h"
 #include "services/identity/DeviceInfo.h"

@@ -13,8 +13,8 @@
 
 #include "app/Singleton.h"
 #include "engine/core/task.h"
-#include "services/config/GameConfig.h"
-#include "services/config/GameInfo.h"
+#include "services/config_data/GameConfig.h"
+#include "services/build_settings/GameInfo.h"
 
 namespace Lumetta::SDK {
 

@@ -6,7 +6,7 @@
 
 #include "app/OfflineData.h"
 #include "engine/platform/device.h"
-#include "services/config/ApiRequest.h"
+#include "services/build_settings/ApiRequest.h"
 #include "services/identity/AuthenInfo.h"
 #include "services/identity/DeviceIdentifier.h"
 #include "services/identity/Uuid.h"

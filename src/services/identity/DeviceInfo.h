@@ -16,7 +16,7 @@
 #include "app/Singleton.h"
 #include "engine/core/task.h"
 #include "engine/net/http_types.h"
-#include "services/config/GameInfo.h"
+#include "services/build_settings/GameInfo.h"
 
 namespace Lumetta::SDK {
 

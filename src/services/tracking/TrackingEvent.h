@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/serial/mapping.h"
-#include "services/config/RecordLibrary.h"
+#include "services/config_data/RecordLibrary.h"
 
 namespace Lumetta::SDK {
 

@@ -7,7 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/device.h"
 #include "engine/sdk/social_app_events.h"
-#include "services/config/ApiRequest.h"
+#include "services/build_settings/ApiRequest.h"
 #include "services/identity/DeviceInfo.h"
 #include "services/identity/Uuid.h"
 #include "services/native/LumettaSDK.h"

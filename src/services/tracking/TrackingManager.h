@@ -23,7 +23,7 @@
 
 #include "app/Singleton.h"
 #include "engine/core/task.h"
-#include "services/config/GameInfo.h"
+#include "services/build_settings/GameInfo.h"
 #include "services/tracking/TrackingEvent.h"
 #include "services/tracking/TrackingImpressionEvent.h"
 

@@ -8,7 +8,7 @@
 #include "engine/serial/error.h"
 #include "engine/serial/reader.h"
 #include "read_write_property.h"
-#include "services/config/GameConfig.h"
+#include "services/config_data/GameConfig.h"
 #include "services/tracking/TrackingEvent.h"
 #include "test_support.h"
 

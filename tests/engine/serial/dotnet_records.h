@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/serial/value.h"
-#include "services/config/GameConfig.h"
+#include "services/config_data/GameConfig.h"
 #include "services/tracking/TrackingEvent.h"
 
 namespace serialtest {

@@ -6,7 +6,7 @@
 
 #include "engine/serial/json_mapping.h"
 #include "run_program.h"
-#include "services/config/GameConfig.h"
+#include "services/config_data/GameConfig.h"
 #include "services/tracking/TrackingEvent.h"
 #include "test_support.h"
 

@@ -1,4 +1,4 @@
-#include "services/config/GameInfo.h"
+#include "services/build_settings/GameInfo.h"
 
 #include <algorithm>
 #include <cctype>

@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "engine/serial/mapping.h"
-#include "services/config/RecordLibrary.h"
+#include "services/config_data/RecordLibrary.h"
 
 namespace Lumetta::SDK {
 

@@ -1,4 +1,4 @@
-#include "services/config/ApiRequest.h"
+#include "services/build_settings/ApiRequest.h"
 
 namespace Lumetta::SDK {
 

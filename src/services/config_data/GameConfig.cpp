@@ -1,4 +1,4 @@
-#include "services/config/GameConfig.h"
+#include "services/config_data/GameConfig.h"
 
 namespace Lumetta::SDK {
 

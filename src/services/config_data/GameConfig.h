@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/serial/mapping.h"
-#include "services/config/AdsFrequencyDef.h"
-#include "services/config/RecordLibrary.h"
+#include "services/config_data/AdsFrequencyDef.h"
+#include "services/config_data/RecordLibrary.h"
 
 namespace Lumetta::SDK {
 

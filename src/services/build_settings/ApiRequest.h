@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/net/http_client.h"
-#include "services/config/GameInfo.h"
+#include "services/build_settings/GameInfo.h"
 #include "services/util/WebRequest.h"
 
 namespace Lumetta::SDK {
