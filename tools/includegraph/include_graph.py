@@ -4,7 +4,8 @@
 A library is a folder with a CMakeLists.txt (as the build sees it); every
 #include "..." of its sources that resolves to a file of another library is an
 edge. Prints the graph (or writes it as Graphviz DOT with --dot FILE), lists
-every cycle between libraries, and exits 1 when there is one.
+every cycle between libraries and every engine library that includes the
+game, and exits 1 when it finds one.
 
     tools/includegraph/include_graph.py [--root DIR] [--dot FILE] [--quiet]
 """
@@ -89,6 +90,11 @@ def cycles(edges):
     return found
 
 
+def engine_to_game(edges):
+    """Edges from an engine library into the game: the engine stands alone."""
+    return [(a, b) for a in sorted(edges) if a.startswith("engine/") for b in sorted(edges[a]) if b.startswith("src/")]
+
+
 def write_dot(edges, path):
     lines = ["digraph includes {", "  rankdir=LR;", "  node [shape=box, fontsize=10];"]
     lines += [f'  "{a}" -> "{b}";' for a in sorted(edges) for b in sorted(edges[a])]
@@ -110,8 +116,12 @@ def main():
     found = cycles(edges)
     for component in found:
         print("cycle: " + " <-> ".join(component))
-    print(f"{len(edges)} libraries, {sum(map(len, edges.values()))} include edges, {len(found)} cycles")
-    return 1 if found else 0
+    upward = engine_to_game(edges)
+    for a, b in upward:
+        print(f"engine includes the game: {a} -> {b}")
+    print(f"{len(edges)} libraries, {sum(map(len, edges.values()))} include edges, {len(found)} cycles, "
+          f"{len(upward)} engine-to-game edges")
+    return 1 if found or upward else 0
 
 
 if __name__ == "__main__":
