@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/OfflineData.h"
+#include "appcore/OfflineData.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "services/tracking/TrackingManager.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Singleton.h"
+#include "appcore/Singleton.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/task.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Singleton.h"
+#include "appcore/Singleton.h"
 #include "engine/core/task.h"
 #include "engine/sdk/audio_ads.h"
 

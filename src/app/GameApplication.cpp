@@ -4,7 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/OfflineData.h"
+#include "appcore/OfflineData.h"
 #include "app/ProgressFile.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"

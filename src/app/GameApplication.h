@@ -15,14 +15,14 @@
 #include <vector>
 
 #include "app/LevelHash.h"
-#include "app/Singleton.h"
+#include "appcore/Singleton.h"
 #include "engine/core/event.h"
 #include "engine/platform/console.h"
 
 namespace Lumetta {
 
 // What the catalogue asks of subsystems that build on it (the view stack,
-// the play loop, the ads). The program's set-up (drawgame::ConnectGameServices)
+// the play loop, the ads). The program's set-up (drawgame::ConnectBootServices)
 // sets every one once per process; a hook left empty is skipped.
 struct GameApplicationLinks {
   // Ends the running mini-game with a win (BaseGame::SetWin).

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/OfflineData.h"
+#include "appcore/OfflineData.h"
 #include "crosspromo/CrossPromoButton.h"
 #include "crosspromo/PictureDecoder.h"
 #include "crosspromo/StoreLink.h"

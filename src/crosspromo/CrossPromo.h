@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Singleton.h"
+#include "appcore/Singleton.h"
 #include "crosspromo/CrossPromoData.h"
 #include "engine/core/task.h"
 #include "services/build_settings/GameInfo.h"

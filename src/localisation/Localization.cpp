@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/OfflineData.h"
+#include "appcore/OfflineData.h"
 #include "engine/platform/device.h"
 #include "localisation/SystemLanguage.h"
 #include "services/util/Logger.h"

@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Singleton.h"
+#include "appcore/Singleton.h"
 #include "engine/core/task.h"
 #include "engine/text/font_package.h"
 #include "localisation/LanguageData.h"

@@ -1,6 +1,6 @@
 #include "sound/SoundSystem.h"
 
-#include "app/OfflineData.h"
+#include "appcore/OfflineData.h"
 #include "engine/core/engine.h"
 #include "services/native/LumettaSDK.h"
 #include "services/util/Logger.h"

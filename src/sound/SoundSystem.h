@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Singleton.h"
+#include "appcore/Singleton.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_system.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Singleton.h"
+#include "appcore/Singleton.h"
 
 class CallbackList {
  public:

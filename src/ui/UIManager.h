@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Singleton.h"
+#include "appcore/Singleton.h"
 #include "engine/scene/resources.h"
 #include "ui/UIView.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/OfflineData.h"
+#include "appcore/OfflineData.h"
 #include "services/identity/DeviceInfo.h"
 #include "tests/ads/ads_fixture.h"
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/OfflineData.h"
+#include "appcore/OfflineData.h"
 #include "app_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/OfflineData.h"
+#include "appcore/OfflineData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/SceneObjectPool.h"
-#include "app/Singleton.h"
+#include "appcore/SceneObjectPool.h"
+#include "appcore/Singleton.h"
 #include "engine/core/log.h"
 #include "engine/core/type_registry.h"
 

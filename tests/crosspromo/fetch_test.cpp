@@ -3,7 +3,7 @@
 
 #include <thread>
 
-#include "app/OfflineData.h"
+#include "appcore/OfflineData.h"
 #include "engine/platform/device.h"
 #include "services/native/LumettaSDK.h"
 #include "tests/crosspromo/crosspromo_fixture.h"

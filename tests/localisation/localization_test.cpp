@@ -1,4 +1,4 @@
-#include "app/OfflineData.h"
+#include "appcore/OfflineData.h"
 #include "tests/localisation/localisation_fixture.h"
 
 namespace localisation_test {

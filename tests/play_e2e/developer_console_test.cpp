@@ -18,7 +18,7 @@
 
 #include "ads/MaxMediation.h"
 #include "app/GameApplication.h"
-#include "app/OfflineData.h"
+#include "appcore/OfflineData.h"
 #include "engine/core/engine.h"
 #include "engine/input/touch_script.h"
 #include "engine/scene/scene_manager.h"

@@ -19,7 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameApplication.h"
-#include "app/OfflineData.h"
+#include "appcore/OfflineData.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "play/BaseGame.h"

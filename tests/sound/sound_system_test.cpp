@@ -2,7 +2,7 @@
 #include <climits>
 #include <set>
 
-#include "app/OfflineData.h"
+#include "appcore/OfflineData.h"
 #include "sound/SoundTrigger.h"
 #include "tests/sound/sound_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "ads/MaxMediation.h"
-#include "app/OfflineData.h"
+#include "appcore/OfflineData.h"
 #include "crosspromo/CrossPromo.h"
 #include "engine/core/time.h"
 #include "localisation/Localization.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Singleton.h"
+#include "appcore/Singleton.h"
 #include "services/config_data/GameConfig.h"
 #include "services/build_settings/GameInfo.h"
 

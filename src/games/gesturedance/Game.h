@@ -25,7 +25,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/SceneObjectPool.h"
+#include "appcore/SceneObjectPool.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/random.h"

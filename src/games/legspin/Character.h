@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/SceneObjectPool.h"
+#include "appcore/SceneObjectPool.h"
 #include "engine/anim/animator.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"

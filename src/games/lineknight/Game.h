@@ -23,7 +23,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/SceneObjectPool.h"
+#include "appcore/SceneObjectPool.h"
 #include "engine/anim/animator.h"
 #include "engine/core/random.h"
 #include "engine/particles/particle_system.h"

@@ -5,7 +5,7 @@
 // a burst still playing when the pool is gone simply stays idle.
 #include <memory>
 
-#include "app/SceneObjectPool.h"
+#include "appcore/SceneObjectPool.h"
 #include "engine/core/math.h"
 #include "engine/scene/resources.h"
 

@@ -6,7 +6,7 @@
 // use. Main thread only.
 #include <string>
 
-#include "app/Singleton.h"
+#include "appcore/Singleton.h"
 
 class LumettaTenjin : public Lumetta::Utilities::SingletonPersistentAutoCreate<LumettaTenjin> {
  public:

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/Singleton.h"
+#include "appcore/Singleton.h"
 #include "engine/core/task.h"
 #include "services/build_settings/GameInfo.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/OfflineData.h"
+#include "appcore/OfflineData.h"
 #include "engine/platform/device.h"
 #include "services/build_settings/ApiRequest.h"
 #include "services/config/GameConfigJson.h"

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "app/Singleton.h"
+#include "appcore/Singleton.h"
 #include "engine/core/task.h"
 #include "services/config_data/GameConfig.h"
 #include "services/build_settings/GameInfo.h"

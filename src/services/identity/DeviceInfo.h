@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "app/Singleton.h"
+#include "appcore/Singleton.h"
 #include "engine/core/task.h"
 #include "engine/net/http_types.h"
 #include "services/build_settings/GameInfo.h"

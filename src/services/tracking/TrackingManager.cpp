@@ -3,7 +3,7 @@
 #include <cassert>
 #include <charconv>
 
-#include "app/OfflineData.h"
+#include "appcore/OfflineData.h"
 #include "engine/core/time.h"
 #include "engine/platform/device.h"
 #include "engine/sdk/social_app_events.h"

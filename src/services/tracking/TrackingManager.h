@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Singleton.h"
+#include "appcore/Singleton.h"
 #include "engine/core/task.h"
 #include "services/build_settings/GameInfo.h"
 #include "services/tracking/TrackingEvent.h"

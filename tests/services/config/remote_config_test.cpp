@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "app/OfflineData.h"
+#include "appcore/OfflineData.h"
 #include "engine/platform/data_paths.h"
 #include "engine/platform/device.h"
 #include "services/identity/DeviceInfo.h"

@@ -5,7 +5,7 @@
 #include <regex>
 #include <set>
 
-#include "app/OfflineData.h"
+#include "appcore/OfflineData.h"
 #include "engine/platform/data_paths.h"
 #include "engine/platform/device.h"
 #include "services/identity/Uuid.h"

@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "app/OfflineData.h"
+#include "appcore/OfflineData.h"
 #include "engine/core/engine.h"
 #include "engine/platform/data_paths.h"
 #include "engine/platform/device.h"

@@ -1,4 +1,4 @@
-#include "app/OfflineData.h"
+#include "appcore/OfflineData.h"
 
 #include "engine/platform/preference_store.h"
 #include "services/util/Logger.h"

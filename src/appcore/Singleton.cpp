@@ -1,4 +1,4 @@
-#include "app/Singleton.h"
+#include "appcore/Singleton.h"
 
 #include <cxxabi.h>
 

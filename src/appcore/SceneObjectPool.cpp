@@ -1,4 +1,4 @@
-#include "app/SceneObjectPool.h"
+#include "appcore/SceneObjectPool.h"
 
 #include <stdexcept>
 
