@@ -30,12 +30,12 @@ def _smooth(points, closed=False, rounds=3):
     return np.vstack([p, p[:1]]) if closed else p
 
 
-def _blob(rng, cx, cy, rx, ry, lumps, n=40):
+def _blob(rng, cx, cy, rx, ry, lumps, lumpiness=1.0, n=40):
     """A closed irregular round outline: an ellipse with a few random low harmonics."""
     t = np.linspace(0, TAU, n + 1)
     r = np.ones_like(t)
     for k in range(2, 2 + lumps):
-        r += between(rng, -0.07, 0.07) * np.cos(k * t + between(rng, 0, TAU))
+        r += lumpiness * between(rng, -0.07, 0.07) * np.cos(k * t + between(rng, 0, TAU))
     a = t + between(rng, 0, TAU)
     return np.stack([cx + rx * r * np.cos(a), cy + ry * r * np.sin(a)], axis=1)
 
@@ -448,12 +448,12 @@ def onion(rng):
 
 
 def potato(rng):
-    """A lumpy oval with a few eyes."""
-    strokes = [_blob(rng, 0, 0, 1, between(rng, 0.55, 0.7), count(rng, 2, 4))]
-    for _ in range(count(rng, 3, 6)):
-        a, d = between(rng, 0, TAU), between(rng, 0.2, 0.65)
-        c = np.array([np.cos(a) * d, np.sin(a) * d * 0.55])
-        strokes.append(arc(c[0], c[1], 0.09, 0.05, np.pi * 0.1, np.pi * 0.9, 5))
+    """A lumpy oval, clearly longer than wide, with a few short curved eyes."""
+    strokes = [_blob(rng, 0, 0, 1, between(rng, 0.45, 0.6), count(rng, 2, 4), 1.8)]
+    for _ in range(count(rng, 2, 5)):
+        a, d = between(rng, 0, TAU), between(rng, 0.2, 0.6)
+        c = np.array([np.cos(a) * d, np.sin(a) * d * 0.5])
+        strokes.append(arc(c[0], c[1], 0.14, 0.07, np.pi * 0.15, np.pi * 0.85, 6))
     return strokes
 
 
@@ -570,12 +570,24 @@ def _tiered_cake(rng, tiers):
     return strokes, y, w / between(rng, 0.65, 0.8)
 
 
+def _icing_drips(rng, top, w):
+    """Icing running down over the top edge of a cake: a line with hanging rounded drops."""
+    drops = count(rng, 3, 6)
+    xs = np.linspace(-w, w, drops + 1)
+    pts = [np.array([[-w, top]])]
+    for a, b in zip(xs[:-1], xs[1:]):
+        pts.append(arc((a + b) / 2, top, (b - a) / 2, between(rng, 0.15, 0.3), np.pi, TAU, 8))
+    return np.vstack(pts)
+
+
 def cake(rng):
-    """A layered cake, maybe with a cherry on top, or a wedge-shaped slice with its layers."""
+    """A layered cake with dripping icing or a cherry, or a wedge-shaped slice with its layers; no candles."""
     if rng.random() < 0.65:
         strokes, top, w = _tiered_cake(rng, count(rng, 1, 4))
-        if rng.random() < 0.6:
-            strokes += [circle(rng, 0, top + 0.15, 0.15, 12), polyline((0, top + 0.3), (0.12, top + 0.5))]
+        if rng.random() < 0.5:
+            strokes.append(_icing_drips(rng, top - 0.02, w))
+        else:
+            strokes.append(circle(rng, between(rng, -0.2, 0.2), top + 0.2, between(rng, 0.18, 0.24), 12))
         return strokes
     strokes = [loop(rng, [(-1, -0.9), (0.6, -0.9), (1, -0.2), (1, 0.4), (-1, 0.0)]), polyline((0.6, -0.9), (0.6, -0.3), (-1, 0.0)),
                polyline((0.6, -0.3), (1, 0.4))]
@@ -586,12 +598,13 @@ def cake(rng):
 
 
 def birthday_cake(rng):
-    """A cake with lit candles standing on top."""
+    """A cake with tall lit candles standing on top."""
     strokes, top, w = _tiered_cake(rng, count(rng, 1, 3))
     candles = count(rng, 1, 6)
+    tall = between(rng, 0.45, 0.65)
     for x in np.linspace(-w * 0.6, w * 0.6, candles) if candles > 1 else [0.0]:
-        strokes += [rect(rng, x - 0.06, top, x + 0.06, top + 0.4),
-                    _smooth([(x, top + 0.75), (x + 0.09, top + 0.55), (x, top + 0.45), (x - 0.09, top + 0.55)], closed=True, rounds=2)]
+        flame = [(x, top + tall + 0.4), (x + 0.13, top + tall + 0.12), (x, top + tall + 0.03), (x - 0.13, top + tall + 0.12)]
+        strokes += [rect(rng, x - 0.06, top, x + 0.06, top + tall), _smooth(flame, closed=True, rounds=2)]
     return strokes
 
 
