@@ -505,7 +505,7 @@ def string_bean(rng):
         xs = np.linspace(-1, 1, 40)
         bumps = 0.025 * np.abs(np.sin(xs * np.pi * count(rng, 3, 6)))
         half = between(rng, 0.07, 0.1) * np.sqrt(1 - xs ** 2 * 0.9) + bumps
-        y0 = (k - (beans - 1) / 2) * 0.45
+        y0 = (k - (beans - 1) / 2) * 0.6
         spine = y0 + bend * (1 - xs ** 2)
         strokes.append(np.vstack([np.stack([xs, spine + half], axis=1), np.stack([xs, spine - half], axis=1)[::-1]]))
         strokes.append(polyline((1, y0), (1.15, y0 + 0.12)))
@@ -517,7 +517,7 @@ def asparagus(rng):
     spears = count(rng, 1, 5)
     strokes = []
     for k in range(spears):
-        x = (k - (spears - 1) / 2) * 0.38
+        x = (k - (spears - 1) / 2) * 0.5
         w = between(rng, 0.09, 0.12)
         top = between(rng, 0.7, 0.9)
         lean = (k - (spears - 1) / 2) * 0.08
@@ -526,7 +526,7 @@ def asparagus(rng):
         for y in np.linspace(-0.6, top - 0.5, count(rng, 2, 4)):
             strokes.append(polyline((x - w * 0.8, y), (x, y + 0.08), (x + w * 0.8, y)))
     if spears > 1 and rng.random() < 0.6:
-        strokes.append(rect(rng, -(spears - 1) * 0.19 - 0.15, -0.55, (spears - 1) * 0.19 + 0.15, -0.4))
+        strokes.append(rect(rng, -(spears - 1) * 0.25 - 0.15, -0.55, (spears - 1) * 0.25 + 0.15, -0.4))
     return strokes
 
 
@@ -634,7 +634,7 @@ def hot_dog(rng):
     bend = between(rng, -0.1, 0.1)
     xs = np.linspace(-1, 1, 20)
     sausage = _tube(np.stack([xs, bend * (1 - xs ** 2) + 0.05], axis=1), sausage_w)
-    bun = np.vstack([arc(0, -0.05, 0.8, between(rng, 0.35, 0.45), np.pi, TAU, 24), [[0.8, 0.15]], [[-0.8, 0.15]], [[-0.8, -0.05]]])
+    bun = np.vstack([arc(0, -0.05, 0.8, between(rng, 0.45, 0.6), np.pi, TAU, 24), [[0.8, 0.15]], [[-0.8, 0.15]], [[-0.8, -0.05]]])
     strokes = sausage + [bun]
     if rng.random() < 0.7:
         strokes.append(wave(-0.65, 0.65, 0.08 + bend * 0.7, 0.07, count(rng, 3, 6), 30))
