@@ -308,6 +308,20 @@ def skull(rng):
     strokes.append(polyline((-jaw, -0.62), (jaw, -0.62)))
     for x in np.linspace(-jaw, jaw, teeth + 2)[1:-1]:
         strokes.append(polyline((x, -0.5), (x, -0.9)))
+    if rng.random() < 0.3:
+        strokes += _crossbones(rng)
+    return strokes
+
+
+def _crossbones(rng):
+    """Two bones crossed under a skull, each with a pair of knobs at both ends."""
+    strokes = []
+    for s in (-1, 1):
+        a, b = np.array([-1.1 * s, -0.75]), np.array([1.1 * s, -1.35])
+        strokes.append(np.stack([a, b]))
+        for end in (a, b):
+            out = np.array([np.sign(end[0]) * 0.1, 0.0])
+            strokes += [circle(rng, *(end + out + [0, 0.08]), 0.08, 8), circle(rng, *(end + out - [0, 0.08]), 0.08, 8)]
     return strokes
 
 
