@@ -60,7 +60,7 @@ def _tube(points, width, cap_start=True, cap_end=True):
     return [left, right]
 
 
-def _hatch(rng, x0, x1, y0, y1, lines, slope):
+def _hatch(x0, x1, y0, y1, lines, slope):
     """Parallel short strokes over a box (hair, texture)."""
     strokes = []
     for x in np.linspace(x0, x1, lines):
@@ -79,7 +79,7 @@ def _dots(rng, cx, cy, rx, ry, n, r=0.04):
 
 # ---------------------------------------------------------------- body
 
-def _bent_limb(rng, corner, a_in, a_out, width, length):
+def _bent_limb(corner, a_in, a_out, width, length):
     """A limb bent at `corner`: one part coming in at angle a_in, the other leaving at a_out; open ends."""
     c = np.array(corner)
     first = c + length * np.array([np.cos(a_in), np.sin(a_in)])
@@ -92,7 +92,7 @@ def arm(rng):
     """A flexed arm with a bulging biceps and a fist, or a straight arm ending in a hand."""
     w = between(rng, 0.3, 0.4)
     if rng.random() < 0.55:
-        strokes, wrist = _bent_limb(rng, (between(rng, 0.1, 0.4), -0.5), np.pi, between(rng, 1.3, 1.7), w, 1.1)
+        strokes, wrist = _bent_limb((between(rng, 0.1, 0.4), -0.5), np.pi, between(rng, 1.3, 1.7), w, 1.1)
         strokes.append(arc(between(rng, -0.45, -0.25), -0.5 + w / 2, 0.4, between(rng, 0.25, 0.4), np.pi, 0))
         strokes.append(circle(rng, wrist[0], wrist[1] + 0.15, between(rng, 0.25, 0.32)))
         return strokes
@@ -134,7 +134,7 @@ def elbow(rng):
     and creases inside it, no hand."""
     w = between(rng, 0.45, 0.6)
     corner = np.array([between(rng, -0.5, -0.3), between(rng, -0.5, -0.3)])
-    strokes, _ = _bent_limb(rng, corner, between(rng, 1.4, 1.8), between(rng, -0.1, 0.3), w, 1.2)
+    strokes, _ = _bent_limb(corner, between(rng, 1.4, 1.8), between(rng, -0.1, 0.3), w, 1.2)
     strokes.append(polyline(corner + [-w / 2 - 0.05, 0.2], corner + [-w / 2 - 0.25, -w / 2 - 0.25], corner + [0.2, -w / 2 - 0.05]))
     for k in range(count(rng, 2, 4)):
         d = 0.08 + 0.1 * k
@@ -147,7 +147,7 @@ def knee(rng):
     """A bent leg from the side, bend at the top, with the knee cap drawn on the bend."""
     w = between(rng, 0.5, 0.65)
     corner = (between(rng, -0.1, 0.1), between(rng, 0.3, 0.5))
-    strokes, _ = _bent_limb(rng, corner, np.pi + between(rng, 0.6, 1.0), -between(rng, 1.2, 1.5), w, 1.3)
+    strokes, _ = _bent_limb(corner, np.pi + between(rng, 0.6, 1.0), -between(rng, 1.2, 1.5), w, 1.3)
     strokes.append(ellipse(rng, corner[0] + 0.05, corner[1] - 0.05, between(rng, 0.18, 0.26), between(rng, 0.14, 0.22)))
     if rng.random() < 0.5:
         strokes.append(arc(corner[0] + 0.05, corner[1] - 0.35, 0.2, 0.1, np.pi * 1.1, np.pi * 1.9, 6))
@@ -192,7 +192,7 @@ def foot(rng):
     return strokes
 
 
-def _digit(rng, width, length, nail, creases):
+def _digit(width, length, nail, creases):
     """A finger or a toe standing up: open at the bottom, a nail at the tip, crease lines across."""
     path = polyline((0, -1), (0, -1 + length))
     strokes = _tube(path, width, cap_start=False)
@@ -209,13 +209,13 @@ def _digit(rng, width, length, nail, creases):
 
 
 def finger(rng):
-    return _digit(rng, between(rng, 0.45, 0.6), between(rng, 1.7, 2.0), between(rng, 0.55, 0.7), count(rng, 1, 3))
+    return _digit(between(rng, 0.45, 0.6), between(rng, 1.7, 2.0), between(rng, 0.55, 0.7), count(rng, 1, 3))
 
 
 def toe(rng):
     """A big toe: short and fat with a broad nail, sometimes its smaller neighbours beside it."""
     w = between(rng, 0.9, 1.1)
-    strokes = _digit(rng, w, between(rng, 0.9, 1.2), between(rng, 0.6, 0.75), 0)
+    strokes = _digit(w, between(rng, 0.9, 1.2), between(rng, 0.6, 0.75), 0)
     for k in range(count(rng, 0, 3)):
         x = w / 2 + 0.22 + 0.4 * k
         strokes.append(np.vstack([[[x - 0.2, -1]], arc(x, -0.35 - 0.1 * k, 0.2, 0.2, np.pi, 0, 8), [[x + 0.2, -1]]]))
@@ -250,11 +250,9 @@ def nose(rng):
             dot(0.15, -0.55, 0.06)]
 
 
-def _head(rng, eyes=True):
-    strokes = [ellipse(rng, 0, 0.1, between(rng, 0.7, 0.85), between(rng, 0.9, 1.0))]
-    if eyes:
-        strokes += [dot(-0.3, 0.35, 0.07), dot(0.3, 0.35, 0.07)]
-    return strokes
+def _head(rng):
+    """A face outline with two eyes, for the facial hair drawers."""
+    return [ellipse(rng, 0, 0.1, between(rng, 0.7, 0.85), between(rng, 0.9, 1.0)), dot(-0.3, 0.35, 0.07), dot(0.3, 0.35, 0.07)]
 
 
 def beard(rng):
@@ -265,7 +263,7 @@ def beard(rng):
     strokes.append(_smooth([(-0.8, 0.1), (-0.75, -0.6), (-point, chin + 0.1), (0, chin), (point, chin + 0.1),
                             (0.75, -0.6), (0.8, 0.1)], rounds=2))
     strokes.append(ellipse(rng, 0, -0.35, 0.25, 0.1, 14))
-    strokes += _hatch(rng, -0.5, 0.5, chin + 0.3, chin + 0.55, count(rng, 0, 5), 0.05)
+    strokes += _hatch(-0.5, 0.5, chin + 0.3, chin + 0.55, count(rng, 0, 5), 0.05)
     return strokes
 
 
@@ -277,7 +275,7 @@ def goatee(rng):
     tip = between(rng, -1.25, -1.05)
     strokes.append(polyline((-w, -0.5), (-w * 0.8, -0.8), (0, tip), (w * 0.8, -0.8), (w, -0.5), (-w, -0.5)))
     if rng.random() < 0.5:
-        strokes += _hatch(rng, -w * 0.5, w * 0.5, -0.6, -0.85, 3, 0.0)
+        strokes += _hatch(-w * 0.5, w * 0.5, -0.6, -0.85, 3, 0.0)
     return strokes
 
 
@@ -440,7 +438,8 @@ def pineapple(rng):
     tips = np.linspace(-0.5, 0.5, leaves)
     crown = [(-0.3, -0.3 + h)]
     for i, x in enumerate(tips):
-        crown += [(x, 1.0 - 0.25 * abs(x) ** 0.5 * 2 + (0.1 if i % 2 else 0)), (x + 0.5 / leaves, 0.45)]
+        peak = 1.0 - 0.5 * abs(x) ** 0.5 + (0.1 if i % 2 else 0)  # middle leaves tallest, every other one longer
+        crown += [(x, peak), (x + 0.5 / leaves, 0.45)]
     crown[-1] = (0.3, -0.3 + h)
     strokes.append(polyline(*crown))
     return strokes
@@ -485,28 +484,27 @@ def peanut(rng):
     return strokes
 
 
-def _pod(rng, length, half_width, bend):
+def _pod(length, half_width, bend):
     """A pointed pod outline lying down, gently bent."""
     xs = np.linspace(-1, 1, 24) * length
     spine = bend * (1 - (xs / length) ** 2)
     shape = half_width * np.sqrt(1 - (xs / length) ** 2)
     upper = np.stack([xs, spine + shape], axis=1)
     lower = np.stack([xs, spine - shape], axis=1)[::-1]
-    return np.vstack([upper, lower[1:]]), spine
+    return np.vstack([upper, lower[1:]])
 
 
 def peas(rng):
     """An open pea pod with a row of round peas inside."""
     hw = between(rng, 0.45, 0.55)
-    pod, spine = _pod(rng, 1.0, hw, between(rng, -0.2, 0.2))
+    bend = between(rng, -0.2, 0.2)
     n = count(rng, 3, 6)
     r = min(hw * 0.55, 0.65 / n)
-    strokes = [pod]
-    bend = spine[12] if len(spine) > 12 else 0
+    strokes = [_pod(1.0, hw, bend)]
     for x in np.linspace(-0.65, 0.65, n):
         strokes.append(circle(rng, x, bend * (1 - x ** 2), r, 12))
     if rng.random() < 0.5:
-        strokes.append(polyline((-1, bend * 0), (-1.2, 0.15)))
+        strokes.append(polyline((-1, 0), (-1.2, 0.15)))
     return strokes
 
 
