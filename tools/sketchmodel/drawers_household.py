@@ -213,7 +213,8 @@ def fireplace(rng):
     w, top = between(rng, 0.75, 0.95), between(rng, 0.45, 0.7)
     opening_w, opening_h = w * between(rng, 0.5, 0.65), between(rng, 0.6, 0.9)
     strokes = [rect(rng, -1, top, 1, top + 0.15), polyline((-w, top), (-w, -1), (w, -1), (w, top))]
-    strokes.append(np.vstack([[[-opening_w, -1]], arc(0, -1 + opening_h - opening_w * 0.5, opening_w, opening_w * 0.5, np.pi, 0), [[opening_w, -1]]]))
+    arch = arc(0, -1 + opening_h - opening_w * 0.5, opening_w, opening_w * 0.5, np.pi, 0)
+    strokes.append(np.vstack([[[-opening_w, -1]], arch, [[opening_w, -1]]]))
     for x in np.linspace(-opening_w * 0.5, opening_w * 0.5, count(rng, 2, 4)):
         strokes.append(_flame(x, -0.8, 0.13, between(rng, 0.35, 0.6)))
     if rng.random() < 0.5:
@@ -433,7 +434,10 @@ def bottle_of_wine(rng):
                        polyline((neck_w, shoulder + 0.3), (neck_w, neck_top))])
     strokes = [np.vstack([right[::-1] * [-1, 1], right]), polyline((-neck_w, neck_top), (neck_w, neck_top))]
     label_top = between(rng, -0.3, shoulder - 0.05)
-    strokes.append(rect(rng, -w, -0.8, w, label_top) if rng.random() < 0.5 else ellipse(rng, 0, (label_top - 0.8) / 2, w * 0.75, (label_top + 0.8) / 2 * 0.8, 16))
+    if rng.random() < 0.5:
+        strokes.append(rect(rng, -w, -0.8, w, label_top))
+    else:
+        strokes.append(ellipse(rng, 0, (label_top - 0.8) / 2, w * 0.75, (label_top + 0.8) / 2 * 0.8, 16))
     if rng.random() < 0.6:
         strokes.append(rect(rng, -neck_w * 0.8, neck_top, neck_w * 0.8, neck_top + 0.12))
     return strokes
@@ -534,15 +538,19 @@ def ceiling_fan(rng):
 
 
 def cooler(rng):
-    """A picnic cool box: a wide body, a deep lid and a handle bar over the top."""
-    w, h = 1.0, between(rng, 0.45, 0.65)
-    lid = between(rng, 0.2, 0.35)
-    strokes = [_rounded_rect(rng, -w, -h, w, h, 0.1), polyline((-w, h - lid), (w, h - lid))]
-    grip = between(rng, 0.35, 0.6)
-    strokes.append(np.vstack([polyline((-w * 0.85, h - lid * 0.5), (-w * 0.85, h + grip)), polyline((w * 0.85, h + grip), (w * 0.85, h - lid * 0.5))]))
-    strokes.append(polyline((-w * 0.85, h + grip - 0.1), (w * 0.85, h + grip - 0.1)))
+    """A picnic cool box: a body narrowing to the foot, a lid that sticks out, a handle over it."""
+    w, h = between(rng, 0.85, 1.0), between(rng, 0.4, 0.6)
+    lid = between(rng, 0.18, 0.3)
+    foot = w - between(rng, 0.05, 0.15)
+    strokes = [polyline((-w, h - lid), (-foot, -h), (foot, -h), (w, h - lid)), rect(rng, -w - 0.06, h - lid, w + 0.06, h)]
+    grip = between(rng, 0.3, 0.5)
     if rng.random() < 0.5:
-        strokes.append(rect(rng, -0.15, h - lid - 0.15, 0.15, h - lid))
+        strokes.append(arc(0, h - lid / 2, w * 0.95, grip + lid / 2, 0, np.pi, 16))
+    else:
+        hw = between(rng, 0.3, 0.5)
+        strokes.append(polyline((-hw, h), (-hw, h + grip), (hw, h + grip), (hw, h)))
+    if rng.random() < 0.5:
+        strokes.append(rect(rng, -0.12, h - lid - 0.15, 0.12, h - lid))
     return strokes
 
 
@@ -628,7 +636,10 @@ def laptop(rng):
                loop(rng, [(-w, hinge), (w, hinge), (1.0, -1), (-1.0, -1)])]
     rows = count(rng, 1, 3)
     for y in np.linspace(hinge - 0.1, -0.65, rows + 1)[:-1]:
-        strokes.append(zigzag(-w * 0.8, w * 0.8, y, y - 0.08, count(rng, 5, 9)) if rng.random() < 0.3 else polyline((-w * 0.85, y), (w * 0.85, y)))
+        if rng.random() < 0.3:
+            strokes.append(zigzag(-w * 0.8, w * 0.8, y, y - 0.08, count(rng, 5, 9)))
+        else:
+            strokes.append(polyline((-w * 0.85, y), (w * 0.85, y)))
     strokes.append(rect(rng, -0.22, -0.95, 0.22, -0.72))
     return strokes
 
@@ -637,9 +648,10 @@ def iphone(rng):
     """A smartphone: a tall rounded slab, the screen, a home button or a notch and a camera dot."""
     w = between(rng, 0.4, 0.55)
     strokes = [_rounded_rect(rng, -w, -1, w, 1, between(rng, 0.1, 0.22))]
+    strokes.append(dot(w * 0.55, 0.88, 0.04))
     style = rng.choice(["button", "notch"])
     if style == "button":
-        strokes += [rect(rng, -w + 0.08, -0.72, w - 0.08, 0.78), circle(rng, 0, -0.86, 0.08, 10), polyline((-0.12, 0.88), (0.12, 0.88))]
+        strokes += [rect(rng, -w + 0.08, -0.7, w - 0.08, 0.76), circle(rng, 0, -0.85, 0.1, 10), polyline((-0.15, 0.88), (0.15, 0.88))]
     else:
         strokes.append(np.vstack([polyline((-w + 0.07, 0.92), (-0.2, 0.92), (-0.15, 0.82), (0.15, 0.82), (0.2, 0.92), (w - 0.07, 0.92)),
                                   polyline((w - 0.07, -0.92), (-w + 0.07, -0.92), (-w + 0.07, 0.92))]))
@@ -710,13 +722,13 @@ def radio(rng):
 
 def _speaker(rng, x0, x1, y0, y1):
     cx, w = (x0 + x1) / 2, (x1 - x0) / 2
-    return rect_strokes(rng, x0, y0, x1, y1) + [circle(rng, cx, y0 + (y1 - y0) * 0.3, w * 0.7, 14),
-                                                circle(rng, cx, y0 + (y1 - y0) * 0.75, w * 0.4, 10)]
+    return rect_strokes(rng, x0, y0, x1, y1) + [circle(rng, cx, y0 + (y1 - y0) * 0.32, w * 0.75, 14),
+                                                circle(rng, cx, y0 + (y1 - y0) * 0.78, w * 0.38, 10)]
 
 
 def stereo(rng):
     """A hi-fi: two tall speaker boxes, woofer and tweeter each, around a player unit."""
-    spk_w, spk_h = between(rng, 0.32, 0.45), between(rng, 1.2, 1.8)
+    spk_w, spk_h = between(rng, 0.42, 0.55), between(rng, 1.0, 1.4)
     unit_w = 1 - spk_w - 0.1
     strokes = _speaker(rng, -1, -1 + spk_w, -1, -1 + spk_h)
     strokes += _speaker(rng, 1 - spk_w, 1, -1, -1 + spk_h)
@@ -753,7 +765,8 @@ def wristwatch(rng):
     strokes = [circle(rng, 0, 0, r) if rng.random() < 0.7 else _rounded_rect(rng, -r, -r, r, r, 0.12)]
     for s in (-1, 1):
         strokes.append(polyline((-strap, s * r * 0.85), (-strap, s * 1.0), (strap, s * 1.0), (strap, s * r * 0.85)))
-    strokes += [polyline((0, 0), (0, r * 0.7)), polyline((0, 0), (r * 0.5 * np.cos(between(rng, -1, 0.5)), r * 0.5 * np.sin(between(rng, -1, 0.5))))]
+    hour = between(rng, -1, 0.5)
+    strokes += [polyline((0, 0), (0, r * 0.7)), polyline((0, 0), (r * 0.5 * np.cos(hour), r * 0.5 * np.sin(hour)))]
     if rng.random() < 0.5:
         strokes += [dot(0, y, 0.04) for y in np.linspace(-r - 0.12, -0.9, count(rng, 2, 4))]
     if rng.random() < 0.4:
@@ -787,9 +800,12 @@ def book(rng):
                 strokes.append(polyline((s * 0.2, y), (s * 0.8, y + 0.05)))
         strokes.append(polyline((0, 0.6 - sag), (0, -0.75)))
         return strokes
-    w, h = between(rng, 0.55, 0.75), between(rng, 0.8, 1.0)
-    pages = between(rng, 0.12, 0.2)
-    strokes = [rect(rng, -w, -h, w, h), polyline((-w, -h), (-w + pages, -h - pages * 0.6), (w + pages, -h - pages * 0.6), (w + pages, h - pages), (w, h))]
+    w, h = between(rng, 0.55, 0.75), between(rng, 0.75, 0.9)
+    pages = between(rng, 0.18, 0.26)
+    strokes = [rect(rng, -w, -h, w, h),
+               polyline((w, h), (w + pages, h - pages), (w + pages, -h - pages), (-w + pages, -h - pages), (-w, -h))]
+    for f in np.linspace(0, 1, count(rng, 1, 3) + 2)[1:-1]:
+        strokes.append(polyline((w + pages * f, h - pages * f), (w + pages * f, -h - pages * f), (-w + pages * f, -h - pages * f)))
     strokes.append(polyline((-w + 0.15, h), (-w + 0.15, -h)))
     if rng.random() < 0.6:
         strokes.append(rect(rng, -w * 0.4, h * 0.3, w * 0.7, h * 0.6))
@@ -809,7 +825,8 @@ def the_mona_lisa(rng):
     strokes.append(arc(0, head_y - hr * 0.35, hr * 0.4, hr * 0.2, np.pi * 1.2, np.pi * 1.8, 6))
     strokes += [dot(-hr * 0.4, head_y + hr * 0.2, 0.035), dot(hr * 0.4, head_y + hr * 0.2, 0.035)]
     shoulders = head_y - hr * 1.5
-    strokes.append(polyline((-w + 0.1, -h + 0.15), (-w * 0.6, shoulders - 0.15), (-hr * 0.6, shoulders), (hr * 0.6, shoulders), (w * 0.6, shoulders - 0.15), (w - 0.1, -h + 0.15)))
+    strokes.append(polyline((-w + 0.1, -h + 0.15), (-w * 0.6, shoulders - 0.15), (-hr * 0.6, shoulders),
+                            (hr * 0.6, shoulders), (w * 0.6, shoulders - 0.15), (w - 0.1, -h + 0.15)))
     if rng.random() < 0.6:
         strokes.append(polyline((-w * 0.5, -0.7), (w * 0.5, -0.55)))
     return strokes
