@@ -473,15 +473,15 @@ def raccoon(rng):
 
 
 def mouse(rng):
-    length, height = between(rng, 0.55, 0.7), between(rng, 0.3, 0.38)
-    nose = np.array([-length - between(rng, 0.25, 0.4), -height * 0.3])
+    length, height = between(rng, 0.5, 0.6), between(rng, 0.4, 0.5)
+    nose = np.array([-length - between(rng, 0.3, 0.45), -height * 0.4])
     body = _blob(rng, [nose, (-length * 0.3, height), (length * 0.7, height * 0.8), (length, -height * 0.6),
                        (-length * 0.2, -height)])
-    ear_r = between(rng, 0.2, 0.28)
+    ear_r = between(rng, 0.25, 0.32)
     strokes = [body, circle(rng, -length * 0.35, height + ear_r * 0.6, ear_r), dot(nose[0] + 0.25, nose[1] + 0.15),
                dot(nose[0], nose[1], 0.05)]
-    strokes.append(_curve((length * 0.95, -height * 0.5), (length + 0.4, -height - 0.2), (length + 0.6, 0.1),
-                          (length + 0.9, -0.1)))
+    strokes.append(_curve((length * 0.95, -height * 0.5), (length + 0.3, -height - 0.1), (length + 0.5, 0.1),
+                          (length + 0.7, -0.05)))
     strokes += [polyline(nose + [0.05, 0.0], nose + [-0.25, dy]) for dy in (0.12, -0.05)]
     if rng.random() < 0.5:
         strokes += _legs(rng, [-length * 0.3, length * 0.5], -height * 0.9, -height - 0.15, 0.0)
@@ -672,14 +672,14 @@ def penguin(rng):
 
 def animal_migration(rng):
     """A flock of small birds in a V or a loose band, sometimes with an arrow showing the way."""
-    n = count(rng, 5, 11)
-    size = between(rng, 0.12, 0.2)
+    n = count(rng, 4, 8)
+    size = between(rng, 0.2, 0.28)
     if rng.random() < 0.5:
         k = np.arange(n) - n // 2
-        points = np.stack([np.abs(k) * 0.3, k * 0.25], axis=1) - [0.5, 0]
+        points = np.stack([np.abs(k) * 0.4, k * 0.35], axis=1) - [0.6, 0]
     else:
-        points = np.stack([rng.uniform(-1, 1, n), rng.uniform(-0.6, 0.6, n)], axis=1)
-    strokes = [polyline(p + [-size, size * 0.5], p + [-size * 0.4, size * 0.6], p, p + [size * 0.4, size * 0.6], p + [size, size * 0.5])
+        points = np.stack([np.linspace(-1, 1, n), rng.uniform(-0.7, 0.7, n)], axis=1)
+    strokes = [_curve(p + [-size, size * 0.2], p + [-size * 0.5, size * 0.8], p, p + [size * 0.5, size * 0.8], p + [size, size * 0.2])
                for p in points]
     if rng.random() < 0.3:
         strokes += [polyline((-0.8, -0.9), (0.8, -0.9)), polyline((0.6, -0.75), (0.8, -0.9), (0.6, -1.05))]
@@ -704,9 +704,9 @@ def feather(rng):
 def bat(rng):
     span = between(rng, 0.95, 1.1)
     scallop_n = count(rng, 2, 4)
-    top = [(span, 0.45), (0.5, 0.2), (0.18, 0.15)]
+    top = [(span, 0.7), (0.55, 0.45), (0.18, 0.2)]
     lower = np.stack([np.linspace(span, 0.18, scallop_n * 8 + 1),
-                      -0.05 + 0.15 * np.abs(np.sin(np.linspace(0, np.pi * scallop_n, scallop_n * 8 + 1)))], axis=1)
+                      -0.3 + 0.3 * np.abs(np.sin(np.linspace(0, np.pi * scallop_n, scallop_n * 8 + 1)))], axis=1)
     wing = np.vstack([lower[::-1], top])
     strokes = [wing, wing * [-1, 1], ellipse(rng, 0, 0.05, 0.2, 0.3, 20),
                polyline((-0.12, 0.28), (-0.16, 0.55), (-0.03, 0.35)), polyline((0.12, 0.28), (0.16, 0.55), (0.03, 0.35)),
@@ -866,9 +866,10 @@ def scorpion(rng):
     t = np.linspace(0, 1, segs + 1)
     tail = np.stack([0.45 + 0.45 * np.sin(t * np.pi * 0.9), -0.15 + 0.9 * np.sin(t * np.pi * 0.55)], axis=1)
     tail[:, 0] -= t ** 2 * 0.6
-    strokes += [circle(rng, x, y, 0.1, 10) for x, y in tail[1:]]
+    strokes.append(_curve(*tail))
+    strokes += [polyline(p + [-0.08, -0.06], p + [0.08, 0.06]) for p in tail[1:-1]]
     tip = tail[-1]
-    strokes.append(polyline(tip + [0.05, -0.05], tip + [-0.2, -0.2], tip + [-0.05, 0.05]))
+    strokes.append(polyline(tip, tip + [-0.2, -0.05], tip + [-0.3, -0.3]))
     for side in (-1, 1):
         strokes += _pincer(rng, np.array([-0.4, -0.2 + side * 0.1]), (-1, side * 0.6), between(rng, 0.25, 0.35))
     strokes += [polyline((x, -0.35), (x - 0.05, -0.55), (x + 0.05, -0.7)) for x in (-0.2, 0.0, 0.2)]
@@ -879,8 +880,8 @@ def crocodile(rng):
     length = between(rng, 0.55, 0.7)
     jaw = between(rng, 0.45, 0.6)
     nose = -length - jaw - 0.15
-    body = polyline((1.25, 0.0), (length, 0.15), (-length, 0.22), (-length - 0.15, 0.3), (nose, 0.12), (nose, 0.02),
-                    (-length - 0.1, 0.02), (nose + 0.05, -0.08), (-length, -0.15), (length, -0.15), (1.25, 0.0))
+    body = polyline((1.25, 0.0), (length, 0.2), (-length, 0.25), (-length - 0.15, 0.32), (nose, 0.15), (nose, 0.02),
+                    (-length - 0.1, 0.02), (nose + 0.05, -0.12), (-length, -0.22), (length, -0.2), (1.25, 0.0))
     strokes = [body, zigzag(nose + 0.05, -length - 0.1, 0.02, 0.1, count(rng, 3, 6)),
                circle(rng, -length - 0.05, 0.34, 0.07, 10)]
     strokes += _legs(rng, [-length * 0.7, -length * 0.4, length * 0.4, length * 0.7][::rng.choice([1, 2])], -0.15, -0.4, 0.05)
@@ -943,14 +944,16 @@ def shark(rng):
 
 def whale(rng):
     length, height = between(rng, 0.75, 0.9), between(rng, 0.42, 0.55)
-    body = _blob(rng, [(-length, 0.1), (-length * 0.6, height), (length * 0.3, height * 0.8), (length, 0.0),
-                       (length * 1.1, 0.1), (length, -0.1), (length * 0.3, -height * 0.9), (-length * 0.8, -height * 0.6)])
-    tail = loop(rng, [(length * 1.05, 0.05), (length + 0.35, 0.4), (length + 0.15, 0.1), (length + 0.4, -0.15)])
+    body = _blob(rng, [(-length, 0.3), (-length * 0.8, height), (length * 0.3, height * 0.8), (length, 0.1),
+                       (length + 0.3, 0.3), (length * 0.9, -0.15), (length * 0.3, -height * 0.9), (-length, -height * 0.7)])
+    fluke = np.array([length + 0.3, 0.35])
+    tail = loop(rng, [fluke, fluke + [-0.3, 0.35], fluke + [0.0, 0.15], fluke + [0.3, 0.35]])
     strokes = [body, tail, dot(-length * 0.6, 0.1), polyline((-length, -0.05), (-length * 0.4, -0.1))]
     if rng.random() < 0.7:  # water spout
         top = np.array([-length * 0.5, height])
-        strokes += [polyline(top, top + [0, 0.35]), _curve(top + [0, 0.35], top + [-0.2, 0.5], top + [-0.35, 0.35]),
-                    _curve(top + [0, 0.35], top + [0.2, 0.5], top + [0.35, 0.35])]
+        jet = between(rng, 0.35, 0.5)
+        strokes += [polyline(top, top + [0, jet]), _curve(top + [0, jet], top + [-0.25, jet + 0.15], top + [-0.4, jet - 0.1]),
+                    _curve(top + [0, jet], top + [0.25, jet + 0.15], top + [0.4, jet - 0.1])]
     if rng.random() < 0.4:
         strokes += [polyline((-length * 0.7, -height * 0.5 - dy), (length * 0.3, -height * 0.75 - dy)) for dy in (0.0, 0.12)]
     return _either_way(rng, strokes)
