@@ -473,18 +473,18 @@ def raccoon(rng):
 
 
 def mouse(rng):
-    length, height = between(rng, 0.5, 0.6), between(rng, 0.4, 0.5)
+    length, height = between(rng, 0.5, 0.6), between(rng, 0.5, 0.6)
     nose = np.array([-length - between(rng, 0.3, 0.45), -height * 0.4])
-    body = _blob(rng, [nose, (-length * 0.3, height), (length * 0.7, height * 0.8), (length, -height * 0.6),
-                       (-length * 0.2, -height)])
-    ear_r = between(rng, 0.25, 0.32)
-    strokes = [body, circle(rng, -length * 0.35, height + ear_r * 0.6, ear_r), dot(nose[0] + 0.25, nose[1] + 0.15),
+    dome = arc(0, -height * 0.5, length, height * 1.5, np.pi * 0.9, 0)
+    body = np.vstack([[nose], dome, [(length, -height * 0.5), nose]])
+    ear_r = between(rng, 0.28, 0.36)
+    strokes = [body, circle(rng, -length * 0.3, height * 0.9 + ear_r * 0.5, ear_r), dot(nose[0] + 0.3, nose[1] + 0.2),
                dot(nose[0], nose[1], 0.05)]
-    strokes.append(_curve((length * 0.95, -height * 0.5), (length + 0.3, -height - 0.1), (length + 0.5, 0.1),
-                          (length + 0.7, -0.05)))
-    strokes += [polyline(nose + [0.05, 0.0], nose + [-0.25, dy]) for dy in (0.12, -0.05)]
+    strokes.append(_curve((length, -height * 0.45), (length + 0.35, -height * 0.6), (length + 0.5, height * 0.2),
+                          (length + 0.3, height * 0.6)))
+    strokes += [polyline(nose + [0.1, 0.0], nose + [-0.12, dy]) for dy in (0.1, -0.05)]
     if rng.random() < 0.5:
-        strokes += _legs(rng, [-length * 0.3, length * 0.5], -height * 0.9, -height - 0.15, 0.0)
+        strokes += _legs(rng, [-length * 0.3, length * 0.5], -height * 0.5, -height * 0.5 - 0.15, 0.0)
     return _either_way(rng, strokes)
 
 
