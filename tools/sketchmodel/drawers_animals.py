@@ -110,21 +110,19 @@ def _chords(cx, cy, rx, ry, xs, depth=1.0):
 def _spots(rng, cx, cy, rx, ry, n, size):
     out = []
     for _ in range(n):
-        a, r = rng.uniform(0, TAU), np.sqrt(rng.uniform(0, 1)) * 0.6
+        a, r = between(rng, 0, TAU), np.sqrt(between(rng, 0, 1)) * 0.6
         s = size * between(rng, 0.7, 1.3)
         out.append(ellipse(rng, cx + r * rx * np.cos(a), cy + r * ry * np.sin(a), s * 1.2, s, 12))
     return out
 
 
-def _round_ears(rng, cx, cy, sep, r):
+def _round_ears(cx, cy, sep, r):
     return [arc(cx - sep, cy, r, r, -0.6, np.pi + 0.9), arc(cx + sep, cy, r, r, -0.9 - np.pi, 0.6 - 2 * np.pi)]
 
 
-def _snout(rng, cx, cy, rx, ry, nostrils=True):
-    out = [ellipse(rng, cx, cy, rx, ry, 20)]
-    if nostrils:
-        out += [dot(cx - rx * 0.4, cy, ry * 0.3), dot(cx + rx * 0.4, cy, ry * 0.3)]
-    return out
+def _snout(rng, cx, cy, rx, ry):
+    """A snout disk with two nostrils (cow, pig)."""
+    return [ellipse(rng, cx, cy, rx, ry, 20), dot(cx - rx * 0.4, cy, ry * 0.3), dot(cx + rx * 0.4, cy, ry * 0.3)]
 
 
 def _wing_arc(cx, cy, rx, ry):
@@ -235,33 +233,36 @@ def sheep(rng):
     return _either_way(rng, strokes)
 
 
-def _cat_body(rng, length, height):
+def _curve_points(curve, n):
+    return curve[np.linspace(len(curve) * 0.3, len(curve) - 1, n).astype(int)]
+
+
+def _tiger_face(rng):
+    """A round face with stripes on the forehead and the cheeks."""
+    r = between(rng, 0.75, 0.9)
+    strokes = [circle(rng, 0, 0, r)] + _round_ears(0, r * 0.85, r * 0.62, r * 0.25)
+    strokes += _eyes(rng, r * 0.38, r * 0.2, 0.06) + [polyline((-0.1, -0.1), (0.1, -0.1), (0, -0.22), (-0.1, -0.1))]
+    strokes += [polyline((x, r * 0.95 - abs(x) * 0.3), (x * 0.7, r * 0.5)) for x in np.linspace(-0.25, 0.25, count(rng, 2, 4))]
+    for side in (-1, 1):
+        strokes += [polyline((side * r, y), (side * r * 0.55, y - 0.05), (side * r, y - 0.12)) for y in (0.0, -0.3)]
+    return strokes + _whiskers(0, -0.3, 0.15, 0.35)
+
+
+def _tiger_side(rng):
+    """A long striped cat with a striped tail."""
+    length, height = between(rng, 0.75, 0.9), between(rng, 0.3, 0.38)
     strokes = _quadruped(rng, length, height, between(rng, 0.35, 0.5), 0.06)
     tail = _curve((length * 0.95, height * 0.3), (length + 0.4, height * 0.2), (length + 0.5, height + 0.4))
-    return strokes, tail
-
-
-def tiger(rng):
-    if rng.random() < 0.5:  # face with stripes on forehead and cheeks
-        r = between(rng, 0.75, 0.9)
-        strokes = [circle(rng, 0, 0, r)] + _round_ears(rng, 0, r * 0.85, r * 0.62, r * 0.25)
-        strokes += _eyes(rng, r * 0.38, r * 0.2, 0.06) + [polyline((-0.1, -0.1), (0.1, -0.1), (0, -0.22), (-0.1, -0.1))]
-        strokes += [polyline((x, r * 0.95 - abs(x) * 0.3), (x * 0.7, r * 0.5)) for x in np.linspace(-0.25, 0.25, count(rng, 2, 4))]
-        for side in (-1, 1):
-            strokes += [polyline((side * r, y), (side * r * 0.55, y - 0.05), (side * r, y - 0.12)) for y in (0.0, -0.3)]
-        return strokes + _whiskers(0, -0.3, 0.15, 0.35)
-    length, height = between(rng, 0.75, 0.9), between(rng, 0.3, 0.38)
-    strokes, tail = _cat_body(rng, length, height)
     head = np.array([-length - 0.2, height * 0.6])
-    strokes += [circle(rng, head[0], head[1], 0.3)] + _round_ears(rng, head[0], head[1] + 0.27, 0.17, 0.09)
+    strokes += [circle(rng, head[0], head[1], 0.3)] + _round_ears(head[0], head[1] + 0.27, 0.17, 0.09)
     strokes += _chords(0, 0, length, height, np.linspace(-length * 0.7, length * 0.8, count(rng, 5, 8)), 0.6)
     strokes += [tail, dot(head[0] - 0.1, head[1] + 0.05)]
     strokes += [polyline(p + [-0.05, -0.06], p + [0.05, 0.06]) for p in _curve_points(tail, 3)]
     return _either_way(rng, strokes)
 
 
-def _curve_points(curve, n):
-    return curve[np.linspace(len(curve) * 0.3, len(curve) - 1, n).astype(int)]
+def tiger(rng):
+    return _tiger_face(rng) if rng.random() < 0.5 else _tiger_side(rng)
 
 
 def lion(rng):
@@ -382,7 +383,7 @@ def rhinoceros(rng):
 # ---------------------------------------------------------------- bears and round-faced animals
 
 def _bear_face(rng, r):
-    strokes = [circle(rng, 0, 0, r)] + _round_ears(rng, 0, r * 0.85, r * 0.7, r * 0.3)
+    strokes = [circle(rng, 0, 0, r)] + _round_ears(0, r * 0.85, r * 0.7, r * 0.3)
     strokes += [ellipse(rng, 0, -r * 0.35, r * 0.38, r * 0.28, 20), dot(0, -r * 0.25, r * 0.1)]
     return strokes
 
@@ -403,7 +404,7 @@ def bear(rng):
     return _either_way(rng, strokes)
 
 
-def _patch(rng, cx, cy, rx, ry, tilt):
+def _patch(cx, cy, rx, ry, tilt):
     """A filled dark patch: an outline scribbled in."""
     t = np.linspace(0, TAU * 2.5, 40)
     rr = 1 - t / t[-1] * 0.7
@@ -415,12 +416,12 @@ def panda(rng):
     r = between(rng, 0.6, 0.75)
     strokes = [circle(rng, 0, 0, r)]
     for side in (-1, 1):
-        strokes.append(_patch(rng, side * r * 0.7, r * 0.85, r * 0.28, r * 0.28, 0))
-        strokes.append(_patch(rng, side * r * 0.38, r * 0.12, r * 0.22, r * 0.3, side * 0.6))
+        strokes.append(_patch(side * r * 0.7, r * 0.85, r * 0.28, r * 0.28, 0))
+        strokes.append(_patch(side * r * 0.38, r * 0.12, r * 0.22, r * 0.3, side * 0.6))
     strokes += [dot(0, -r * 0.3, r * 0.1), arc(0, -r * 0.45, 0.12, 0.1, np.pi, TAU)]
     if rng.random() < 0.45:  # sitting body with dark arms
         strokes += [ellipse(rng, 0, -r - 0.55, r * 1.1, 0.6)]
-        strokes += [_patch(rng, side * r * 0.9, -r - 0.35, 0.18, 0.3, side * 0.5) for side in (-1, 1)]
+        strokes += [_patch(side * r * 0.9, -r - 0.35, 0.18, 0.3, side * 0.5) for side in (-1, 1)]
     return strokes
 
 
@@ -564,18 +565,15 @@ def frog(rng):
 
 # ---------------------------------------------------------------- birds
 
-def _bird_body(rng, length, height, beak):
-    """A side-view bird: teardrop body, round head, beak, wing; returns strokes and the head point."""
+def bird(rng):
+    """A perched side-view bird: teardrop body, round head, beak, wing and stick legs."""
+    length, height, beak = between(rng, 0.55, 0.7), between(rng, 0.35, 0.45), between(rng, 0.2, 0.3)
     head = np.array([-length * 0.85, height * 0.9])
     body = _blob(rng, [(-length, height * 0.3), (0, height), (length, height * 0.3), (length * 1.35, height * 0.7),
                        (length * 1.25, 0.0), (length * 0.5, -height), (-length * 0.6, -height * 0.8)])
-    return [body, circle(rng, head[0], head[1], 0.26), dot(head[0] - 0.08, head[1] + 0.06),
-            polyline(head + [-0.2, 0.1], head + [-0.2 - beak, 0.0], head + [-0.22, -0.08]),
-            _wing_arc(0.05, -0.05, length * 0.6, height * 0.6)], head
-
-
-def bird(rng):
-    strokes, _ = _bird_body(rng, between(rng, 0.55, 0.7), between(rng, 0.35, 0.45), between(rng, 0.2, 0.3))
+    strokes = [body, circle(rng, head[0], head[1], 0.26), dot(head[0] - 0.08, head[1] + 0.06),
+               polyline(head + [-0.2, 0.1], head + [-0.2 - beak, 0.0], head + [-0.22, -0.08]),
+               _wing_arc(0.05, -0.05, length * 0.6, height * 0.6)]
     strokes += _legs(rng, [-0.1, 0.15], -0.35, -0.75, 0.0)
     if rng.random() < 0.4:
         strokes.append(polyline((-0.8, -0.75), (0.9, -0.75)))
@@ -678,7 +676,7 @@ def animal_migration(rng):
         k = np.arange(n) - n // 2
         points = np.stack([np.abs(k) * 0.4, k * 0.35], axis=1) - [0.6, 0]
     else:
-        points = np.stack([np.linspace(-1, 1, n), rng.uniform(-0.7, 0.7, n)], axis=1)
+        points = np.array([(x, between(rng, -0.7, 0.7)) for x in np.linspace(-1, 1, n)])
     strokes = [_curve(p + [-size, size * 0.2], p + [-size * 0.5, size * 0.8], p, p + [size * 0.5, size * 0.8], p + [size, size * 0.2])
                for p in points]
     if rng.random() < 0.3:
@@ -818,7 +816,7 @@ def mosquito(rng):
     return _either_way(rng, strokes)
 
 
-def _pincer(rng, base, direction, size):
+def _pincer(base, direction, size):
     """A crab or scorpion claw: an arm to an open pincer."""
     d = np.asarray(direction, dtype=float)
     d = d / np.linalg.norm(d)
@@ -835,7 +833,7 @@ def crab(rng):
     strokes = [ellipse(rng, 0, 0, w, h)]
     claw = between(rng, 0.35, 0.45)
     for side in (-1, 1):
-        strokes += _pincer(rng, np.array([side * w * 0.7, h * 0.6]), (side * 0.5, 1), claw)
+        strokes += _pincer(np.array([side * w * 0.7, h * 0.6]), (side * 0.5, 1), claw)
         strokes += [polyline((side * 0.15, h * 0.9), (side * 0.2, h + 0.25)), circle(rng, side * 0.2, h + 0.3, 0.07, 10)]
         legs = count(rng, 2, 4)
         for k in range(legs):
@@ -854,7 +852,7 @@ def lobster(rng):
     strokes.append(polyline((-w * 0.6, ys[-1]), (-w * 1.4, ys[-1] - 0.25), (w * 1.4, ys[-1] - 0.25), (w * 0.6, ys[-1])))
     claw = between(rng, 0.3, 0.4)
     for side in (-1, 1):
-        strokes += _pincer(rng, np.array([side * w * 0.8, 0.5]), (side * 0.6, 1), claw)
+        strokes += _pincer(np.array([side * w * 0.8, 0.5]), (side * 0.6, 1), claw)
         strokes.append(_curve((side * 0.05, 0.65), (side * 0.3, 1.0), (side * 0.8, 1.1)))
         strokes += [polyline((side * w, y), (side * (w + 0.25), y - 0.1)) for y in (0.2, 0.05, -0.1)]
     return strokes
@@ -871,7 +869,7 @@ def scorpion(rng):
     tip = tail[-1]
     strokes.append(polyline(tip, tip + [-0.2, -0.05], tip + [-0.3, -0.3]))
     for side in (-1, 1):
-        strokes += _pincer(rng, np.array([-0.4, -0.2 + side * 0.1]), (-1, side * 0.6), between(rng, 0.25, 0.35))
+        strokes += _pincer(np.array([-0.4, -0.2 + side * 0.1]), (-1, side * 0.6), between(rng, 0.25, 0.35))
     strokes += [polyline((x, -0.35), (x - 0.05, -0.55), (x + 0.05, -0.7)) for x in (-0.2, 0.0, 0.2)]
     return _either_way(rng, strokes)
 
@@ -980,7 +978,7 @@ def _unit_dirs(n):
 
 def octopus(rng):
     r = between(rng, 0.45, 0.55)
-    strokes = [np.vstack([arc(0, 0.3, r, r * 1.2, np.pi * 1.05, -np.pi * 0.05)])]
+    strokes = [arc(0, 0.3, r, r * 1.2, np.pi * 1.05, -np.pi * 0.05)]
     strokes += _eyes(rng, r * 0.4, 0.35, 0.06)
     arms = count(rng, 6, 9)
     for k, x in enumerate(np.linspace(-r, r, arms)):
