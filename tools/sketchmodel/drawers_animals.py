@@ -509,9 +509,10 @@ def kangaroo(rng):
     body_h = between(rng, 0.5, 0.65)
     body = _blob(rng, [(0.1, body_h), (-0.3, body_h * 0.8), (-0.35, -body_h * 0.4), (0.1, -body_h), (0.5, -body_h * 0.5),
                        (0.35, body_h * 0.3)])
-    head = np.array([-lean - 0.05, body_h + 0.3])
-    strokes = [body, _blob(rng, [head + [0.25, 0.1], head + [-0.3, 0.02], head + [-0.3, -0.1], head + [0.2, -0.15]]),
-               ellipse(rng, head[0] + 0.18, head[1] + 0.3, 0.06, 0.2, 12), dot(head[0] - 0.05, head[1] + 0.02)]
+    head = np.array([-0.05 - lean * 0.5, body_h + 0.12])
+    ear = between(rng, 0.2, 0.3)
+    strokes = [body, _blob(rng, [head + [0.3, 0.2], head + [-lean - 0.15, 0.05], head + [-lean - 0.15, -0.12], head + [0.3, -0.2]]),
+               ellipse(rng, head[0] + 0.2, head[1] + 0.12 + ear, 0.08, ear, 12), dot(head[0] - 0.05, head[1] + 0.03)]
     strokes += [_curve((0.45, -body_h * 0.4), (0.9, -body_h - 0.2), (1.3, -body_h - 0.35)),
                 _curve((0.35, -body_h * 0.85), (0.7, -body_h - 0.25), (1.25, -body_h - 0.45)),
                 polyline((0.1, -body_h), (0.0, -body_h - 0.35), (-0.5, -body_h - 0.35)),
