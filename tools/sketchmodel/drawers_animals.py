@@ -686,18 +686,21 @@ def animal_migration(rng):
 
 
 def feather(rng):
-    length = between(rng, 1.6, 1.9)
-    bend = between(rng, 0.1, 0.3)
-    shaft = _curve((0, -length / 2 - 0.2), (bend, 0), (0, length / 2))
-    w = between(rng, 0.3, 0.4)
-    vane = _blob(rng, [(0, -length / 2 + 0.1), (-w, -0.2), (-w * 0.6, length * 0.35), (0, length / 2),
-                       (w * 0.8 + bend, length * 0.3), (w + bend, -0.2)])
+    """A long narrow vane around a quill, barbs slanting to the tip, sometimes a notch."""
+    length = between(rng, 1.7, 2.0)
+    bend = between(rng, 0.05, 0.25)
+    w = between(rng, 0.22, 0.3)
+    top, bottom = length / 2, -length / 2
+    shaft = _curve((0, bottom - 0.3), (bend, 0), (0, top))
+    vane = _blob(rng, [(0, bottom + 0.05), (-w, bottom + 0.4), (-w, top - 0.5), (0, top), (w + bend, top - 0.5),
+                       (w + bend, bottom + 0.4)])
     strokes = [shaft, vane]
-    for y in np.linspace(-length * 0.25, length * 0.3, count(rng, 2, 6)):
-        strokes.append(polyline((bend * 0.8, y), (-w * 0.8, y + 0.15)))
+    for y in np.linspace(bottom + 0.5, top - 0.4, count(rng, 3, 6)):
+        strokes.append(polyline((-w * 0.85, y - 0.18), (bend * 0.9, y), (w * 0.85 + bend, y - 0.18)))
     if rng.random() < 0.5:
-        strokes.append(polyline((w + bend, 0.1), (bend + 0.05, 0.0)))
-    return [_rotate(s, between(rng, -0.6, 0.6)) for s in strokes]
+        strokes.append(polyline((w + bend, 0.1), (bend + 0.1, 0.0)))
+    tilt = between(rng, -0.7, 0.7)
+    return [_rotate(s, tilt) for s in strokes]
 
 
 def bat(rng):
