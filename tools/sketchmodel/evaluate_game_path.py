@@ -23,7 +23,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("sketch")
     parser.add_argument("--model")
-    parser.add_argument("--per-class", type=int, default=30)
+    parser.add_argument("--per-class", type=int, default=10)
     parser.add_argument("--out")
     args = parser.parse_args()
 

@@ -39,8 +39,13 @@ if [ "$size" -gt $((4 * 1024 * 1024)) ]; then
 fi
 cp "$work/accuracy_held_out.tsv" "$work/confusions.tsv" "$work/overall.tsv" "$here/"
 if [ -x "$sketch" ]; then
-  phase game-path "$python" evaluate_game_path.py "$sketch" --model "$model" --out "$here/accuracy_game_path.tsv"
-  phase reachability "$python" write_reachability_fixture.py "$sketch" --model "$model"
+  # Both are single processes that mostly wait for `sketch classify`: run side by side.
+  phase game-path "$python" evaluate_game_path.py "$sketch" --model "$model" --out "$here/accuracy_game_path.tsv" &
+  game_path=$!
+  phase reachability "$python" write_reachability_fixture.py "$sketch" --model "$model" &
+  reachability=$!
+  wait $game_path
+  wait $reachability
 else
   echo "make_model: $sketch not built: no game-path check, reachability fixture not rewritten" >&2
 fi

@@ -1,7 +1,8 @@
 """Writes the reachability fixture: for every catalogue class one drawing the shipped model names correctly.
 
 Usage: /usr/bin/python3 write_reachability_fixture.py SKETCH_PROGRAM [--model FILE] [--search N] [--out FILE]
-For each class a drawer draws, up to N held-out drawings (their own seed, the
+For each class a drawer draws, up to N held-out drawings (tried in rounds of
+2, 4, 8, ... for the classes still without one) (their own seed, the
 held-out parameters and finger profile) are placed as the game screen shows
 them (world units, longer side 10, centred, as `sketch classify` places
 any drawing), thinned to what the picture needs, rounded, and classified by
@@ -63,27 +64,34 @@ def fixture_drawing(rng, name):
     return [np.round(thinned(s), 2).tolist() for s in placed(dataset.drawing(rng, name, True))]
 
 
+def classified(command, drawings):
+    """(class name, score) that `sketch classify` gives each drawing."""
+    lines = "".join(json.dumps({"strokes": strokes}, separators=(",", ":")) + "\n" for strokes in drawings)
+    answers = subprocess.run(command, input=lines, capture_output=True, text=True, check=True).stdout.splitlines()
+    return [(a.split("\t")[0], float(a.split("\t")[1])) for a in answers]
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("sketch")
     parser.add_argument("--model")
-    parser.add_argument("--search", type=int, default=20, help="drawings tried per class")
+    parser.add_argument("--search", type=int, default=20, help="drawings tried per class at most")
     parser.add_argument("--out", type=pathlib.Path, default=DEFAULT_OUT)
     args = parser.parse_args()
-
-    candidates = []
-    for index, name in dataset.drawable_classes():
-        rng = np.random.default_rng([REACH_SEED, index])
-        candidates += [(name, fixture_drawing(rng, name)) for _ in range(args.search)]
     command = [args.sketch, "classify"] + (["--model", args.model] if args.model else [])
-    lines = "".join(json.dumps({"strokes": strokes}, separators=(",", ":")) + "\n" for _, strokes in candidates)
-    answers = subprocess.run(command, input=lines, capture_output=True, text=True, check=True).stdout.splitlines()
 
-    chosen = {}
-    for (name, strokes), answer in zip(candidates, answers):
-        predicted, score = answer.split("\t")[:2]
-        if name not in chosen and predicted == name and float(score) >= MIN_SCORE:
-            chosen[name] = strokes
+    # Rounds of growing size, each only for the classes still without a drawing.
+    pending = {name: np.random.default_rng([REACH_SEED, index]) for index, name in dataset.drawable_classes()}
+    chosen, tried, batch = {}, 0, 2
+    while pending and tried < args.search:
+        batch = min(batch, args.search - tried)
+        candidates = [(name, fixture_drawing(rng, name)) for name, rng in pending.items() for _ in range(batch)]
+        for (name, strokes), (predicted, score) in zip(candidates, classified(command, [c[1] for c in candidates])):
+            if name not in chosen and predicted == name and score >= MIN_SCORE:
+                chosen[name] = strokes
+        pending = {name: rng for name, rng in pending.items() if name not in chosen}
+        tried, batch = tried + batch, batch * 2
+
     names = catalog.class_names()
     with open(args.out, "w") as out:
         for name in names:
