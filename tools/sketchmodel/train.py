@@ -76,7 +76,7 @@ def main():
     parser.add_argument("workdir", type=pathlib.Path)
     parser.add_argument("--per-class", type=int, default=1000)
     parser.add_argument("--test-per-class", type=int, default=100)
-    parser.add_argument("--epochs", type=int, default=8)
+    parser.add_argument("--epochs", type=int, default=7)
     parser.add_argument("--batch", type=int, default=256)
     parser.add_argument("--lr", type=float, default=3e-3, help="peak learning rate of the one-cycle schedule")
     parser.add_argument("--threads", type=int, default=14, help="torch threads and generator processes")
