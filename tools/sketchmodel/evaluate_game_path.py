@@ -1,7 +1,8 @@
 """Per-class accuracy of a model on the game's own rendering path.
 
 Usage: /usr/bin/python3 evaluate_game_path.py SKETCH_PROGRAM [--model FILE] [--per-class N] [--out FILE.tsv]
-Generates held-out finger drawings (a seed the training never uses), sends
+Generates held-out finger drawings (a seed the training never uses, the
+held-out parameters and finger profile), sends
 them as JSON lines to `sketch classify`, which renders them with the DrawAI
 canvas (brush stamps, crop, area-weighted scaling) and runs our TFLite layer,
 and counts how often the best class is the drawn one.
@@ -12,7 +13,7 @@ import subprocess
 
 import numpy as np
 
-import augment
+import dataset
 import drawers
 
 EVAL_SEED = 3
@@ -22,7 +23,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("sketch")
     parser.add_argument("--model")
-    parser.add_argument("--per-class", type=int, default=50)
+    parser.add_argument("--per-class", type=int, default=10)
     parser.add_argument("--out")
     args = parser.parse_args()
 
@@ -30,7 +31,7 @@ def main():
     for index, name in enumerate(sorted(drawers.DRAWERS)):
         rng = np.random.default_rng([EVAL_SEED, index])
         for _ in range(args.per_class):
-            strokes = augment.finger_drawing(rng, drawers.DRAWERS[name](rng))
+            strokes = dataset.drawing(rng, name, True)
             lines.append(json.dumps({"strokes": [np.round(s, 2).tolist() for s in strokes]}))
             names.append(name)
     command = [args.sketch, "classify"] + (["--model", args.model] if args.model else [])

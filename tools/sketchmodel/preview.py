@@ -1,6 +1,7 @@
 """Writes a contact sheet PNG of generated sketches, a few per class, to check the drawers by eye.
 
-Usage: /usr/bin/python3 preview.py OUT.png [CLASS ...]
+Usage: /usr/bin/python3 preview.py [--held-out] OUT.png [CLASS ...]
+--held-out draws with the held-out set's parameters and finger profile.
 """
 import sys
 import zlib
@@ -10,7 +11,9 @@ import numpy as np
 
 import augment
 import drawers
+import finger
 import render
+import variation
 
 
 def write_png(path, gray):
@@ -23,13 +26,18 @@ def write_png(path, gray):
 
 
 def main():
-    out, names = sys.argv[1], sys.argv[2:] or sorted(drawers.DRAWERS)
+    args = sys.argv[1:]
+    held_out = "--held-out" in args
+    args = [a for a in args if a != "--held-out"]
+    variation.use_held_out_style(held_out)
+    profile = finger.HELD_OUT if held_out else finger.TRAINING
+    out, names = args[0], args[1:] or sorted(drawers.DRAWERS)
     rng = np.random.default_rng(1)
     per_row = 6
     sheet = np.full((len(names) * 66, per_row * 66), 128, dtype=np.uint8)
     for r, name in enumerate(names):
         for c in range(per_row):
-            ink = render.ink_image(augment.finger_drawing(rng, drawers.DRAWERS[name](rng)))
+            ink = render.ink_image(augment.finger_drawing(rng, drawers.DRAWERS[name](rng), profile))
             sheet[r * 66 + 1:r * 66 + 65, c * 66 + 1:c * 66 + 65] = np.where(ink, 0, 255)
     write_png(out, sheet)
 
