@@ -75,13 +75,19 @@ def _strings(x0, x1, y0, y1, n):
     return [polyline((x, y0), (x, y1)) for x in np.linspace(x0, x1, n)]
 
 
-def _bell_tube(rng, length, tube, bell, flare_start):
-    """A horizontal tube from x=-length/2 that flares into a bell opening at the right."""
-    xs = np.linspace(-length / 2, length / 2, 24)
-    t = np.clip((xs - flare_start) / (length / 2 - flare_start), 0, 1)
+def _bell_tube(rng, x0, x1, y, tube, bell, flare_start):
+    """A horizontal tube from x0 to x1 at height y that flares from flare_start into a bell opening."""
+    xs = np.linspace(x0, x1, 24)
+    t = np.clip((xs - flare_start) / (x1 - flare_start), 0, 1)
     w = tube + (bell - tube) * t ** 2.2
-    outline = np.vstack([np.stack([xs, w], axis=1), np.stack([xs[::-1], -w[::-1]], axis=1)])
-    return [outline, ellipse(rng, length / 2, 0, bell * 0.3, bell, 20)]
+    outline = np.vstack([np.stack([xs, y + w], axis=1), np.stack([xs[::-1], y - w[::-1]], axis=1)])
+    return [outline, ellipse(rng, x1, y, bell * 0.3, bell, 20)]
+
+
+def _flame(x, y, size):
+    """A teardrop flame standing on (x, y)."""
+    bottom = arc(x, y + size * 0.35, size * 0.35, size * 0.35, np.pi * 0.15, -np.pi * 1.15)
+    return np.vstack([[[x, y + size]], bottom, [[x, y + size]]])
 
 
 # ---------------------------------------------------------------- sports gear
@@ -160,7 +166,7 @@ def hockey_puck(rng):
     w, h = 1.0, between(rng, 0.22, 0.4)
     rim = between(rng, 0.3, 0.45)
     strokes = _cylinder(rng, w, -h / 2, h / 2, rim)
-    if rng.random() < 0.5:
+    if rng.random() < 0.7:  # the black rubber
         strokes.append(_scribble_fill(-w * 0.9, -h / 2 - rim * 0.6, w * 0.9, h / 2 - 0.05, count(rng, 3, 5)))
     if rng.random() < 0.4:
         for y in np.linspace(-0.1, 0.3, count(rng, 2, 4)):
@@ -180,18 +186,38 @@ def boomerang(rng):
     return [_band(path, taper)]
 
 
-def drums(rng):
+def _snare_drum(rng):
+    """One drum with its zigzag lacing and two sticks crossed over it."""
     w = between(rng, 0.75, 1.0)
     top, bottom = between(rng, 0.05, 0.3), -between(rng, 0.6, 0.9)
     rim = between(rng, 0.18, 0.28)
     strokes = _cylinder(rng, w, bottom, top, rim)
-    teeth = count(rng, 3, 6)
-    strokes.append(zigzag(-w, w, bottom + 0.05, top - 0.05, teeth))
+    strokes.append(zigzag(-w, w, bottom + 0.05, top - 0.05, count(rng, 3, 6)))
     for side in (-1, 1):
         tip = np.array([side * between(rng, 0.1, 0.4), top + 0.1])
         end = np.array([-side * between(rng, 0.7, 1.0), top + between(rng, 0.7, 0.9)])
         strokes += [polyline(tip, end), dot(*tip, 0.07)]
     return strokes
+
+
+def _drum_kit(rng):
+    """A kit from the front: the big bass drum, toms on top and a cymbal on its stand."""
+    r = between(rng, 0.5, 0.65)
+    top = -1 + 2 * r
+    strokes = [circle(rng, 0, -1 + r, r)]
+    if rng.random() < 0.5:
+        strokes.append(circle(rng, 0, -1 + r, r * 0.35))
+    for side in (-1, 1):
+        tom = _cylinder(rng, between(rng, 0.25, 0.35), 0, between(rng, 0.3, 0.45), 0.1)
+        strokes += [p + [side * between(rng, 0.3, 0.45), top] for p in tom]
+    cymbal_x = r + between(rng, 0.3, 0.45)
+    height = between(rng, top - 0.2, top + 0.4)
+    strokes += [ellipse(rng, cymbal_x, height, 0.35, 0.07), polyline((cymbal_x, height), (cymbal_x, -1))]
+    return strokes
+
+
+def drums(rng):
+    return _snare_drum(rng) if rng.random() < 0.6 else _drum_kit(rng)
 
 
 # ---------------------------------------------------------------- instruments
@@ -242,16 +268,17 @@ def guitar(rng):
 
 
 def harp(rng):
-    base, top = -1, 1
+    """A triangle frame: the pillar, the curved neck on top and the slanted soundboard, strung upright."""
+    base, neck_y = -1, 0.75
     pillar = between(rng, -0.8, -0.6)
     front = between(rng, 0.6, 0.8)
-    neck = arc(0.0, 0.75, (front - pillar) / 2, between(rng, 0.15, 0.3), np.pi, 0) + [(front + pillar) / 2, 0]
-    strokes = [polyline((pillar, base), (pillar, 0.75)), neck, polyline((front, 0.75), (pillar + 0.1, base))]
-    strokes.append(polyline((pillar, base), (pillar + 0.3, base)))
-    n = count(rng, 3, 6)
-    for x in np.linspace(pillar + 0.2, front - 0.12, n):
-        y_low = base + (x - pillar - 0.1) / (front - pillar - 0.1) * (0.75 - base)
-        strokes.append(polyline((x, max(y_low, base)), (x, 0.72)))
+    neck = arc((front + pillar) / 2, neck_y, (front - pillar) / 2, between(rng, 0.15, 0.3), np.pi, 0)
+    board_foot = pillar + 0.1
+    strokes = [polyline((pillar, base), (pillar, neck_y)), neck, polyline((front, neck_y), (board_foot, base)),
+               polyline((pillar, base), (pillar + 0.3, base))]
+    for x in np.linspace(pillar + 0.2, front - 0.12, count(rng, 3, 5)):
+        on_board = base + (x - board_foot) / (front - board_foot) * (neck_y - base)
+        strokes.append(polyline((x, on_board), (x, neck_y - 0.03)))
     return strokes
 
 
@@ -284,7 +311,7 @@ def saxophone(rng):
 
 def trumpet(rng):
     length = between(rng, 1.8, 2.2)
-    strokes = _bell_tube(rng, length, 0.07, between(rng, 0.3, 0.45), length * 0.15)
+    strokes = _bell_tube(rng, -length / 2, length / 2, 0, 0.07, between(rng, 0.3, 0.45), length * 0.15)
     x0 = -length / 2
     strokes.append(rect(rng, x0 - 0.12, -0.06, x0, 0.06))
     valves = count(rng, 2, 4) if rng.random() < 0.3 else 3
@@ -300,8 +327,7 @@ def trombone(rng):
     length = between(rng, 1.8, 2.2)
     gap = between(rng, 0.3, 0.45)
     bell = between(rng, 0.3, 0.4)
-    strokes = [_bell_tube(rng, length * 0.55, 0.06, bell, 0.0)[0] + [length * 0.2, gap],
-               ellipse(rng, length * 0.2 + length * 0.275, gap, bell * 0.3, bell, 20)]
+    strokes = _bell_tube(rng, -length * 0.075, length * 0.475, gap, 0.06, bell, length * 0.2)
     slide = np.vstack([polyline((-length / 2 + 0.3, gap - 0.07), (length * 0.6 - 0.55, gap - 0.07))[::-1],
                        arc(-length / 2 + 0.3, gap / 2 - 0.035, gap / 2, gap / 2, np.pi / 2, 3 * np.pi / 2),
                        polyline((-length / 2 + 0.3, -0.07), (length * 0.45, -0.07))])
@@ -322,7 +348,7 @@ def piano(rng):
     for i in range(keys - 1):
         if (i % 7) in pattern:
             x = -1 + (i + 1) * w / keys
-            strokes.append(polyline((x, -key_h * 0.55), (x, 0)))
+            strokes.append(_scribble_fill(x - 0.07, -key_h * 0.55, x + 0.07, 0, 3))
     if rng.random() < 0.6:  # upright piano around the keyboard
         strokes += [polyline((-1, 0), (-1, 0.9), (1, 0.9), (1, 0)), polyline((-0.9, -key_h), (-0.9, -1.1)),
                     polyline((0.9, -key_h), (0.9, -1.1))]
@@ -646,8 +672,7 @@ def matches(rng):
         stick = [polyline((0, -1), (0, 0.35)), _scribble_fill(-0.1, 0.35, 0.1, 0.6, 4), ellipse(rng, 0, 0.48, 0.12, 0.17, 16)]
         strokes += _turned(stick, a)
     if rng.random() < 0.6:
-        top = 0.6 + 0.1
-        strokes.append(np.vstack([arc(0, top + 0.15, 0.15, 0.15, np.pi * 1.25, np.pi * 1.75 + TAU * 0.75)[:-1], [[0, top + 0.55]]]))
+        strokes.append(_flame(0, 0.7, between(rng, 0.45, 0.65)))
     if rng.random() < 0.3:
         strokes += rect_strokes(rng, -0.9, -1.3, 0.9, -0.7)
     return strokes
