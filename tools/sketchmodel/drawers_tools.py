@@ -92,19 +92,6 @@ def _flame(x, y, size):
 
 # ---------------------------------------------------------------- sports gear
 
-def anvil(rng):
-    top, waist = between(rng, 0.35, 0.6), between(rng, 0.18, 0.3)
-    horn = between(rng, 0.45, 0.8)
-    base = between(rng, 0.6, 0.95)
-    pts = [(-0.55, top), (0.75, top), (0.75, 0), (waist, -0.1), (waist, -0.45), (base, -0.75),
-           (base, -0.95), (-base, -0.95), (-base, -0.75), (-waist, -0.45), (-waist, -0.1), (-0.55, 0),
-           (-0.55 - horn, top - 0.05)]
-    strokes = [loop(rng, pts)]
-    if rng.random() < 0.4:
-        strokes.append(rect(rng, -0.9, -1.25, 0.9, -0.95))
-    return strokes
-
-
 def baseball(rng):
     strokes = [circle(rng, 0, 0, 1)]
     inner = between(rng, 0.35, 0.6)
@@ -186,40 +173,6 @@ def boomerang(rng):
     return [_band(path, taper)]
 
 
-def _snare_drum(rng):
-    """One drum with its zigzag lacing and two sticks crossed over it."""
-    w = between(rng, 0.75, 1.0)
-    top, bottom = between(rng, 0.05, 0.3), -between(rng, 0.6, 0.9)
-    rim = between(rng, 0.18, 0.28)
-    strokes = _cylinder(rng, w, bottom, top, rim)
-    strokes.append(zigzag(-w, w, bottom + 0.05, top - 0.05, count(rng, 3, 6)))
-    for side in (-1, 1):
-        tip = np.array([side * between(rng, 0.1, 0.4), top + 0.1])
-        end = np.array([-side * between(rng, 0.7, 1.0), top + between(rng, 0.7, 0.9)])
-        strokes += [polyline(tip, end), dot(*tip, 0.07)]
-    return strokes
-
-
-def _drum_kit(rng):
-    """A kit from the front: the big bass drum, toms on top and a cymbal on its stand."""
-    r = between(rng, 0.5, 0.65)
-    top = -1 + 2 * r
-    strokes = [circle(rng, 0, -1 + r, r)]
-    if rng.random() < 0.5:
-        strokes.append(circle(rng, 0, -1 + r, r * 0.35))
-    for side in (-1, 1):
-        tom = _cylinder(rng, between(rng, 0.25, 0.35), 0, between(rng, 0.3, 0.45), 0.1)
-        strokes += [p + [side * between(rng, 0.3, 0.45), top] for p in tom]
-    cymbal_x = r + between(rng, 0.3, 0.45)
-    height = between(rng, top - 0.2, top + 0.4)
-    strokes += [ellipse(rng, cymbal_x, height, 0.35, 0.07), polyline((cymbal_x, height), (cymbal_x, -1))]
-    return strokes
-
-
-def drums(rng):
-    return _snare_drum(rng) if rng.random() < 0.6 else _drum_kit(rng)
-
-
 # ---------------------------------------------------------------- instruments
 
 def _violin_body(rng, width, neck, scroll):
@@ -299,7 +252,7 @@ def saxophone(rng):
     bell = between(rng, 0.22, 0.32)
     a = np.linspace(np.pi, 2 * np.pi, 12)[1:]
     body = np.vstack([np.stack([np.full(12, -depth), np.linspace(0.85, -0.4, 12)], axis=1),
-                      np.stack([depth * np.cos(a) * 1.0, -0.4 + depth * 1.1 * np.sin(a)], axis=1),
+                      np.stack([depth * np.cos(a), -0.4 + depth * 1.1 * np.sin(a)], axis=1),
                       np.stack([np.full(8, depth), np.linspace(-0.4, 0.25, 8)], axis=1)])
     w = np.linspace(0.08, bell * 0.8, len(body))
     strokes = [_band(body, w), ellipse(rng, depth, 0.3, bell, 0.09, 20)]
@@ -340,19 +293,53 @@ def trombone(rng):
 
 def piano(rng):
     keys = count(rng, 5, 9)
-    w, key_h = 2.0, between(rng, 0.5, 0.8)
+    key_h = between(rng, 0.5, 0.8)
     strokes = rect_strokes(rng, -1, -key_h, 1, 0)
     for x in np.linspace(-1, 1, keys + 1)[1:-1]:
         strokes.append(polyline((x, -key_h), (x, 0)))
     pattern = [0, 1, 3, 4, 5]
     for i in range(keys - 1):
         if (i % 7) in pattern:
-            x = -1 + (i + 1) * w / keys
+            x = -1 + (i + 1) * 2 / keys
             strokes.append(_scribble_fill(x - 0.07, -key_h * 0.55, x + 0.07, 0, 3))
     if rng.random() < 0.6:  # upright piano around the keyboard
         strokes += [polyline((-1, 0), (-1, 0.9), (1, 0.9), (1, 0)), polyline((-0.9, -key_h), (-0.9, -1.1)),
                     polyline((0.9, -key_h), (0.9, -1.1))]
     return strokes
+
+
+def _snare_drum(rng):
+    """One drum with its zigzag lacing and two sticks crossed over it."""
+    w = between(rng, 0.75, 1.0)
+    top, bottom = between(rng, 0.05, 0.3), -between(rng, 0.6, 0.9)
+    rim = between(rng, 0.18, 0.28)
+    strokes = _cylinder(rng, w, bottom, top, rim)
+    strokes.append(zigzag(-w, w, bottom + 0.05, top - 0.05, count(rng, 3, 6)))
+    for side in (-1, 1):
+        tip = np.array([side * between(rng, 0.1, 0.4), top + 0.1])
+        end = np.array([-side * between(rng, 0.7, 1.0), top + between(rng, 0.7, 0.9)])
+        strokes += [polyline(tip, end), dot(*tip, 0.07)]
+    return strokes
+
+
+def _drum_kit(rng):
+    """A kit from the front: the big bass drum, toms on top and a cymbal on its stand."""
+    r = between(rng, 0.5, 0.65)
+    top = -1 + 2 * r
+    strokes = [circle(rng, 0, -1 + r, r)]
+    if rng.random() < 0.5:
+        strokes.append(circle(rng, 0, -1 + r, r * 0.35))
+    for side in (-1, 1):
+        tom = _cylinder(rng, between(rng, 0.25, 0.35), 0, between(rng, 0.3, 0.45), 0.1)
+        strokes += [p + [side * between(rng, 0.3, 0.45), top] for p in tom]
+    cymbal_x = r + between(rng, 0.3, 0.45)
+    height = between(rng, top - 0.2, top + 0.4)
+    strokes += [ellipse(rng, cymbal_x, height, 0.35, 0.07), polyline((cymbal_x, height), (cymbal_x, -1))]
+    return strokes
+
+
+def drums(rng):
+    return _snare_drum(rng) if rng.random() < 0.6 else _drum_kit(rng)
 
 
 def megaphone(rng):
@@ -367,6 +354,19 @@ def megaphone(rng):
 
 
 # ---------------------------------------------------------------- hand tools
+
+def anvil(rng):
+    top, waist = between(rng, 0.35, 0.6), between(rng, 0.18, 0.3)
+    horn = between(rng, 0.45, 0.8)
+    base = between(rng, 0.6, 0.95)
+    pts = [(-0.55, top), (0.75, top), (0.75, 0), (waist, -0.1), (waist, -0.45), (base, -0.75),
+           (base, -0.95), (-base, -0.95), (-base, -0.75), (-waist, -0.45), (-waist, -0.1), (-0.55, 0),
+           (-0.55 - horn, top - 0.05)]
+    strokes = [loop(rng, pts)]
+    if rng.random() < 0.4:
+        strokes.append(rect(rng, -0.9, -1.25, 0.9, -0.95))
+    return strokes
+
 
 def broom(rng):
     head_w = between(rng, 0.55, 0.8)
@@ -459,17 +459,11 @@ def drill(rng):
 
 # ---------------------------------------------------------------- art and writing
 
-def _crayon_like(rng, half_width, tip, tip_flat):
-    """An upright stick with a point: its outline from the bottom round to the tip."""
-    top = 1 - tip
-    return loop(rng, [(-half_width, -1), (half_width, -1), (half_width, top), (tip_flat, 1), (-tip_flat, 1), (-half_width, top)])
-
-
 def crayon(rng):
     w = between(rng, 0.2, 0.28)
     tip = between(rng, 0.3, 0.45)
-    strokes = [_crayon_like(rng, w, tip, between(rng, 0.04, 0.08))]
-    top = 1 - tip
+    top, point = 1 - tip, between(rng, 0.04, 0.08)
+    strokes = [loop(rng, [(-w, -1), (w, -1), (w, top), (point, 1), (-point, 1), (-w, top)])]
     label_top, label_bottom = top - between(rng, 0.15, 0.3), between(rng, -0.85, -0.6)
     if rng.random() < 0.5:
         strokes += [zigzag(-w, w, label_top - 0.08, label_top, 3), zigzag(-w, w, label_bottom, label_bottom + 0.08, 3)]
