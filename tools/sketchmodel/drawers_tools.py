@@ -506,9 +506,9 @@ def paintbrush(rng):
     strokes = [_band(np.stack([np.zeros(10), np.linspace(1, y, 10)], axis=1), np.linspace(hw * 0.6, hw, 10))]
     fw = hw + 0.06
     strokes.append(rect(rng, -fw, y - ferrule, fw, y))
-    tuft = y - ferrule
-    strokes.append(np.vstack([arc(0, tuft, fw + 0.05, 0.15, 0, -np.pi / 2)[:1],
-                              polyline((fw + 0.02, tuft), (fw + 0.08, tuft - 0.25), (0, -1), (-fw - 0.08, tuft - 0.25), (-fw - 0.02, tuft))]))
+    tuft, bulge = y - ferrule, fw + between(rng, 0.08, 0.16)
+    belly = tuft - (tuft + 1) * 0.4
+    strokes.append(polyline((fw, tuft), (bulge, belly), (0, -1), (-bulge, belly), (-fw, tuft)))
     if rng.random() < 0.4:
         strokes.append(np.stack([np.linspace(0.25, 1.1, 20), -1 + 0.12 * np.sin(np.linspace(0, 2 * TAU, 20))], axis=1))
     return _tilted(rng, strokes, 0.4, 0.9)
