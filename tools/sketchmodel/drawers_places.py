@@ -891,19 +891,24 @@ def map_(rng):
     return strokes
 
 
+def _frond(x, y, reach, droop):
+    """A palm leaf arching out from (x, y) and hanging down to its tip."""
+    u = np.linspace(0, 1, 14)
+    return np.stack([x + reach * u, y + 0.35 * abs(reach) * np.sin(np.pi * u * 0.75) + droop * u ** 2], axis=1)
+
+
 def palm_tree(rng):
     lean = between(rng, -0.4, 0.4)
     t = np.linspace(0, 1, 12)
     x = lean * t ** 2
     y = -1 + 1.6 * t
     strokes = [np.stack([x - 0.1 * (1 - 0.5 * t), y], axis=1), np.stack([x + 0.1 * (1 - 0.5 * t), y], axis=1)]
-    crown = (lean, 0.6)
     fronds = count(rng, 4, 8)
-    for a in np.linspace(0.25, np.pi - 0.25, fronds):
-        length = between(rng, 0.55, 0.8)
-        tip = np.array(crown) + [length * np.cos(a), length * np.sin(a) * 0.5 - 0.3]
-        mid = np.array(crown) + [length * 0.5 * np.cos(a), length * 0.5 * np.sin(a) + 0.15]
-        strokes.append(polyline(crown, mid, tip))
+    for k in range(fronds):
+        side = 1 if k % 2 else -1
+        length = between(rng, 0.5, 0.85)
+        droop = between(rng, -0.5, 0.1)
+        strokes.append(_frond(lean, 0.6, side * length, droop))
     if rng.random() < 0.5:
         strokes += [circle(rng, lean + dx, 0.5, 0.08, 8) for dx in (-0.08, 0.08)]
     return strokes
