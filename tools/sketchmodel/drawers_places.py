@@ -190,9 +190,9 @@ def police_car(rng):
     w, h = between(rng, 0.2, 0.3), between(rng, 0.15, 0.25)
     strokes.append(rect(rng, -w, 0.55, w, 0.55 + h))
     for s in (-1, 1):  # flashing rays
-        for k in range(count(rng, 1, 4)):
-            a = 0.3 + 0.45 * k
-            strokes.append(polyline((s * (w + 0.08) , 0.62 + 0.1 * k), (s * (w + 0.3), 0.62 + 0.1 * k + 0.25 * np.sin(a))))
+        for k in range(count(rng, 1, 3)):
+            y = 0.6 + 0.15 * k
+            strokes.append(polyline((s * (w + 0.08), y), (s * (w + 0.28), y + 0.08 * k)))
     if rng.random() < 0.5:
         strokes.append(polyline((-1, -0.15), (1, -0.15)))
     return strokes
@@ -395,14 +395,13 @@ def speedboat(rng):
 
 
 def canoe(rng):
-    sag = between(rng, 0.3, 0.5)
-    if rng.random() < 0.6:  # from the side, tips curling up
-        hull = np.vstack([arc(0, 0.2, 1, sag + 0.1, np.pi + 0.15, TAU - 0.15), polyline((0.95, 0.3), (-0.95, 0.3))])
-        strokes = [np.vstack([hull, hull[:1]])]
-    else:  # from above: a long pointed shape with seats
-        w = sag * 0.6
-        strokes = [np.vstack([arc(0, -w * 2.5, 1.1, w * 3.5, np.pi * 0.22, np.pi * 0.78), arc(0, w * 2.5, 1.1, w * 3.5, np.pi * 1.22, np.pi * 1.78)])]
-        strokes += [polyline((x, -w * 0.75), (x, w * 0.75)) for x in (-0.35, 0.35)]
+    """From the side: a long shallow hull whose tips curl up."""
+    sag, tip = between(rng, 0.3, 0.5), between(rng, 0.15, 0.35)
+    hull = np.vstack([polyline((-1.05, 0.2 + tip)), arc(0, 0.2, 0.95, sag, np.pi + 0.1, TAU - 0.1),
+                      polyline((1.05, 0.2 + tip), (0.8, 0.2), (-0.8, 0.2), (-1.05, 0.2 + tip))])
+    strokes = [hull] + [polyline((x, 0.2), (x, 0.2 - sag * 0.7)) for x in np.linspace(-0.4, 0.4, count(rng, 0, 3))]
+    if rng.random() < 0.4:
+        strokes.append(wave(-1, 1, 0.05 - sag, 0.05, 3, 30))
     if rng.random() < 0.6:  # a paddle
         a = between(rng, -0.9, -0.4)
         d = np.array([np.cos(a), np.sin(a)])
@@ -594,24 +593,26 @@ def the_eiffel_tower(rng):
 
 
 def the_great_wall_of_china(rng):
+    """A crenellated wall snaking over the hills, with watchtowers."""
     amp = between(rng, 0.15, 0.35)
     phase = between(rng, 0, TAU)
-    xs = np.linspace(-1, 1, 9)
-    ys = amp * np.sin(phase + xs * 2.2)
+
+    def ridge(x):
+        return amp * np.sin(phase + x * 2.2)
+
+    xs = np.linspace(-1, 1, count(rng, 5, 8))
+    merlon = between(rng, 0.15, 0.22)
     top = []
-    for i in range(len(xs) - 1):  # a crenellated edge following the hills
-        x0, x1, y0, y1 = xs[i], xs[i + 1], ys[i], ys[i + 1]
+    for x0, x1 in zip(xs[:-1], xs[1:]):
         xm = (x0 + x1) / 2
-        ym = (y0 + y1) / 2
-        top += [(x0, y0), (x0, y0 + 0.12), (xm, ym + 0.12), (xm, ym)]
-    top.append((xs[-1], ys[-1]))
-    thick = between(rng, 0.25, 0.4)
-    strokes = [np.array(top), np.stack([xs, ys - thick], axis=1)]
-    for x in np.linspace(-0.6, 0.6, count(rng, 1, 4)):
-        y = amp * np.sin(phase + x * 2.2)
-        strokes.append(polyline((x - 0.15, y - thick), (x - 0.15, y + 0.4), (x + 0.15, y + 0.4), (x + 0.15, y - thick)))
-    if rng.random() < 0.5:
-        strokes.append(polyline((-1, -0.3 - amp), (-0.5, 0.5), (0.0, -0.2), (0.6, 0.6), (1, -0.3 - amp)))
+        top += [(x0, ridge(x0)), (x0, ridge(x0) + merlon), (xm, ridge(xm) + merlon), (xm, ridge(xm))]
+    top.append((xs[-1], ridge(xs[-1])))
+    thick = between(rng, 0.35, 0.5)
+    line = np.linspace(-1, 1, 20)
+    strokes = [np.array(top), np.stack([line, ridge(line) - thick], axis=1)]
+    for x in np.linspace(-0.55, 0.55, count(rng, 1, 3)):
+        strokes.append(polyline((x - 0.18, ridge(x) - thick), (x - 0.18, ridge(x) + 0.45), (x + 0.18, ridge(x) + 0.45),
+                                (x + 0.18, ridge(x) - thick)))
     return strokes
 
 
