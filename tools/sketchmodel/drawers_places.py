@@ -9,7 +9,7 @@ eiffel tower, the great wall of china, tractor, train, truck, van, waterslide, w
 """
 import numpy as np
 
-from shapes import TAU, arc, circle, dot, ellipse, loop, polyline, rect, rect_strokes, scallops, wave, zigzag
+from shapes import TAU, arc, circle, dot, ellipse, loop, polyline, rect, rect_strokes, scallops, wave
 from variation import between, count
 from drawers import car, umbrella
 
@@ -128,9 +128,6 @@ def school_bus(rng):
     if rng.random() < 0.6:
         strokes.append(polyline((-1, hood - 0.25), (1, hood - 0.25)))
     strokes += _wheels(rng, [-0.6, 0.6], -0.45, between(rng, 0.16, 0.22))
-    if rng.random() < 0.5:  # the folding stop sign
-        strokes.append(polyline((-1, -0.05), (-1.2, -0.05)))
-        strokes.append(circle(rng, -1.32, -0.05, 0.12, 8))
     return strokes
 
 
@@ -213,8 +210,9 @@ def firetruck(rng):
 
 def bulldozer(rng):
     track_top = between(rng, -0.5, -0.35)
-    track = np.vstack([arc(-0.55, -0.72, 0.3, 0.28 + track_top + 0.72 - 0.28, np.pi / 2, 3 * np.pi / 2),
-                       arc(0.25, -0.72, 0.3, 0.28 + track_top + 0.72 - 0.28, -np.pi / 2, np.pi / 2)])
+    half_height = track_top + 0.72
+    track = np.vstack([arc(-0.55, -0.72, 0.3, half_height, np.pi / 2, 3 * np.pi / 2),
+                       arc(0.25, -0.72, 0.3, half_height, -np.pi / 2, np.pi / 2)])
     track = np.vstack([track, track[:1]])
     strokes = [track] + _wheels(rng, np.linspace(-0.55, 0.25, count(rng, 2, 5)), -0.72, 0.12)
     strokes += rect_strokes(rng, -0.75, track_top, 0.35, track_top + 0.35)
@@ -254,7 +252,7 @@ def train(rng):
     if rng.random() < 0.6:
         strokes += [circle(rng, 0.7 + 0.2 * k, chimney + 0.15 + 0.15 * k, 0.1 + 0.04 * k, 10) for k in range(count(rng, 1, 4))]
     x = -0.55
-    for _ in range(count(rng, 0, 3)):
+    for _ in range(count(rng, 0, 2)):
         w = between(rng, 0.7, 1.0)
         strokes += _carriage(rng, x - w, x)
         x -= w + 0.1
@@ -276,17 +274,15 @@ def motorbike(rng):
 
 
 def skateboard(rng):
-    if rng.random() < 0.7:
-        kick = between(rng, 0.12, 0.3)
-        deck = polyline((-1.0, kick), (-0.75, 0.0), (0.75, 0.0), (1.0, kick), (0.95, kick + 0.08),
-                        (0.72, -0.1), (-0.72, -0.1), (-0.95, kick + 0.08), (-1.0, kick))
-        r = between(rng, 0.1, 0.15)
-        return [deck] + _wheels(rng, [-0.55, 0.55], -0.1 - r, r) + [polyline((-0.6, -0.1), (-0.5, -0.1 - r)),
-                                                                  polyline((0.6, -0.1), (0.5, -0.1 - r))]
-    w = between(rng, 0.3, 0.4)
-    deck = np.vstack([arc(-0.7, 0, w, w, np.pi / 2, 3 * np.pi / 2), arc(0.7, 0, w, w, -np.pi / 2, np.pi / 2)])
-    wheels = [rect(rng, x - 0.08, s * (w + 0.02), x + 0.08, s * (w + 0.16)) for x in (-0.6, 0.6) for s in (-1, 1)]
-    return [np.vstack([deck, deck[:1]])] + wheels
+    """From the side: a deck with kicked-up ends on two wheels."""
+    kick = between(rng, 0.12, 0.3)
+    deck = polyline((-1.0, kick), (-0.75, 0.0), (0.75, 0.0), (1.0, kick), (0.95, kick + 0.08),
+                    (0.72, -0.1), (-0.72, -0.1), (-0.95, kick + 0.08), (-1.0, kick))
+    r = between(rng, 0.1, 0.16)
+    strokes = [deck] + _wheels(rng, [-0.55, 0.55], -0.1 - r, r)
+    if rng.random() < 0.6:  # the trucks holding the wheels
+        strokes += [polyline((-0.65, -0.1), (-0.55, -0.1 - r)), polyline((0.65, -0.1), (0.55, -0.1 - r))]
+    return strokes
 
 
 def rollerskates(rng):
@@ -438,7 +434,7 @@ def cannon(rng):
     if rng.random() < 0.5:  # cannon balls
         strokes += [circle(rng, 0.6 + 0.25 * k, -0.85, 0.12, 10) for k in range(count(rng, 1, 4))]
     if rng.random() < 0.5:
-        strokes.append(polyline((-0.55 - 0.1, 0.05), (-0.8, 0.25)))  # fuse
+        strokes.append(polyline((-0.65, 0.05), (-0.8, 0.25)))  # fuse
     return strokes
 
 
@@ -515,14 +511,12 @@ def hospital(rng):
         y = -0.15 - 0.3 * k
         strokes += [rect(rng, x - 0.1, y - 0.1, x + 0.1, y + 0.1) for x in (-half + 0.25, half - 0.25)]
     strokes.append(rect(rng, -0.18, -1, 0.18, -0.55))
-    if rng.random() < 0.4:
-        strokes.append(polyline((-half - 0.2, top + 0.0), (-half - 0.2, -1)))
     return strokes
 
 
 def jail(rng):
     half = between(rng, 0.65, 0.9)
-    bars = count(rng, 4, 8)
+    bars = count(rng, 3, 7)
     strokes = rect_strokes(rng, -half, -0.95, half, 0.95)
     strokes += [polyline((x, -0.95), (x, 0.95)) for x in np.linspace(-half, half, bars + 2)[1:-1]]
     if rng.random() < 0.5:
@@ -569,7 +563,7 @@ def windmill(rng):
     length, w = between(rng, 0.7, 0.9), between(rng, 0.1, 0.18)
     phase = between(rng, 0, np.pi / 2)
     for k in range(4):
-        blade = rect(rng, 0.08, -w / 2 + w / 2, length, w + w / 2)
+        blade = rect(rng, 0.08, 0, length, w)
         strokes.append(_rotated(blade, phase + k * np.pi / 2) + [0, hub + 0.1])
     strokes.append(circle(rng, 0, hub + 0.1, 0.07, 8))
     if rng.random() < 0.6:
@@ -702,7 +696,7 @@ def waterslide(rng):
 
 
 def roller_coaster(rng):
-    hills = count(rng, 2, 4)
+    hills = count(rng, 1, 4)
     x = np.linspace(-1, 1, 60)
     height = between(rng, 0.5, 0.8)
     decay = between(rng, 0.2, 0.6)
@@ -710,7 +704,7 @@ def roller_coaster(rng):
     strokes = [np.stack([x, y], axis=1)]
     if rng.random() < 0.5:
         strokes.append(np.stack([x, y - 0.1], axis=1))
-    for i in np.linspace(5, 55, count(rng, 4, 9)).astype(int):
+    for i in np.linspace(5, 55, count(rng, 3, 7)).astype(int):
         strokes.append(polyline((x[i], y[i] - 0.05), (x[i], -1)))
     if rng.random() < 0.6:  # a car on the track
         i = int(between(rng, 10, 50))
@@ -858,14 +852,17 @@ def garden(rng):
 
 
 def garden_hose(rng):
-    loops = count(rng, 2, 4)
-    strokes = [ellipse(rng, -0.45 + 0.07 * k, -0.1 + 0.04 * k, 0.5, 0.35, 24) for k in range(loops)]
-    end = between(rng, 0.2, 0.5)
-    tail = np.stack([np.linspace(-0.0, 0.55, 12), -0.1 + np.linspace(0, end, 12) ** 1.5], axis=1)
-    nozzle = loop(rng, [(0.55, end ** 1.5 - 0.2), (0.85, end ** 1.5 - 0.05), (0.85, end ** 1.5 + 0.1), (0.55, end ** 1.5)])
-    strokes += [tail, nozzle]
-    for a in np.linspace(-0.4, 0.4, count(rng, 2, 5)):  # water
-        strokes.append(polyline((0.95, end ** 1.5 + 0.02), (0.95 + 0.35 * np.cos(a), end ** 1.5 + 0.02 + 0.35 * np.sin(a))))
+    """A hose lying in loops, its nozzle spraying water."""
+    loops = count(rng, 2, 5)
+    r = between(rng, 0.2, 0.35)
+    t = np.linspace(0, TAU * loops, 30 * loops)
+    x = -1 + 1.4 * t / t[-1] - r * np.sin(t)
+    y = -r * np.cos(t) + between(rng, -0.3, 0.3) * t / t[-1]
+    end = np.array([x[-1], y[-1]])
+    nozzle = loop(rng, [end + [0, -0.1], end + [0.35, -0.06], end + [0.35, 0.06], end + [0, 0.1]])
+    strokes = [np.stack([x, y], axis=1), nozzle]
+    for a in np.linspace(-0.45, 0.45, count(rng, 2, 5)):  # the spray
+        strokes.append(np.stack([end + [0.45, 0], end + [0.45 + 0.45 * np.cos(a), 0.45 * np.sin(a)]]))
     return strokes
 
 
