@@ -77,7 +77,7 @@ def _ladder(rng, x0, x1, y0, y1):
 def _blob(rng, cx, cy, r, bumps):
     """An irregular closed lump."""
     t = np.linspace(0, TAU, 25)
-    radius = r * (1 + sum(between(rng, -0.25, 0.25) * np.sin(k * t + between(rng, 0, TAU)) for k in range(2, bumps)))
+    radius = r * (1 + sum(between(rng, -0.15, 0.15) * np.sin(k * t + between(rng, 0, TAU)) for k in range(2, bumps)))
     a = t + between(rng, 0, TAU)
     return np.stack([cx + radius * np.cos(a), cy + radius * np.sin(a) * between(rng, 0.6, 1.0)], axis=1)
 
@@ -706,6 +706,9 @@ def roller_coaster(rng):
         strokes.append(np.stack([x, y - 0.1], axis=1))
     for i in np.linspace(5, 55, count(rng, 3, 7)).astype(int):
         strokes.append(polyline((x[i], y[i] - 0.05), (x[i], -1)))
+    if rng.random() < 0.5:  # a loop standing in the first valley
+        r = between(rng, 0.25, 0.35)
+        strokes.append(circle(rng, -1 + 1 / hills, -0.3 + r, r, 20))
     if rng.random() < 0.6:  # a car on the track
         i = int(between(rng, 10, 50))
         strokes.append(rect(rng, x[i] - 0.12, y[i] + 0.05, x[i] + 0.12, y[i] + 0.25))
@@ -806,11 +809,14 @@ def bush(rng):
 
 
 def camouflage(rng):
-    strokes = []
-    if rng.random() < 0.5:
-        strokes += rect_strokes(rng, -1, -0.8, 1, 0.8)
-    for _ in range(count(rng, 5, 10)):
-        strokes.append(_blob(rng, between(rng, -0.75, 0.75), between(rng, -0.55, 0.55), between(rng, 0.12, 0.25), 5))
+    """A patch of irregular blotches, one on each cell of a loose grid."""
+    strokes = rect_strokes(rng, -1, -0.8, 1, 0.8) if rng.random() < 0.5 else []
+    cols, rows = count(rng, 3, 5), count(rng, 2, 4)
+    for cx in np.linspace(-0.65, 0.65, cols):
+        for cy in np.linspace(-0.45, 0.45, rows):
+            if rng.random() < 0.85:
+                r = between(rng, 0.5, 0.7) * min(1.3 / cols, 0.9 / rows)
+                strokes.append(_blob(rng, cx + between(rng, -0.1, 0.1), cy + between(rng, -0.1, 0.1), r, 5))
     return strokes
 
 
