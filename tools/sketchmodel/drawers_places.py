@@ -103,20 +103,13 @@ def _flower(rng, x, y, stem):
 
 # ---------------------------------------------------------------- road vehicles
 
-def _bus_side(rng, length_windows):
-    top = between(rng, 0.45, 0.7)
-    strokes = rect_strokes(rng, -1, -0.45, 1, top)
-    strokes += _window_row(rng, -0.9, 0.5, 0.0, top - 0.12, length_windows)
-    strokes += _wheels(rng, [-0.6, 0.6], -0.45, between(rng, 0.16, 0.22))
-    return strokes, top
-
-
 def bus(rng):
-    strokes, top = _bus_side(rng, count(rng, 3, 6))
+    top = between(rng, 0.45, 0.7)
+    strokes = rect_strokes(rng, -1, -0.45, 1, top) + _window_row(rng, -0.9, 0.5, 0.0, top - 0.12, count(rng, 3, 6))
     strokes.append(rect(rng, 0.62, -0.35, 0.9, top - 0.1))  # the door at the front
     if rng.random() < 0.5:
         strokes.append(rect(rng, -0.5, top, 0.3, top + 0.15))  # destination sign
-    return strokes
+    return strokes + _wheels(rng, [-0.6, 0.6], -0.45, between(rng, 0.16, 0.22))
 
 
 def school_bus(rng):
@@ -183,7 +176,7 @@ def pickup_truck(rng):
 
 
 def police_car(rng):
-    strokes = car(rng)
+    strokes = car(rng)  # its roof runs at y = 0.55
     w, h = between(rng, 0.2, 0.3), between(rng, 0.15, 0.25)
     strokes.append(rect(rng, -w, 0.55, w, 0.55 + h))
     for s in (-1, 1):  # flashing rays
@@ -199,9 +192,12 @@ def firetruck(rng):
     top = between(rng, 0.2, 0.45)
     strokes = rect_strokes(rng, -1, -0.45, 0.4, top) + _cab(rng, 0.42, 1, -0.45, top + 0.15)
     rise = between(rng, 0.0, 0.35)
-    rails = [polyline((-1, top + 0.1), (0.3, top + 0.1 + rise)), polyline((-1, top + 0.3), (0.3, top + 0.3 + rise))]
-    rungs = [polyline((x, top + 0.1 + rise * (x + 1) / 1.3), (x, top + 0.3 + rise * (x + 1) / 1.3))
-             for x in np.linspace(-0.85, 0.15, count(rng, 4, 8))]
+
+    def ladder_y(x, side):  # the ladder lies on the roof, tilted up towards the cab
+        return top + 0.1 + 0.2 * side + rise * (x + 1) / 1.3
+
+    rails = [polyline((-1, ladder_y(-1, side)), (0.3, ladder_y(0.3, side))) for side in (0, 1)]
+    rungs = [polyline((x, ladder_y(x, 0)), (x, ladder_y(x, 1))) for x in np.linspace(-0.85, 0.15, count(rng, 4, 8))]
     strokes += rails + rungs + _wheels(rng, [-0.65, 0.7], -0.5, between(rng, 0.15, 0.2))
     if rng.random() < 0.5:
         strokes.append(circle(rng, -0.3, -0.05, 0.18, 12))  # hose reel
@@ -541,18 +537,20 @@ def lighthouse(rng):
 
 
 def skyscraper(rng):
+    """One to three tall, narrow towers side by side with rows of windows."""
     strokes = []
+    x0 = 0.0
     towers = count(rng, 1, 4)
-    width = 1.6 / towers
+    tallest = rng.choice(towers)
     for i in range(towers):
-        x0 = -0.8 + i * width
-        h = between(rng, 0.4, 0.95)
-        strokes += rect_strokes(rng, x0, -1, x0 + width * 0.92, h)
-        cols = 2 if width > 0.6 else 1
-        for y in np.linspace(-0.8, h - 0.2, count(rng, 4, 8)):
-            strokes += [polyline((x0 + width * (0.15 + 0.45 * c), y), (x0 + width * (0.35 + 0.45 * c), y)) for c in range(cols)]
-        if rng.random() < 0.4:
-            strokes.append(polyline((x0 + width * 0.46, h), (x0 + width * 0.46, h + 0.25)))
+        width = between(rng, 0.45, 0.65)
+        h = 1.0 if i == tallest else between(rng, 0.2, 0.8)
+        strokes += rect_strokes(rng, x0, -1, x0 + width, h)
+        for y in np.linspace(-0.8, h - 0.2, count(rng, 4, 8)):  # windows: a grid of taps
+            strokes += [dot(x0 + width * f, y) for f in (0.3, 0.7)]
+        if i == tallest and rng.random() < 0.5:
+            strokes.append(polyline((x0 + width / 2, h), (x0 + width / 2, h + 0.3)))  # antenna
+        x0 += width
     return strokes
 
 
