@@ -666,15 +666,14 @@ def swing_set(rng):
 
 
 def diving_board(rng):
-    board = between(rng, 0.0, 0.35)
-    reach = between(rng, 0.4, 0.8)
-    strokes = [loop(rng, [(-0.9, board), (reach, board + 0.02), (reach, board + 0.12), (-0.9, board + 0.1)]),
-               polyline((-0.75, board), (-0.75, -1)), polyline((-0.45, board), (-0.45, -1))]
-    strokes += _wave_rows(rng, -0.3, 1.1, -0.6, -0.9, count(rng, 1, 3))
+    """A plank sticking out from its stand far over the water."""
+    board = between(rng, 0.0, 0.4)
+    reach = between(rng, 0.6, 1.0)
+    strokes = [loop(rng, [(-1, board), (reach, board + 0.02), (reach, board + 0.1), (-1, board + 0.08)]),
+               loop(rng, [(-1.05, -0.7), (-0.45, -0.7), (-0.6, board), (-0.9, board)])]
+    strokes += _wave_rows(rng, -0.3, 1.2, -0.75, -0.95, count(rng, 1, 3))
     if rng.random() < 0.5:
-        strokes += _ladder(rng, -1.15, -0.95, -1, board + 0.3)
-    if rng.random() < 0.4:
-        strokes.append(polyline((-0.3, -0.55), (-0.3, -1)))  # the pool's wall
+        strokes += _ladder(rng, -1.3, -1.1, -0.7, board + 0.35)
     return strokes
 
 
