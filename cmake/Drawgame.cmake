@@ -51,3 +51,16 @@ function(dg_bench name)
     DG_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     DG_BINARY_DIR="${CMAKE_BINARY_DIR}")
 endfunction()
+
+# dg_fuzz(NAME [DEPS ...]): the libFuzzer target NAME.cpp of this folder, built
+# only when DRAWGAME_FUZZ is on, with a short seeded run as the test Fuzz.NAME.
+function(dg_fuzz name)
+  if(NOT DRAWGAME_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  add_test(NAME Fuzz.${name} COMMAND ${name} -max_total_time=10 -seed=1 -max_len=4096 -malloc_limit_mb=512)
+endfunction()

@@ -2,7 +2,7 @@
 // a ".gltf", must either be refused with a message naming the file or give
 // meshes whose triangles index their own vertices and whose attribute
 // arrays match the positions. Crashes, sanitizer reports and allocations
-// over the fuzzer's limit are faults. Built and run by fuzz-gltf.sh.
+// over the fuzzer's limit are faults. Built and run by fuzz.sh.
 #include <cstdint>
 #include <cstdlib>
 #include <span>

@@ -2,7 +2,7 @@
 // with nrbf::Error or read into a value that writes and reads back to the
 // same stream (see tests/engine/serial/read_write_property.h). Crashes, other
 // exceptions, sanitizer reports and allocations over the fuzzer's limit are
-// faults. Built and run by fuzz-nrbf.sh.
+// faults. Built and run by fuzz.sh.
 #include <cstdint>
 #include <cstdlib>
 #include <span>
