@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!RefersToHeldTensors(graph->inputs, tensors, false) || !RefersToHeldTensors(graph->outputs, tensors, false))
     std::abort();
   for (const auto& op : graph->ops)
-    if (!RefersToHeldTensors(op.inputs, tensors, true) || !RefersToHeldTensors(op.outputs, tensors, false)) std::abort();
+    if (!RefersToHeldTensors(op.inputs, tensors, true) || !RefersToHeldTensors(op.outputs, tensors, false))
+      std::abort();
   auto interpreter = engine::nn::Interpreter::Create(graph, error);
   if (interpreter && interpreter->AllocateTensors(error)) interpreter->Invoke(error);
   return 0;
