@@ -49,13 +49,23 @@ size_t Resample(std::span<const glm::vec2> points, std::span<const float> length
     const glm::vec2 current = points[i];
     // Each point starts from the one before it: the segment's own length.
     float step = lengths[i];
-    while (written < count && walked + step >= interval) {
-      previous += (current - previous) * ((interval - walked) / step);
-      emit(previous);
-      walked = 0.0f;
-      step = glm::distance(previous, current);
+    if (written < count && walked + step >= interval) {
+      // The first new point is `interval` from the last one along the path;
+      // the others in the segment start from the point just made, with
+      // nothing walked (interval − 0 is interval).
+      float along = interval - walked;
+      do {
+        previous += (current - previous) * (along / step);
+        emit(previous);
+        step = glm::distance(previous, current);
+        along = interval;
+      } while (written < count && step >= interval);
+      // What is left of the segment, plus nothing walked: 0 + step is step
+      // itself, a length being never −0.
+      walked = step;
+    } else {
+      walked += step;
     }
-    walked += step;
     previous = current;
   }
   // Rounding can leave the last point short of the target count.
@@ -63,47 +73,81 @@ size_t Resample(std::span<const glm::vec2> points, std::span<const float> length
   return written;
 }
 
+// Runs `group` on the points four at a time, as lanes x0, y0, ... x3, y3,
+// and `single` on the points left over. Both must round alike.
+template <typename Group, typename Single>
+void InLaneGroups(std::span<glm::vec2> points, Group group, Single single) {
+  static_assert(sizeof(glm::vec2) == 2 * sizeof(float));
+  float* xy = &points.data()->x;
+  size_t i = 0;
+  for (Lanes p; i + LANE_COUNT <= 2 * points.size(); i += LANE_COUNT) {
+    LoadLanes(p, xy + i);
+    group(p);
+    StoreLanes(xy + i, p);
+  }
+  for (glm::vec2& p : points.subspan(i / 2)) single(p);
+}
+
+// x and y swapped in each lane pair; and, from two lane groups, x from the
+// first and y from the second.
+constexpr LaneIndices SWAP_XY = {1, 0, 3, 2, 5, 4, 7, 6};
+constexpr LaneIndices X_AND_Y = {0, 9, 2, 11, 4, 13, 6, 15};
+
 // Rotates about `center` by `radians` and returns the bounding box's extents
 // (high − low per axis) of the rotated points.
 glm::vec2 RotateAbout(std::span<glm::vec2> points, const glm::vec2& center, float radians) {
   const float c = std::cos(radians);
   const float s = std::sin(radians);
+  Lanes centre;
+  SetLanePairs(centre, center.x, center.y);
+  // x' = (cx + dx c) − dy s and y' = (cy + dx s) + dy c, rounding as written:
+  // the first product added, then the second (subtracting a product is
+  // adding it negated).
+  InLaneGroups(
+      points,
+      [&](Lanes& p) {
+        const Lanes d = p - centre;
+        const Lanes own = d * c;                                // dx c, dy c
+        const Lanes other = __builtin_shuffle(d, SWAP_XY) * s;  // dy s, dx s
+        p = (centre + __builtin_shuffle(own, other, X_AND_Y)) + __builtin_shuffle(-other, own, X_AND_Y);
+      },
+      [&](glm::vec2& p) {
+        const glm::vec2 d = p - center;
+        p = {center.x + d.x * c - d.y * s, center.y + d.x * s + d.y * c};
+      });
+  // In order: of equal extremes (0 and −0), the first one counts.
   glm::vec2 low(std::numeric_limits<float>::max());
   glm::vec2 high(std::numeric_limits<float>::lowest());
-  for (glm::vec2& p : points) {
-    const glm::vec2 d = p - center;
-    p = {center.x + d.x * c - d.y * s, center.y + d.x * s + d.y * c};
+  for (const glm::vec2& p : points) {
     low = glm::min(low, p);
     high = glm::max(high, p);
   }
   return high - low;
 }
 
-// Each axis times `factor`; returns the scaled points' sum. The proportions
-// are exaggerated on purpose (a flat stroke stays flat).
+// Each axis times `factor`; returns the scaled points' sum, added in order.
+// The proportions are exaggerated on purpose (a flat stroke stays flat).
 glm::vec2 Scale(std::span<glm::vec2> points, const glm::vec2& factor) {
+  Lanes factors;
+  SetLanePairs(factors, factor.x, factor.y);
+  InLaneGroups(points, [&](Lanes& p) { p *= factors; }, [&](glm::vec2& p) { p *= factor; });
   glm::vec2 sum(0.0f);
-  for (glm::vec2& p : points) {
-    p *= factor;
-    sum += p;
-  }
+  for (const glm::vec2& p : points) sum += p;
   return sum;
 }
 
 // Moves the points by −`center`, flattens them into `vector` and divides it
-// by its length.
+// by its length (the sum of squares added in order).
 void CenterAndNormalise(std::span<glm::vec2> points, const glm::vec2& center, std::vector<float>& vector) {
-  vector.resize(points.size() * 2);
+  Lanes centre;
+  SetLanePairs(centre, center.x, center.y);
+  InLaneGroups(points, [&](Lanes& p) { p -= centre; }, [&](glm::vec2& p) { p -= center; });
   float sumOfSquares = 0.0f;
-  for (size_t i = 0; i < points.size(); ++i) {
-    glm::vec2& p = points[i];
-    p -= center;
-    vector[2 * i] = p.x;
-    vector[2 * i + 1] = p.y;
-    sumOfSquares += p.x * p.x + p.y * p.y;
-  }
+  for (const glm::vec2& p : points) sumOfSquares += p.x * p.x + p.y * p.y;
   const float length = std::sqrt(sumOfSquares);
-  // Eight divisions at a time: each lane rounds as a division alone.
+  vector.assign(&points.data()->x, &points.data()->x + 2 * points.size());
+  // Eight divisions at a time: each lane rounds as a division alone. The
+  // length is never −0, so 0 + length is the length.
   const Lanes divisor = Lanes{} + length;
   size_t i = 0;
   for (Lanes v; i + LANE_COUNT <= vector.size(); i += LANE_COUNT) {

@@ -12,6 +12,8 @@ class TemplateRows {
  public:
   // Floats in a row: x and y of 64 points.
   static constexpr size_t ROW_SIZE = 128;
+  // Floats of a row's head: the first half, which bounds the row.
+  static constexpr size_t HEAD_SIZE = ROW_SIZE / 2;
 
   // Appends a template's prepared vector; one of another length can never
   // match (its plain distance is NaN) and gets a row that never comes close.
@@ -28,11 +30,15 @@ class TemplateRows {
   void Closeness(std::span<const float> candidate, float margin, std::vector<float>& closeness) const;
 
  private:
-  // The first and second half of each row, row after row: the scan bounds
-  // every row by its head first and reads the tails of the few that may win.
+  size_t _count = 0;
+  // The rows one after another, in the order added.
+  std::vector<float> _rows;
+  // The heads in lane groups of eight templates: float j of the group's
+  // templates side by side, j = 0 .. HEAD_SIZE − 1, so that one lane follows
+  // one template. The scan bounds every row by its head and reads the few
+  // rows that may win whole. Groups come in pairs, padded with NaN.
   std::vector<float> _heads;
-  std::vector<float> _tails;
-  // The length of each row's tail.
+  // The length of each row's tail (from HEAD_SIZE on), padded as _heads.
   std::vector<float> _tailLengths;
 };
 
