@@ -96,10 +96,10 @@ constexpr float NOT_CLOSE = std::numeric_limits<float>::quiet_NaN();
   return headNeeded <= 0.0f ? head >= 0.0f : head >= headNeeded * headNeeded;
 }
 
-// Every template's head first; the template with the largest one gives a
-// closeness that every other template's bound must reach, less twice the
-// margin (the bound is trusted to within the margin itself), for its row to
-// be read whole; a row read whole may raise that threshold.
+// Every template's head first; the template with the highest rough bound
+// gives a closeness that every other template's bound must reach, less
+// twice the margin (the bound is trusted to within the margin itself), for
+// its row to be read whole; a row read whole may raise that threshold.
 // `headMagnitudes` and `rough` have room for the padded template count.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 __attribute__((target_clones("avx2", "default")))

@@ -30,6 +30,7 @@ class TemplateRows {
   void Closeness(std::span<const float> candidate, float margin, std::vector<float>& closeness) const;
 
  private:
+  // Rows added.
   size_t _count = 0;
   // The rows one after another, in the order added.
   std::vector<float> _rows;
