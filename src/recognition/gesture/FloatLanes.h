@@ -13,9 +13,10 @@ constexpr size_t LANE_COUNT = 8;
 // Lane numbers for __builtin_shuffle (0-7 the first group, 8-15 a second).
 typedef int LaneIndices __attribute__((vector_size(32)));
 
-// (x, y) in every lane pair. Spread by a shuffle in registers: built lane
-// by lane, the vector can go through memory.
-inline void SetLanePairs(Lanes& v, float x, float y) { v = __builtin_shuffle(Lanes{x, y}, LaneIndices{0, 1, 0, 1, 0, 1, 0, 1}); }
+// (x, y) in every lane pair.
+inline void SetLanePairs(Lanes& v, float x, float y) {
+  v = __builtin_shuffle(Lanes{x, y}, LaneIndices{0, 1, 0, 1, 0, 1, 0, 1});
+}
 
 // By reference: a 32-byte vector passed by value would change the calling
 // convention between a function's AVX2 clone and its default one.
