@@ -1,6 +1,8 @@
 // Recognition of one stroke against each shipped template file, and loading
 // a file (bytes to a filled recognizer, what a game does when its file has
 // arrived). Strokes are the held-out test strokes of the generator.
+// Recognition is also timed in its two halves, preparing and matching, next
+// to a fixed yardstick for comparing runs on a busy machine.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include "TemplateSets.h"
 #include "recognition/gesture/DollarRecognizer.h"
 #include "recognition/gesture/RecognizerData.h"
+#include "recognition/gesture/StrokePreparation.h"
 
 namespace {
 
@@ -40,6 +43,44 @@ void Recognize(benchmark::State& state, const std::string& fileName) {
   state.counters["templates"] = static_cast<double>(recognizer.Library().size());
 }
 
+void Prepare(benchmark::State& state, const std::string& fileName) {
+  const std::vector<NamedStroke> strokes = MakeTestStrokes(SetNamed(fileName), 2);
+  Lumetta::PreparedStroke prepared;
+  size_t next = 0;
+  for (auto _ : state) {
+    Lumetta::PrepareStrokeInto(strokes[next].points, Lumetta::DollarRecognizer::_kNormalizedPoints,
+                               Lumetta::DollarRecognizer::_kNormalizedSize, prepared);
+    benchmark::DoNotOptimize(prepared.vector.data());
+    next = (next + 1) % strokes.size();
+  }
+}
+
+void Match(benchmark::State& state, const std::string& fileName) {
+  Lumetta::DollarRecognizer recognizer;
+  recognizer.InitData(Lumetta::DeserializeRecognizerData(ShippedBytes(fileName)).Content);
+  std::vector<Lumetta::PreparedStroke> prepared;
+  for (const NamedStroke& stroke : MakeTestStrokes(SetNamed(fileName), 2))
+    prepared.push_back(Lumetta::PrepareStroke(stroke.points, Lumetta::DollarRecognizer::_kNormalizedPoints,
+                                              Lumetta::DollarRecognizer::_kNormalizedSize));
+  size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(recognizer.RecognizePrepared(prepared[next]));
+    next = (next + 1) % prepared.size();
+  }
+}
+
+// A fixed amount of work that nothing here changes: a chain of 1000
+// dependent float multiplications. On a shared machine, the other cases'
+// times are best read as ratios to this one, run at the same time.
+void SerialFloatChain(benchmark::State& state) {
+  volatile float start = 1.0f;
+  for (auto _ : state) {
+    float x = start;
+    for (int i = 0; i < 1000; ++i) x *= 1.0000001f;
+    benchmark::DoNotOptimize(x);
+  }
+}
+
 void LoadTemplates(benchmark::State& state, const std::string& fileName) {
   const std::vector<uint8_t> bytes = ShippedBytes(fileName);
   for (auto _ : state) {
@@ -52,6 +93,11 @@ void LoadTemplates(benchmark::State& state, const std::string& fileName) {
 
 BENCHMARK_CAPTURE(Recognize, recognizer_dat, std::string("recognizer.dat"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Recognize, numbers_dat, std::string("numbers.dat"))->Unit(benchmark::kMicrosecond);
+// Recognize's two halves: preparing the stroke, matching it with the library.
+BENCHMARK_CAPTURE(Prepare, recognizer_dat, std::string("recognizer.dat"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Match, recognizer_dat, std::string("recognizer.dat"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Match, numbers_dat, std::string("numbers.dat"))->Unit(benchmark::kMicrosecond);
+BENCHMARK(SerialFloatChain)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(LoadTemplates, recognizer_dat, std::string("recognizer.dat"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(LoadTemplates, numbers_dat, std::string("numbers.dat"))->Unit(benchmark::kMicrosecond);
 

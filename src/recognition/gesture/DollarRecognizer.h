@@ -16,6 +16,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "recognition/gesture/StrokePreparation.h"
+#include "recognition/gesture/TemplateRows.h"
+
 namespace Lumetta {
 
 class DollarRecognizer {
@@ -26,10 +29,9 @@ class DollarRecognizer {
   // extent / 256, which exaggerates proportions and keeps a straight stroke
   // flat instead of magnifying its noise.
   static constexpr float _kNormalizedSize = 256.0f;
-  // Floats in every prepared vector: x and y of each point (a multiple of
-  // 32, which the recognizer's scan relies on).
+  // Floats in every prepared vector: x and y of each point.
   static constexpr size_t VECTOR_SIZE = 2 * _kNormalizedPoints;
-  static_assert(VECTOR_SIZE % 32 == 0);
+  static_assert(VECTOR_SIZE == TemplateRows::ROW_SIZE);
 
   // One template.
   class Unistroke {
@@ -78,6 +80,9 @@ class DollarRecognizer {
 
   // The template nearest to the stroke; the earliest added wins a tie.
   Result Recognize(std::span<const glm::vec2> points) const;
+  // The same for a stroke already prepared with _kNormalizedPoints and
+  // _kNormalizedSize (see StrokePreparation.h): Recognize's second half.
+  Result RecognizePrepared(const PreparedStroke& candidate) const;
 
   // Distinct template names in the order of their first template.
   std::vector<std::string> EnumerateGestures() const;
@@ -90,9 +95,8 @@ class DollarRecognizer {
   std::deque<Unistroke> _library;
   // Positions in _library of each name's templates, in the order added.
   std::unordered_map<std::string, std::vector<int>> _libraryIndex;
-  // Every template's Vector, one after another in library order: the rows
-  // the recognizer scans.
-  std::vector<float> _vectors;
+  // Every template's Vector in library order, as the recognizer scans them.
+  TemplateRows _rows;
 };
 
 }  // namespace Lumetta

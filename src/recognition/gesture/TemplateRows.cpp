@@ -1,0 +1,192 @@
+#include "recognition/gesture/TemplateRows.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "recognition/gesture/FloatLanes.h"
+
+namespace Lumetta {
+
+namespace {
+
+constexpr size_t ROW = TemplateRows::ROW_SIZE;
+constexpr size_t HEAD = TemplateRows::HEAD_SIZE;
+constexpr size_t BLOCK = 4 * LANE_COUNT;
+static_assert(ROW % BLOCK == 0 && HEAD % 4 == 0);
+constexpr float NOT_CLOSE = std::numeric_limits<float>::quiet_NaN();
+
+// sign(a) (a² + b²) of a whole row against the candidate `c` and the turned
+// candidate `w`; NaN for 0/0. Four independent partial sums of eight lanes
+// per product keep the adds from waiting on each other. Always inlined, so
+// that it runs with the instructions of the scan clone it is in.
+[[gnu::always_inline]] inline float RowCloseness(const float* row, const float* c, const float* w) {
+  Lanes a0{}, a1{}, a2{}, a3{}, b0{}, b1{}, b2{}, b3{};
+  Lanes t, v;
+  auto step = [&](Lanes& a, Lanes& b, size_t at) {
+    LoadLanes(t, row + at);
+    LoadLanes(v, c + at);
+    a += t * v;
+    LoadLanes(v, w + at);
+    b += t * v;
+  };
+  for (size_t i = 0; i < ROW; i += BLOCK) {
+    step(a0, b0, i);
+    step(a1, b1, i + LANE_COUNT);
+    step(a2, b2, i + 2 * LANE_COUNT);
+    step(a3, b3, i + 3 * LANE_COUNT);
+  }
+  const float a = SumOfLanes((a0 + a1) + (a2 + a3));
+  const float b = SumOfLanes((b0 + b1) + (b2 + b3));
+  return (a == 0.0f && b == 0.0f) ? NOT_CLOSE : std::copysign(a * a + b * b, a);
+}
+
+// |a + ib|² of the heads of the two lane groups of templates at `heads`
+// (see TemplateRows::_heads) into `out`. One lane per template: no sums
+// across lanes, and each candidate value, spread over the lanes once,
+// serves sixteen templates.
+[[gnu::always_inline]] inline void HeadMagnitudes(const float* heads, const float* c, const float* w, float* out) {
+  Lanes a0{}, a1{}, a2{}, a3{}, b0{}, b1{}, b2{}, b3{};
+  Lanes t, cj, wj;
+  // Float j of both groups: two chains per product, even and odd floats.
+  auto step = [&](Lanes& a, Lanes& b, Lanes& a2nd, Lanes& b2nd, size_t j) {
+    // 0 + x: a −0 turns to 0, which no bound notices; spread this way the
+    // value stays in registers.
+    cj = Lanes{} + c[j];
+    wj = Lanes{} + w[j];
+    LoadLanes(t, heads + j * LANE_COUNT);
+    a += t * cj;
+    b += t * wj;
+    LoadLanes(t, heads + (HEAD + j) * LANE_COUNT);
+    a2nd += t * cj;
+    b2nd += t * wj;
+  };
+  for (size_t j = 0; j < HEAD; j += 2) {
+    step(a0, b0, a2, b2, j);
+    step(a1, b1, a3, b3, j + 1);
+  }
+  const Lanes a = a0 + a1, b = b0 + b1, a2nd = a2 + a3, b2nd = b2 + b3;
+  StoreLanes(out, a * a + b * b);
+  StoreLanes(out + LANE_COUNT, a2nd * a2nd + b2nd * b2nd);
+}
+
+// Roughly the bound (√head + tail)² of eight templates, to pick the row to
+// read first: √head by one Newton step from (1 + head) / 2, close enough
+// for heads near 1, the only ones that matter here (no square root in
+// lanes that both scan clones have).
+[[gnu::always_inline]] inline void RoughBounds(const float* heads, const float* tailLengths, float candidateTail,
+                                              float* out) {
+  Lanes head, tail;
+  LoadLanes(head, heads);
+  LoadLanes(tail, tailLengths);
+  const Lanes guess = (1.0f + head) * 0.5f;
+  const Lanes bound = (guess + head / guess) * 0.5f + tail * candidateTail;
+  StoreLanes(out, bound * bound);
+}
+
+// Whether a template whose head has |a + ib|² = `head` and whose tail has
+// the length `tail` times the candidate's can reach `threshold` (> 0, given
+// as its square root). |a + ib| is the sum over the points of the
+// candidate's conjugate times the template (as complex numbers), so it is
+// at most the head's |a + ib| plus the tails' lengths multiplied
+// (Cauchy-Schwarz), and the closeness at most its square. NaN reaches
+// nothing.
+[[gnu::always_inline]] inline bool CanReach(float head, float tail, float thresholdRoot) {
+  const float headNeeded = thresholdRoot - tail;
+  return headNeeded <= 0.0f ? head >= 0.0f : head >= headNeeded * headNeeded;
+}
+
+// Every template's head first; the template with the highest rough bound
+// gives a closeness that every other template's bound must reach, less
+// twice the margin (the bound is trusted to within the margin itself), for
+// its row to be read whole; a row read whole may raise that threshold.
+// `headMagnitudes` and `rough` have room for the padded template count.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void ScanRows(const float* rows, const float* heads, const float* tailLengths, size_t count, size_t padded,
+              const float* c, const float* w, float candidateTail, float margin, float* headMagnitudes,
+              float* rough, float* out) {
+  constexpr size_t PAIR = 2 * LANE_COUNT;
+  for (size_t first = 0; first < padded; first += PAIR)
+    HeadMagnitudes(heads + first * HEAD, c, w, headMagnitudes + first);
+  for (size_t first = 0; first < padded; first += LANE_COUNT)
+    RoughBounds(headMagnitudes + first, tailLengths + first, candidateTail, rough + first);
+  size_t likeliest = 0;
+  float highest = -1.0f;  // below every bound; NaN never wins
+  for (size_t row = 0; row < count; ++row) {
+    const bool higher = rough[row] > highest;
+    highest = higher ? rough[row] : highest;
+    likeliest = higher ? row : likeliest;
+  }
+  const float threshold = RowCloseness(rows + likeliest * ROW, c, w) - 2 * margin;
+  // Below 0 (or NaN, a 0/0 row) the bound rules out nothing: every row is read.
+  if (!(threshold > 0.0f)) {
+    for (size_t row = 0; row < count; ++row) out[row] = RowCloseness(rows + row * ROW, c, w);
+    return;
+  }
+  // Each row read whole may raise the threshold for the rows after it.
+  float thresholdRoot = std::sqrt(threshold);
+  for (size_t row = 0; row < count; ++row) {
+    out[row] = NOT_CLOSE;
+    if (!CanReach(headMagnitudes[row], tailLengths[row] * candidateTail, thresholdRoot)) continue;
+    out[row] = RowCloseness(rows + row * ROW, c, w);
+    if (out[row] - 2 * margin > thresholdRoot * thresholdRoot) thresholdRoot = std::sqrt(out[row] - 2 * margin);
+  }
+}
+
+// The square root of the sum of squares, in lanes (any order will do: it
+// only scales a bound).
+float Length(std::span<const float> values) {
+  Lanes sum{}, v;
+  size_t i = 0;
+  for (; i + LANE_COUNT <= values.size(); i += LANE_COUNT) {
+    LoadLanes(v, values.data() + i);
+    sum += v * v;
+  }
+  float total = SumOfLanes(sum);
+  for (; i < values.size(); ++i) total += values[i] * values[i];
+  return std::sqrt(total);
+}
+
+}  // namespace
+
+void TemplateRows::Add(std::span<const float> vector) {
+  const bool comparable = vector.size() == ROW;
+  if (comparable)
+    _rows.insert(_rows.end(), vector.begin(), vector.end());
+  else
+    _rows.insert(_rows.end(), ROW, NOT_CLOSE);
+  // A new pair of lane groups, all NaN (templates that never come close),
+  // when the last one is full.
+  constexpr size_t PAIR = 2 * LANE_COUNT;
+  const size_t index = _count++;
+  if (index % PAIR == 0) {
+    _heads.insert(_heads.end(), PAIR * HEAD, NOT_CLOSE);
+    _tailLengths.insert(_tailLengths.end(), PAIR, NOT_CLOSE);
+  }
+  if (!comparable) return;
+  float* group = _heads.data() + (index / LANE_COUNT) * LANE_COUNT * HEAD;
+  for (size_t j = 0; j < HEAD; ++j) group[j * LANE_COUNT + index % LANE_COUNT] = vector[j];
+  _tailLengths[index] = Length(vector.subspan(HEAD));
+}
+
+void TemplateRows::Closeness(std::span<const float> candidate, float margin, std::vector<float>& closeness) const {
+  // The candidate turned a quarter: (y, −x) for each (x, y).
+  std::array<float, ROW> turned;
+  const Lanes sign = {1, -1, 1, -1, 1, -1, 1, -1};
+  const LaneIndices swap = {1, 0, 3, 2, 5, 4, 7, 6};
+  for (size_t i = 0; i < ROW; i += LANE_COUNT) {
+    Lanes v;
+    LoadLanes(v, candidate.data() + i);
+    StoreLanes(turned.data() + i, __builtin_shuffle(v, swap) * sign);
+  }
+  thread_local std::vector<float> heads, rough;  // grow once per thread
+  heads.resize(_tailLengths.size());
+  rough.resize(_tailLengths.size());
+  closeness.resize(_count);
+  ScanRows(_rows.data(), _heads.data(), _tailLengths.data(), _count, _tailLengths.size(), candidate.data(),
+           turned.data(), Length(candidate.subspan(HEAD)), margin, heads.data(), rough.data(), closeness.data());
+}
+
+}  // namespace Lumetta
