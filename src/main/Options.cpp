@@ -26,6 +26,7 @@ const char* UsageText() {
          "  --api-url URL       the API server's base address (also DRAWGAME_API_URL)\n"
          "  --api-ca FILE       trust this certificate too (a local HTTPS server)\n"
          "  --render            with --headless: render offscreen (GL without a display)\n"
+         "  --realtime          with --headless: keep the virtual clock to the wall clock\n"
          "  --verbose           print info lines\n"
          "  --help              this text\n";
 }
@@ -93,6 +94,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     else if (arg == "--api-url") ok = text("--api-url", o.apiUrl);
     else if (arg == "--api-ca") ok = text("--api-ca", o.apiCa);
     else if (arg == "--render") o.render = true;
+    else if (arg == "--realtime") o.realtime = true;
     else {
       error = "unknown option \"" + std::string(arg) + "\"";
       ok = false;

@@ -23,6 +23,7 @@ struct Options {
   std::string apiUrl;           // replaces the API server's base address
   std::string apiCa;            // an extra trusted certificate (local HTTPS server)
   bool render = false;          // headless, but render offscreen with GL
+  bool realtime = false;        // headless, but one frame per 1/fps seconds of wall time
   bool verbose = false;
   bool help = false;
 };

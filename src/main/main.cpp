@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-
+#include <optional>
 #include <thread>
 #include <unistd.h>
 
@@ -63,18 +63,31 @@ void SaveScreenshotIfAsked(const drawgame::Options& o) {
   if (SaveScreenshot(RenderSystem::Get().backend(), o.screenshot)) std::printf("drawgame: screenshot %s\n", o.screenshot.c_str());
 }
 
+// Keeps frames to the wall clock: one frame per 1/fps seconds at most,
+// sleeping when early, never catching up when late.
+class FramePacer {
+ public:
+  explicit FramePacer(int fps) : frameTime_(std::chrono::duration<double>(1.0 / fps)), next_(Clock::now()) {}
+  void WaitForNextFrame() {
+    next_ += std::chrono::duration_cast<Clock::duration>(frameTime_);
+    const auto now = Clock::now();
+    if (next_ > now) std::this_thread::sleep_until(next_);
+    else next_ = now;
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  std::chrono::duration<double> frameTime_;
+  Clock::time_point next_;
+};
+
 // Real time in a window: one frame per display refresh at most, sleeping
 // to the target frame rate.
 int RunWindow(const drawgame::Options& o, Engine& engine) {
-  using Clock = std::chrono::steady_clock;
-  const auto frameTime = std::chrono::duration<double>(1.0 / o.fps);
-  auto next = Clock::now();
+  FramePacer pacer(o.fps);
   while (!engine.quitRequested && (!o.frames || engine.time().frameCount < *o.frames)) {
     engine.Frame();
-    next += std::chrono::duration_cast<Clock::duration>(frameTime);
-    const auto now = Clock::now();
-    if (next > now) std::this_thread::sleep_until(next);
-    else next = now;  // running late: do not try to catch up
+    pacer.WaitForNextFrame();
   }
   SaveScreenshotIfAsked(o);
   return 0;
@@ -89,8 +102,11 @@ int RunHeadless(const drawgame::Options& o, Engine& engine) {
   const int64_t maxFrames = o.frames.value_or(static_cast<int64_t>(o.fps * 600));
   const int64_t idleFrames = static_cast<int64_t>(o.fps * (script ? 1 : 10));
   int64_t afterScript = 0;
+  std::optional<FramePacer> pacer;
+  if (o.realtime) pacer.emplace(o.fps);
   while (engine.time().frameCount < maxFrames && !engine.quitRequested) {
     engine.Frame();
+    if (pacer) pacer->WaitForNextFrame();
     if (!o.frames && !bot && (!script || script->finished()) && ++afterScript >= idleFrames) break;
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -26,9 +26,9 @@ TEST(PlayLoopOnline, BootAndLevelEventsReachTheServer) {
   ASSERT_NE(server.Port(), 0) << "the API server printed no ready line";
   const auto data = folder / "game";
   std::string out;
-  // Rendering offscreen paces the virtual clock near real time, so the
-  // one-second upload batches go out while the levels play.
-  ASSERT_EQ(RunDrawgame("--render --bot 2 --api-url " + server.BaseUrl() + " --data-dir " + data.string() +
+  // The virtual clock kept to the wall clock lets the one-second upload
+  // batches go out while the levels play.
+  ASSERT_EQ(RunDrawgame("--realtime --bot 2 --api-url " + server.BaseUrl() + " --data-dir " + data.string() +
                             " --content-dir " + package.string(),
                         folder, out),
             0)
