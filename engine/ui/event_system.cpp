@@ -24,7 +24,7 @@ template <class H>
 GameObject* FindHandlerObject(GameObject* go) {
   for (Transform* t = go ? &go->transform() : nullptr; t; t = t->parent()) {
     for (const auto& c : t->gameObject().components())
-      if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return &t->gameObject();
+      if (c->isActiveAndEnabled() && c->As<H>()) return &t->gameObject();
   }
   return nullptr;
 }
@@ -35,9 +35,9 @@ bool Execute(GameObject* go, Fn fn) {
   if (!go) return false;
   std::vector<Ref<Component>> handlers;
   for (const auto& c : go->components())
-    if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) handlers.emplace_back(c.get());
+    if (c->isActiveAndEnabled() && c->As<H>()) handlers.emplace_back(c.get());
   for (Ref<Component>& r : handlers)
-    if (Component* c = r.Get()) fn(*dynamic_cast<H*>(c));
+    if (Component* c = r.Get()) fn(*c->As<H>());
   return !handlers.empty();
 }
 
@@ -56,7 +56,7 @@ GameObject* TopHit(GameObject& go, const Vec2& screen) {
   for (auto it = children.rbegin(); it != children.rend(); ++it)
     if (GameObject* hit = TopHit((*it)->gameObject(), screen)) return hit;
   for (const auto& c : go.components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled() && g->HitTest(screen)) return &go;
+    if (auto* g = c->As<Graphic>(); g && g->isActiveAndEnabled() && g->HitTest(screen)) return &go;
   return nullptr;
 }
 
