@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 
@@ -63,6 +64,8 @@ GameObject* TopHit(GameObject& go, const Vec2& screen) {
 }  // namespace
 
 RaycastResult EventSystem::RaycastUI(const Vec2& screen) const {
+  // Nothing moves while the elements are tested: each is laid out once.
+  const RectLayoutPass layout;
   std::vector<Canvas*> canvases = Engine::Current().FindObjectsOfType<Canvas>();
   // Nested canvases are part of their root canvas's tree.
   std::erase_if(canvases, [](Canvas* c) {
