@@ -1,5 +1,6 @@
 #include "engine/core/component_cast.h"
 
+#include <atomic>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -7,7 +8,7 @@
 namespace engine {
 
 size_t NextCastTargetId() {
-  static size_t next = 0;
+  static std::atomic<size_t> next{0};
   return next++;
 }
 
