@@ -51,6 +51,29 @@ void BM_FrameWith10000Tasks(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWith10000Tasks)->Unit(benchmark::kMicrosecond);
 
+template <int N>
+class Part : public Component {};
+class Absent : public Component {};
+
+// GetComponent on an object of eight components, for the last one and for
+// a type it does not have: what per-frame lookups cost.
+void BM_GetComponentAmongEight(benchmark::State& state) {
+  Engine engine;
+  GameObject* go = GameObject::Create("o");
+  go->AddComponent<Part<1>>();
+  go->AddComponent<Part<2>>();
+  go->AddComponent<Part<3>>();
+  go->AddComponent<Part<4>>();
+  go->AddComponent<Part<5>>();
+  go->AddComponent<Part<6>>();
+  go->AddComponent<Mover>();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(go->GetComponent<Mover>());
+    benchmark::DoNotOptimize(go->GetComponent<Absent>());
+  }
+}
+BENCHMARK(BM_GetComponentAmongEight)->Unit(benchmark::kNanosecond);
+
 nlohmann::json ThousandObjectScene() {
   nlohmann::json objects = nlohmann::json::array();
   for (int i = 0; i < 100; ++i) {

@@ -1,9 +1,10 @@
 #include "engine/audio/audio_clip.h"
 
 #include <SDL.h>
-#include <stb/stb_vorbis.h>
 
 #include <filesystem>
+
+#include "engine/audio/ogg_length.h"
 
 namespace engine {
 
@@ -17,14 +18,7 @@ static double WavLength(const std::string& file) {
   return frameBytes > 0 && format.freq > 0 ? static_cast<double>(bytes) / frameBytes / format.freq : -1;
 }
 
-static double OggLength(const std::string& file) {
-  int error = 0;
-  stb_vorbis* v = stb_vorbis_open_filename(file.c_str(), &error, nullptr);
-  if (!v) return -1;
-  const double length = stb_vorbis_stream_length_in_seconds(v);
-  stb_vorbis_close(v);
-  return length;
-}
+static double OggLength(const std::string& file) { return OggVorbisLength(file).value_or(-1); }
 
 std::shared_ptr<AudioClip> LoadAudioClip(const std::string& file) {
   const std::string ext = std::filesystem::path(file).extension().string();

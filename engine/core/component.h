@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/component_cast.h"
 #include "engine/core/object.h"
 #include "engine/core/task.h"
 
@@ -41,6 +42,12 @@ class Component : public Object {
 
   template <class T>
   T* GetComponent() const;
+  // This component as a T (a base, interface or the concrete type), nullptr
+  // when it is not one: dynamic_cast's answer, looked up in a table.
+  template <class T>
+  T* As() {
+    return casts_ ? casts_->Cast<T>(this) : dynamic_cast<T*>(this);
+  }
 
   // Starts a step-wise task owned by this component: it runs now until its
   // first wait, and dies with the component or when the object goes inactive.
@@ -76,8 +83,12 @@ class Component : public Object {
   // Which per-frame hooks the concrete type overrides (set by AddComponent).
   enum HookBits : unsigned { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4 };
 
+  // Called once the component is fully made (its concrete type is final).
+  void BindCastTable() { casts_ = &ComponentCastTableFor(typeid(*this)); }
+
   GameObject* owner_ = nullptr;
   const TypeInfo* type_ = nullptr;
+  ComponentCastTable* casts_ = nullptr;
   unsigned hooks_ = 0;
   int slots_[3] = {-1, -1, -1};  // positions in the engine's per-frame hook lists
   bool enabled_ = true;

@@ -11,6 +11,7 @@ GameObject::GameObject(std::string n) : name(std::move(n)) {
   transform_ = t.get();
   t->owner_ = this;
   t->awoken_ = true;
+  t->BindCastTable();
   components_.push_back(std::move(t));
 }
 
@@ -32,6 +33,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component, const 
   c->owner_ = this;
   c->type_ = type;
   c->hooks_ = hooks;
+  c->BindCastTable();
   components_.push_back(std::move(component));
   if (activeInHierarchy_) {
     c->awoken_ = true;

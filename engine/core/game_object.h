@@ -94,7 +94,7 @@ template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& c : components_)
     if (c->IsAlive() && !c->IsDestroyRequested())
-      if (T* t = dynamic_cast<T*>(c.get())) return t;
+      if (T* t = c->As<T>()) return t;
   return nullptr;
 }
 
@@ -102,7 +102,7 @@ template <class T>
 void GameObject::GetComponents(std::vector<T*>& out) const {
   for (const auto& c : components_)
     if (!c->IsDestroyRequested())
-      if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (T* t = c->As<T>()) out.push_back(t);
 }
 
 template <class T>

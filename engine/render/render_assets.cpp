@@ -196,7 +196,7 @@ std::shared_ptr<RenderTexture> LoadRenderTexture(const std::string& path) {
 void RegisterRenderAssetLoaders() {
   RegisterAssetLoader<Texture>([](const std::string& path) -> std::shared_ptr<Texture> {
     if (!IsPackagePath(path)) return nullptr;
-    auto texture = LoadTexture((PackageDataPath() / path).string());
+    auto texture = LoadTextureDeferred((PackageDataPath() / path).string());
     if (!texture) return nullptr;
     texture->name = path;
     return std::make_shared<Texture>(std::move(*texture));

@@ -4,6 +4,7 @@
 // pixel (0, 0) is the lower-left one, as in texture coordinates. PNG files
 // are top-down and are flipped on load and save.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -65,6 +66,11 @@ class Texture {
   // A `width` × `height` texture (pixels, both > 0) of transparent black
   // (converted to `format`).
   Texture(int width, int height, TextureFormat format = TextureFormat::RGBA8);
+  // A `width` × `height` RGBA8 texture whose pixels `makePixels` gives
+  // (width × height of them, row 0 at the bottom) when they are first read
+  // or written. Images that a run only measures (headless runs draw
+  // nothing) are then never decoded.
+  static Texture Deferred(int width, int height, std::function<std::vector<Color32>()> makePixels);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -92,7 +98,10 @@ class Texture {
 
   // All pixels, row-major from the bottom row. Writing through
   // MutablePixels() marks the texture changed; keep to the format's rule.
-  std::span<const Color32> Pixels() const { return pixels_; }
+  std::span<const Color32> Pixels() const {
+    EnsurePixels();
+    return pixels_;
+  }
   std::span<Color32> MutablePixels();
 
   // Changes on every change, to a value no other texture or mesh content
@@ -109,9 +118,17 @@ class Texture {
   std::string name;  // for messages: usually the file it came from
 
  private:
+  void EnsurePixels() const {
+    if (makePixels_) MakePendingPixels();
+  }
+  void MakePendingPixels() const;
+
   int width_ = 0, height_ = 0;
   TextureFormat format_ = TextureFormat::RGBA8;
-  std::vector<Color32> pixels_;
+  // Made on first use when the texture was deferred (the content is the
+  // same before and after, so the version does not change).
+  mutable std::vector<Color32> pixels_;
+  mutable std::function<std::vector<Color32>()> makePixels_;
   uint64_t version_ = NextContentVersion();
 };
 
@@ -145,6 +162,7 @@ inline AxisTaps SampleTaps(float t, int size, FilterMode filter, WrapMode wrap) 
 }
 
 inline Vec4 Texture::Sample(const AxisTaps& x, const AxisTaps& y) const {
+  EnsurePixels();
   const Color32* bottom = pixels_.data() + static_cast<size_t>(y.first) * width_;
   const Color32* top = pixels_.data() + static_cast<size_t>(y.second) * width_;
   const Vec4 low = glm::mix(bottom[x.first].ToVec4(), bottom[x.second].ToVec4(), x.weight);

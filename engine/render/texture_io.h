@@ -11,6 +11,10 @@ namespace engine {
 // the file. A missing or unreadable file is logged with its path and the
 // reason, and gives nothing.
 std::optional<Texture> LoadTexture(const std::string& path);
+// The same, reading only the image's size now and decoding it when its
+// pixels are first used. A file that then fails to decode is logged and
+// reads as transparent black.
+std::optional<Texture> LoadTextureDeferred(const std::string& path);
 
 // Writes `texture` as an RGBA PNG; false (and a log line naming the path)
 // when the file cannot be written.

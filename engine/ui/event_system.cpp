@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 
@@ -24,7 +25,7 @@ template <class H>
 GameObject* FindHandlerObject(GameObject* go) {
   for (Transform* t = go ? &go->transform() : nullptr; t; t = t->parent()) {
     for (const auto& c : t->gameObject().components())
-      if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return &t->gameObject();
+      if (c->isActiveAndEnabled() && c->As<H>()) return &t->gameObject();
   }
   return nullptr;
 }
@@ -35,9 +36,9 @@ bool Execute(GameObject* go, Fn fn) {
   if (!go) return false;
   std::vector<Ref<Component>> handlers;
   for (const auto& c : go->components())
-    if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) handlers.emplace_back(c.get());
+    if (c->isActiveAndEnabled() && c->As<H>()) handlers.emplace_back(c.get());
   for (Ref<Component>& r : handlers)
-    if (Component* c = r.Get()) fn(*dynamic_cast<H*>(c));
+    if (Component* c = r.Get()) fn(*c->As<H>());
   return !handlers.empty();
 }
 
@@ -56,13 +57,15 @@ GameObject* TopHit(GameObject& go, const Vec2& screen) {
   for (auto it = children.rbegin(); it != children.rend(); ++it)
     if (GameObject* hit = TopHit((*it)->gameObject(), screen)) return hit;
   for (const auto& c : go.components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled() && g->HitTest(screen)) return &go;
+    if (auto* g = c->As<Graphic>(); g && g->isActiveAndEnabled() && g->HitTest(screen)) return &go;
   return nullptr;
 }
 
 }  // namespace
 
 RaycastResult EventSystem::RaycastUI(const Vec2& screen) const {
+  // Nothing moves while the elements are tested: each is laid out once.
+  const RectLayoutPass layout;
   std::vector<Canvas*> canvases = Engine::Current().FindObjectsOfType<Canvas>();
   // Nested canvases are part of their root canvas's tree.
   std::erase_if(canvases, [](Canvas* c) {

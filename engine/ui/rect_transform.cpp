@@ -30,6 +30,32 @@ Rect Canvas::ToScreen(const Rect& r) const {
   return {r.x * s, r.y * s, r.width * s, r.height * s};
 }
 
+namespace {
+uint64_t runningPass = 0;  // 0: no pass, nothing is remembered
+uint64_t passesStarted = 0;
+int openPasses = 0;
+}  // namespace
+
+RectLayoutPass::RectLayoutPass() {
+  if (openPasses++ == 0) runningPass = ++passesStarted;
+}
+
+RectLayoutPass::~RectLayoutPass() {
+  if (--openPasses == 0) runningPass = 0;
+}
+
+template <class T, class Compute>
+T RectTransform::Remembered(std::optional<T> Memo::*slot, Compute compute) const {
+  if (!runningPass) return compute();
+  if (memo_.pass != runningPass) {
+    memo_ = Memo{};
+    memo_.pass = runningPass;
+  }
+  std::optional<T>& value = memo_.*slot;
+  if (!value) value = compute();
+  return *value;
+}
+
 Canvas* RectTransform::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
 
 Rect RectTransform::ParentRect() const {
@@ -42,6 +68,10 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::rect() const {
+  return Remembered(&Memo::rect, [this] { return ComputeRect(); });
+}
+
+Rect RectTransform::ComputeRect() const {
   if (const Canvas* own = gameObject().GetComponent<Canvas>()) return own->rect();
   const Rect p = ParentRect();
   const Vec2 aMin{p.x + p.width * anchorMin.x, p.y + p.height * anchorMin.y};
@@ -60,11 +90,21 @@ Rect ScreenScaling::Apply(const Rect& r) const {
 }
 
 Rect RectTransform::layoutScreenRect() const {
+  return Remembered(&Memo::layout, [this] { return ComputeLayoutScreenRect(); });
+}
+
+Rect RectTransform::ComputeLayoutScreenRect() const {
   const Canvas* c = canvas();
   return c ? c->ToScreen(rect()) : rect();
 }
 
 ScreenScaling RectTransform::screenScaling() const {
+  return Remembered(&Memo::scaling, [this] { return ComputeScreenScaling(); });
+}
+
+Rect RectTransform::screenRect() const { return screenScaling().Apply(layoutScreenRect()); }
+
+ScreenScaling RectTransform::ComputeScreenScaling() const {
   ScreenScaling scaling;
   for (const Transform* t = &transform(); t && !t->gameObject().GetComponent<Canvas>(); t = t->parent()) {
     const RectTransform* rt = t->gameObject().GetComponent<RectTransform>();

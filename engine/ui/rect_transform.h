@@ -9,6 +9,9 @@
 // Layout ignores scale; drawing and touches do not. An element is drawn in
 // its rectangle scaled about its pivot by its local scale, and then by each
 // parent's, so a child of a scaled parent shrinks and moves with it.
+#include <cstdint>
+#include <optional>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -32,6 +35,19 @@ struct ScreenScaling {
   bool IsVisible() const { return factor.x != 0 && factor.y != 0; }
 };
 
+// While one is alive, each element's laid-out rectangles are worked out once
+// and reused, so that reading a whole screen costs one layout per element
+// instead of one per element and ancestor. Only for code that moves,
+// resizes or rescales nothing meanwhile (a hit test of every element).
+// Passes may nest; the outermost one decides.
+class RectLayoutPass {
+ public:
+  RectLayoutPass();
+  ~RectLayoutPass();
+  RectLayoutPass(const RectLayoutPass&) = delete;
+  RectLayoutPass& operator=(const RectLayoutPass&) = delete;
+};
+
 class RectTransform final : public Component {
  public:
   Vec2 anchorMin{0.5f, 0.5f};
@@ -53,7 +69,7 @@ class RectTransform final : public Component {
   // The drawn rectangle in screen pixels, layoutScreenRect() under
   // screenScaling(): where images are drawn and where touches hit. Zero wide
   // or high when a scale is 0 on that axis.
-  Rect screenRect() const { return screenScaling().Apply(layoutScreenRect()); }
+  Rect screenRect() const;
   // The canvas this element belongs to (nearest in its parents), or nullptr.
   Canvas* canvas() const;
   // Sets sizeDelta so that the element is `size` canvas units large.
@@ -65,6 +81,21 @@ class RectTransform final : public Component {
 
  private:
   Rect ParentRect() const;
+  Rect ComputeRect() const;
+  ScreenScaling ComputeScreenScaling() const;
+
+  Rect ComputeLayoutScreenRect() const;
+
+  // What the running layout pass has worked out (see RectLayoutPass).
+  struct Memo {
+    uint64_t pass = 0;
+    std::optional<Rect> rect, layout;
+    std::optional<ScreenScaling> scaling;
+  };
+  // compute(), or what it gave earlier in the running pass.
+  template <class T, class Compute>
+  T Remembered(std::optional<T> Memo::*slot, Compute compute) const;
+  mutable Memo memo_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace engine {
 
@@ -25,27 +26,30 @@ int UiFonts::LoadPackages(const std::string& dir) {
     const bool al = a.stem() == "latin", bl = b.stem() == "latin";
     return al != bl ? al : a < b;
   });
-  int count = 0;
-  for (const auto& file : files) {
+  for (const auto& file : files) pendingPackages_.push_back(file.string());
+  return static_cast<int>(files.size());
+}
+
+void UiFonts::LoadPendingPackages() {
+  // Taken first: Register below comes back here.
+  const std::vector<std::string> files = std::exchange(pendingPackages_, {});
+  for (const std::string& file : files) {
     // Fonts stay valid after their package is closed.
-    auto package = FontPackage::Load(file.string());
+    auto package = FontPackage::Load(file);
     if (!package) continue;
-    for (const std::string& name : package->FontNames()) {
-      if (auto font = package->FindFont(name)) {
-        Register(name, font);
-        ++count;
-      }
-    }
+    for (const std::string& name : package->FontNames())
+      if (auto font = package->FindFont(name)) Register(name, font);
   }
-  return count;
 }
 
 void UiFonts::Register(const std::string& name, std::shared_ptr<Font> font) {
+  LoadPendingPackages();  // packages found earlier come first
   order_.emplace_back(Lower(name), std::move(font));
   chains_.clear();
 }
 
 const FontChain& UiFonts::ChainFor(const std::string& name) {
+  LoadPendingPackages();
   if (order_.empty()) return empty_;
   const std::string key = Lower(name);
   if (auto it = chains_.find(key); it != chains_.end()) return it->second;
@@ -58,6 +62,7 @@ const FontChain& UiFonts::ChainFor(const std::string& name) {
 }
 
 void UiFonts::Clear() {
+  pendingPackages_.clear();
   order_.clear();
   chains_.clear();
 }

@@ -16,17 +16,24 @@ namespace engine {
 class UiFonts {
  public:
   static UiFonts& Get();
-  // Loads every "<dir>/*.fontpack" and registers its fonts by name; returns
-  // how many fonts were registered.
+  // Finds every "<dir>/*.fontpack" and returns how many there are. They are
+  // read, and their fonts registered by name, when a font is first asked
+  // for: runs that draw no text never read them.
   int LoadPackages(const std::string& dir);
   void Register(const std::string& name, std::shared_ptr<Font> font);
   // The chain for a label's font name (unknown or empty names start with
   // the first registered font). Empty when no font is registered.
   const FontChain& ChainFor(const std::string& name);
-  bool empty() const { return order_.empty(); }
+  bool empty() {
+    LoadPendingPackages();
+    return order_.empty();
+  }
   void Clear();
 
  private:
+  void LoadPendingPackages();
+
+  std::vector<std::string> pendingPackages_;  // in registration order
   std::vector<std::pair<std::string, std::shared_ptr<Font>>> order_;
   std::map<std::string, FontChain> chains_;
   FontChain empty_;

@@ -94,3 +94,19 @@ TEST(Audio, UnreadableFilesGiveNoClip) {
 }
 
 }  // namespace
+
+// The SDL2_mixer back end is opened at run time: with the dummy driver the
+// device opens and a clip plays on it until stopped.
+TEST(Audio, DeviceBackEndLoadsAndPlays) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  Engine engine;
+  std::string error;
+  ASSERT_TRUE(AudioSystem::Get().UseDevice(&error)) << error;
+  AudioSource* player = GameObject::Create("player")->AddComponent<AudioSource>();
+  player->clip = LoadAudioClip(WriteWav("device_second.wav", 1.0));
+  player->loop = true;
+  player->Play();
+  EXPECT_TRUE(player->isPlaying());
+  player->Stop();
+  EXPECT_FALSE(player->isPlaying());
+}

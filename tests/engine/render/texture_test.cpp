@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "engine/core/log.h"
 #include "engine/render/render_texture.h"
@@ -175,11 +176,65 @@ TEST(TexturePngTest, SaveThenLoadKeepsPixelsAndRowOrder) {
 }
 
 TEST(TexturePngTest, MissingFileGivesNothingAndNamesThePath) {
+  for (auto load : {LoadTexture, LoadTextureDeferred}) {
+    std::string logged;
+    SetLogSink([&](LogLevel, const std::string& line) { logged += line; });
+    EXPECT_FALSE(load("/nonexistent/none.png").has_value());
+    SetLogSink({});
+    EXPECT_NE(logged.find("/nonexistent/none.png"), std::string::npos) << logged;
+  }
+}
+
+// A deferred texture knows its size at once and decodes on the first use
+// of its pixels, through any accessor, with the content of an eager load.
+TEST(TexturePngTest, DeferredLoadDecodesOnFirstUse) {
+  const Texture original = PatternTexture(13, 7);
+  const auto path = std::filesystem::temp_directory_path() / "render_texture_deferred.png";
+  ASSERT_TRUE(SaveTexturePng(original, path.string()));
+  const std::vector<std::function<Color32(Texture&)>> firstUses = {
+      [](Texture& t) { return t.GetPixel(4, 5); },
+      [](Texture& t) { return t.Pixels()[5 * 13 + 4]; },
+      [](Texture& t) { return t.MutablePixels()[5 * 13 + 4]; },
+      [](Texture& t) { return Color32::FromVec4(t.Sample({4.5f / 13, 5.5f / 7}, FilterMode::Point, WrapMode::Clamp)); },
+      [](Texture& t) {
+        Texture copy(13, 7);
+        copy.CopyFrom(t);
+        return copy.GetPixel(4, 5);
+      },
+  };
+  for (size_t i = 0; i < firstUses.size(); ++i) {
+    std::optional<Texture> deferred = LoadTextureDeferred(path.string());
+    ASSERT_TRUE(deferred.has_value());
+    EXPECT_EQ(deferred->Width(), 13);
+    EXPECT_EQ(deferred->Height(), 7);
+    const uint64_t version = deferred->Version();
+    EXPECT_EQ(firstUses[i](*deferred), Pattern(4, 5)) << "first use " << i;
+    for (int y = 0; y < 7; ++y) {
+      for (int x = 0; x < 13; ++x) {
+        ASSERT_EQ(deferred->GetPixel(x, y), Pattern(x, y)) << "first use " << i;
+      }
+    }
+    if (i < 2) {
+      EXPECT_EQ(deferred->Version(), version) << "decoding is no change";
+    }
+  }
+  std::filesystem::remove(path);
+}
+
+TEST(TexturePngTest, DeferredImageThatCannotBeDecodedReadsAsTransparent) {
+  const auto path = std::filesystem::temp_directory_path() / "render_texture_vanishing.png";
+  ASSERT_TRUE(SaveTexturePng(PatternTexture(5, 3), path.string()));
+  std::optional<Texture> deferred = LoadTextureDeferred(path.string());
+  std::filesystem::remove(path);
+  ASSERT_TRUE(deferred.has_value());
   std::string logged;
   SetLogSink([&](LogLevel, const std::string& line) { logged += line; });
-  EXPECT_FALSE(LoadTexture("/nonexistent/none.png").has_value());
+  ASSERT_EQ(deferred->Pixels().size(), 15u);
   SetLogSink({});
-  EXPECT_NE(logged.find("/nonexistent/none.png"), std::string::npos) << logged;
+  EXPECT_EQ(deferred->GetPixel(4, 2), Color32{});
+  EXPECT_NE(logged.find(path.string()), std::string::npos) << logged;
+  deferred->Fill({1, 2, 3, 4});
+  EXPECT_EQ(deferred->GetPixel(0, 0), (Color32{1, 2, 3, 4}));
 }
 
 }  // namespace
