@@ -7,6 +7,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/touch_script.h"
@@ -215,6 +216,9 @@ int main(int argc, char** argv) {
     }
     drawgame::ConnectPlatformEvents();
   }
+  // A window run plays its sounds; headless runs stay silent.
+  if (windowed && !AudioSystem::Get().UseDevice(&error))
+    std::fprintf(stderr, "drawgame: no sound device (%s); playing silently\n", error.c_str());
 
   // Without --scene the whole game starts: the start-up scene boots it.
   const std::string sceneName = o.scene.empty() ? "Boot" : o.scene;

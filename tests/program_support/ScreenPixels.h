@@ -28,6 +28,28 @@ inline int CountPixelsNear(const engine::Texture& shot, const ScreenRect& area, 
   return count;
 }
 
+// Pixels of `area` (the whole picture without one) within `tolerance` per
+// channel of a shade of `colour` lit between 45 % and 100 % (lit faces turned
+// away from the light are darker).
+inline int CountLitShades(const engine::Texture& shot, engine::Color32 colour, int tolerance = 14,
+                          std::optional<ScreenRect> within = std::nullopt) {
+  const ScreenRect area = within.value_or(ScreenRect{0, 0, shot.Width(), shot.Height()});
+  const auto near = [tolerance](int got, int want, float light) { return std::abs(got - want * light) <= tolerance; };
+  int count = 0;
+  for (int y = std::max(0, area.bottom); y < std::min(shot.Height(), area.bottom + area.height); ++y)
+    for (int x = std::max(0, area.left); x < std::min(shot.Width(), area.left + area.width); ++x) {
+      const engine::Color32 p = shot.GetPixel(x, y);
+      for (int step = 9; step <= 20; ++step) {
+        const float light = step / 20.0f;
+        if (near(p.r, colour.r, light) && near(p.g, colour.g, light) && near(p.b, colour.b, light)) {
+          ++count;
+          break;
+        }
+      }
+    }
+  return count;
+}
+
 // "#RRGGBB" as an opaque colour.
 inline engine::Color32 Hex(const std::string& rgb) {
   const auto channel = [&](int i) { return static_cast<uint8_t>(std::stoi(rgb.substr(1 + 2 * i, 2), nullptr, 16)); };
