@@ -116,7 +116,6 @@ TEST_P(DigitByMouse, IsRead) {
 
 TEST_P(LegsByMouse, AreBuilt) {
   engine::Layers::LoadSettings(level_test::PackageDir() + "/ProjectSettings/layers.json");
-  level_.engine().AddSystem(std::make_unique<engine::PhysicsWorld>());
   auto& game = level_.LoadGame<LegSpinGame::Game>("LegSpin_1");
   game.BeginGame(false);
   level_.Frame();

@@ -25,7 +25,6 @@ class Arena {
           RegisterPropTypes();
           RegisterLineKnightTypes();
         }, engineSeed) {
-    level_.engine().AddSystem(std::make_unique<engine::PhysicsWorld>());  // the touch zone's collider
     game_ = &level_.LoadGame<LineKnightGame::Game>("LineKnight_1");
     if (change) change(*game_);
     game_->BeginGame(false);

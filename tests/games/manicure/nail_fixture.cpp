@@ -14,7 +14,6 @@ Nails::Nails(const std::string& scene, const std::function<void(ManicureGame::Ga
         RegisterManicureTypes();
       }) {
   engine::Layers::LoadSettings(level_test::PackageDir() + "/ProjectSettings/layers.json");
-  level_.engine().AddSystem(std::make_unique<engine::PhysicsWorld>());
   game_ = &level_.LoadGame<ManicureGame::Game>(scene);
   if (beforeBegin) beforeBegin(*game_);
   game_->BeginGame(false);
