@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/core/layers.h"
-#include "engine/physics3d/physics_world.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/event_system.h"
 #include "games/legspin/Character.h"

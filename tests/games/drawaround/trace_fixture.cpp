@@ -4,7 +4,6 @@
 #include "engine/input/input.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/circle_collider2d.h"
-#include "engine/physics2d/physics_world2d.h"
 #include "engine/render/material.h"
 #include "engine/render/shader_registry.h"
 #include "engine/setup/engine_systems.h"

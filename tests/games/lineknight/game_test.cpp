@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
-#include "engine/physics3d/physics_world.h"
 #include "engine/physics3d/register_physics3d.h"
 #include "games/lineknight/Game.h"
 #include "games/lineknight/RegisterLineKnightTypes.h"

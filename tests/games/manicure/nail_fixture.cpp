@@ -2,7 +2,6 @@
 
 #include "engine/core/layers.h"
 #include "engine/input/input.h"
-#include "engine/physics3d/physics_world.h"
 #include "engine/physics3d/register_physics3d.h"
 #include "games/manicure/RegisterManicureTypes.h"
 
