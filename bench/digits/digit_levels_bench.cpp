@@ -34,8 +34,8 @@ struct Game {
     engine::SceneIndex::SetPackageRoot(content.string());
     drawgame::RegisterEngineTypes();
     drawgame::RegisterGameTypes();
-    touches = engine.AddSystem(std::make_unique<engine::TouchScript>(std::vector<engine::ScriptedEvent>{}));
     drawgame::AddEngineSystems();
+    touches = &engine::TouchScript::Get();
     drawgame::LoadPackageSettings(content.string());
     engine::SceneManager::Get().LoadScene("Boot");
     RunUntil([this] { return Current() && Current()->IsRunning(); });

@@ -37,7 +37,6 @@ void BM_DrawAIGuessFrame(benchmark::State& state) {
     engine::SceneIndex::SetPackageRoot(kContent.string());
     drawgame::RegisterEngineTypes();
     drawgame::RegisterGameTypes();
-    engine.AddSystem(std::make_unique<engine::TouchScript>(std::vector<engine::ScriptedEvent>{}));
     drawgame::AddEngineSystems();
     drawgame::LoadPackageSettings(kContent.string());
     engine::SceneManager::Get().LoadScene("DrawAI_1");

@@ -21,8 +21,8 @@ BenchLevel::BenchLevel() {
     return true;
   }();
   (void)registered;
-  touches_ = engine_.AddSystem(std::make_unique<engine::TouchScript>(std::vector<engine::ScriptedEvent>{}));
   drawgame::AddEngineSystems();
+  touches_ = &engine::TouchScript::Get();
   drawgame::LoadPackageSettings(kContent.string());
 }
 

@@ -37,8 +37,8 @@ struct LevelRun {
         engine::SceneIndex::SetPackageRoot(kContent.string());
         static const bool registered = (drawgame::RegisterEngineTypes(), drawgame::RegisterGameTypes(), true);
         (void)registered;
-        touches = engine.AddSystem(std::make_unique<engine::TouchScript>(std::vector<engine::ScriptedEvent>{}));
         drawgame::AddEngineSystems();
+        touches = &engine::TouchScript::Get();
         drawgame::LoadPackageSettings(kContent.string());
         engine::SceneManager::Get().LoadScene(scene);
         const auto games = engine.FindObjectsOfType<G>();

@@ -36,8 +36,8 @@ struct Game {
       drawgame::RegisterGameTypes();
       registered = true;
     }
-    touches = engine.AddSystem(std::make_unique<engine::TouchScript>(std::vector<engine::ScriptedEvent>{}));
     drawgame::AddEngineSystems();
+    touches = &engine::TouchScript::Get();
     drawgame::LoadPackageSettings(content.string());
     engine::SceneManager::Get().LoadScene("Boot");
     RunUntilRunning();

@@ -37,8 +37,8 @@ struct Program {
     engine::SceneIndex::SetPackageRoot(kContent);
     drawgame::RegisterEngineTypes();
     drawgame::RegisterGameTypes();
-    touches = engine.AddSystem(std::make_unique<engine::TouchScript>(std::vector<engine::ScriptedEvent>{}));
     drawgame::AddEngineSystems();
+    touches = &engine::TouchScript::Get();
     drawgame::LoadPackageSettings(kContent);
     engine::SceneManager::Get().LoadScene("Boot");
     RunUntilRunning();

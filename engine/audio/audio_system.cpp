@@ -4,16 +4,13 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
+#include "engine/core/required_system.h"
 #include "engine/core/type_registry.h"
 #include "engine/scene/scene_index.h"
 
 namespace engine {
 
-AudioSystem& AudioSystem::Get() {
-  Engine& engine = Engine::Current();
-  if (auto* a = engine.GetSystem<AudioSystem>()) return *a;
-  return *engine.AddSystem(std::make_unique<AudioSystem>());
-}
+AudioSystem& AudioSystem::Get() { return RequiredSystem<AudioSystem>("AudioSystem"); }
 
 bool AudioSystem::UseDevice(std::string* error) {
   auto device = MakeSdlMixerBackend(error);

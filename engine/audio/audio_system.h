@@ -17,7 +17,8 @@ class AudioSource;
 
 class AudioSystem final : public System {
  public:
-  // The audio system of the current engine (silent until UseDevice).
+  // The audio system of the current engine (made at set-up, else throws;
+  // silent until UseDevice).
   static AudioSystem& Get();
   // Switches to real output; false (staying silent) when no device opens.
   bool UseDevice(std::string* error = nullptr);

@@ -2,7 +2,7 @@
 // The engine: object store, scenes, time, tasks and the frame loop.
 //
 // One frame (Frame()):
-//   systems' BeginFrame (platform events, touch state, UI pointer events)
+//   systems' BeginFrame (platform events, scripted touches, touch state, UI)
 //   -> Update hooks (Start first for new components) -> tasks
 //   -> fixed steps on an accumulator (FixedUpdate hooks, systems' FixedStep:
 //      the physics worlds and their contact callbacks)
@@ -26,8 +26,8 @@ namespace engine {
 class Component;
 class GameObject;
 
-// A facility that takes part in the frame loop (renderer, physics worlds,
-// audio, input, UI events). Systems run in the order they were added.
+// A frame-loop facility (renderer, physics, audio, input, UI events); they
+// run in the order added, which engine/setup/engine_systems.h documents.
 class System {
  public:
   virtual ~System() = default;

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/required_system.h"
+
 namespace engine {
 
-Input& Input::Get() {
-  Engine& engine = Engine::Current();
-  if (auto* input = engine.GetSystem<Input>()) return *input;
-  return *engine.AddSystem(std::make_unique<Input>());
-}
+Input& Input::Get() { return RequiredSystem<Input>("Input"); }
 
 static bool Has(const std::vector<std::string>& list, const std::string& key) {
   return std::find(list.begin(), list.end(), key) != list.end();

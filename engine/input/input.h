@@ -30,7 +30,7 @@ struct RawTouchEvent {
 
 class Input final : public System {
  public:
-  // The input system of the current engine (added on first use).
+  // The input system of the current engine (made at set-up, else throws).
   static Input& Get();
 
   // --- queue raw events (window or script) ---

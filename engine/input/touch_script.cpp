@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/required_system.h"
 #include "engine/platform/bounded_file.h"
 #include "engine/serial/json_limits.h"
 
@@ -135,6 +136,8 @@ bool TouchScript::Load(const std::string& path, std::vector<ScriptedEvent>& out,
 }
 
 TouchScript::TouchScript(std::vector<ScriptedEvent> events) : events_(std::move(events)) {}
+
+TouchScript& TouchScript::Get() { return RequiredSystem<TouchScript>("TouchScript"); }
 
 void TouchScript::Append(std::vector<ScriptedEvent> events) {
   const double now = Engine::Current().time().unscaledTime;

@@ -31,6 +31,10 @@ bool ParseTouchScript(const std::string& text, std::vector<ScriptedEvent>& out, 
 class TouchScript final : public System {
  public:
   explicit TouchScript(std::vector<ScriptedEvent> events);
+  // The touch script of the current engine, made empty at set-up (before
+  // the input system, so its touches count in the frame they are played);
+  // throws when missing. Scripts and the level bot Append to it.
+  static TouchScript& Get();
   // Reads the file; false with `error` set when it cannot be used.
   static bool Load(const std::string& path, std::vector<ScriptedEvent>& out, std::string& error);
 

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <unordered_map>
 
+#include "engine/core/required_system.h"
 #include "engine/net/http_transfer.h"
 
 namespace engine {
@@ -19,13 +20,7 @@ struct HttpClient::Multi {
   }
 };
 
-HttpClient& HttpClient::Current() {
-  Engine& engine = Engine::Current();
-  if (auto* client = engine.GetSystem<HttpClient>()) return *client;
-  HttpClient& client = *engine.AddSystem(std::make_unique<HttpClient>());
-  if (engine.settings().virtualTime) client.SetFrameWait(1.0 / engine.settings().fps);
-  return client;
-}
+HttpClient& HttpClient::Current() { return RequiredSystem<HttpClient>("HttpClient"); }
 
 HttpClient::HttpClient() {
   static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;

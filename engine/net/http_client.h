@@ -52,7 +52,7 @@ class HttpCall {
 
 class HttpClient : public System {
  public:
-  // The client of the current engine, added to it on first use.
+  // The client of the current engine (made at set-up, else throws).
   static HttpClient& Current();
 
   HttpClient();
@@ -74,7 +74,7 @@ class HttpClient : public System {
   // waits up to `seconds` of real time for network activity, so those
   // frames last about as long as they would on a phone; the wait ends at
   // once when the transfers have news. 0 (the default) never waits.
-  // Current() sets one frame of the engine's virtual clock.
+  // The engine's set-up sets one frame of a virtual clock.
   void SetFrameWait(double seconds) { frameWaitMs_ = static_cast<int>(seconds * 1000 + 0.5); }
 
   // Moves every transfer on (waiting up to the frame wait, see above);

@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/required_system.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/render_system.h"
 
 namespace engine {
 
-ParticleDrawing& ParticleDrawing::Get() {
-  Engine& engine = Engine::Current();
-  if (auto* d = engine.GetSystem<ParticleDrawing>()) return *d;
-  return *engine.AddSystem(std::make_unique<ParticleDrawing>());
-}
+ParticleDrawing& ParticleDrawing::Get() { return RequiredSystem<ParticleDrawing>("ParticleDrawing"); }
 
 // A white disc whose alpha falls off towards the rim.
 static std::unique_ptr<Texture> MakeDot(int size) {

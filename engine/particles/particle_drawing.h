@@ -12,8 +12,8 @@ namespace engine {
 
 class ParticleDrawing final : public System {
  public:
-  // The particle drawing of the current engine; adding it registers its
-  // collector with the render system.
+  // The particle drawing of the current engine (made at set-up, else
+  // throws); making it registers its collector with the render system.
   static ParticleDrawing& Get();
   ParticleDrawing();
   ~ParticleDrawing() override;

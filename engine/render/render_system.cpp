@@ -3,16 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/required_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer_component.h"
 
 namespace engine {
 
-RenderSystem& RenderSystem::Get() {
-  Engine& engine = Engine::Current();
-  if (auto* system = engine.GetSystem<RenderSystem>()) return *system;
-  return *engine.AddSystem(std::make_unique<RenderSystem>());
-}
+RenderSystem& RenderSystem::Get() { return RequiredSystem<RenderSystem>("RenderSystem"); }
 
 RenderSystem::RenderSystem() : backend_(CreateNullBackend()) {}
 

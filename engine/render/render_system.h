@@ -21,8 +21,8 @@ class Renderer;
 
 class RenderSystem final : public System {
  public:
-  // The render system of the current engine (added on first use, with the
-  // null back end and a 720 × 1280 logical screen).
+  // The render system of the current engine (made at set-up, else throws;
+  // with the null back end and a 720 × 1280 logical screen).
   static RenderSystem& Get();
   RenderSystem();
   ~RenderSystem() override;

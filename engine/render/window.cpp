@@ -19,15 +19,6 @@ bool StartVideo() {
   return true;
 }
 
-// The mouse is the one finger (touch 0).
-PlatformEvent MakeEvent(PlatformEventType type, Vec2 position = Vec2(0), int key = 0) {
-  PlatformEvent event{};
-  event.type = type;
-  event.position = position;
-  event.key = key;
-  return event;
-}
-
 }  // namespace
 
 std::unique_ptr<Window> Window::Create(const WindowDef& def) {
@@ -85,50 +76,6 @@ Vec2 Window::ToLogical(int windowX, int windowY) const {
   const Vec2 p(windowX * drawable.x / ww, (wh - windowY) * drawable.y / wh);
   const Rect r = ScreenRectInDrawable();
   return (p - Vec2(r.x, r.y)) * (logicalSize_.x / r.width);
-}
-
-std::vector<PlatformEvent> Window::PollEvents() {
-  std::vector<PlatformEvent> events;
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    switch (e.type) {
-      case SDL_QUIT: events.push_back(MakeEvent(PlatformEventType::Quit)); break;
-      case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button != SDL_BUTTON_LEFT) break;
-        mouseDown_ = true;
-        events.push_back(MakeEvent(PlatformEventType::TouchDown, ToLogical(e.button.x, e.button.y)));
-        break;
-      case SDL_MOUSEMOTION:
-        if (mouseDown_) events.push_back(MakeEvent(PlatformEventType::TouchMove, ToLogical(e.motion.x, e.motion.y)));
-        break;
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
-        mouseDown_ = false;
-        events.push_back(MakeEvent(PlatformEventType::TouchUp, ToLogical(e.button.x, e.button.y)));
-        break;
-      case SDL_KEYDOWN:
-      case SDL_KEYUP:
-        if (e.key.repeat) break;
-        events.push_back(MakeEvent(e.type == SDL_KEYDOWN ? PlatformEventType::KeyDown : PlatformEventType::KeyUp,
-                                   Vec2(0), static_cast<int>(e.key.keysym.sym)));
-        break;
-      case SDL_TEXTINPUT: {
-        PlatformEvent typed = MakeEvent(PlatformEventType::TextInput);
-        typed.text = e.text.text;
-        events.push_back(typed);
-        break;
-      }
-      case SDL_WINDOWEVENT:
-        switch (e.window.event) {
-          case SDL_WINDOWEVENT_FOCUS_GAINED: events.push_back(MakeEvent(PlatformEventType::FocusGained)); break;
-          case SDL_WINDOWEVENT_FOCUS_LOST: events.push_back(MakeEvent(PlatformEventType::FocusLost)); break;
-          case SDL_WINDOWEVENT_MINIMIZED: events.push_back(MakeEvent(PlatformEventType::Minimized)); break;
-          case SDL_WINDOWEVENT_RESTORED: events.push_back(MakeEvent(PlatformEventType::Restored)); break;
-        }
-        break;
-    }
-  }
-  return events;
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }

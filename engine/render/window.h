@@ -1,6 +1,7 @@
 #pragma once
 // The platform window: an SDL2 window with an OpenGL 3.3 core context, and
-// its events as a plain list for the engine loop. The game sees a fixed
+// the event pump of the platform (SdlEventPump: SDL's events as the engine's
+// platform events, in logical screen pixels). The game sees a fixed
 // logical screen (portrait 720 × 1280 by default); the window may have any
 // size and shows the logical screen scaled to fit, letterboxed.
 // Under SDL_VIDEODRIVER=offscreen the same code runs without any display
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/sdl_event_pump.h"
 
 struct SDL_Window;
 
@@ -22,34 +24,17 @@ struct WindowDef {
   bool resizable = true;
 };
 
-enum class PlatformEventType {
-  TouchDown, TouchMove, TouchUp,  // the mouse is touch 0 (move only while pressed)
-  KeyDown, KeyUp,
-  TextInput,
-  FocusGained, FocusLost,
-  Minimized, Restored,
-  Quit,
-};
-
-struct PlatformEvent {
-  PlatformEventType type;
-  int touchId = 0;
-  Vec2 position{0};  // logical screen pixels from the lower-left corner
-  int key = 0;       // SDL key code for key events
-  std::string text;  // UTF-8 text of a text input event
-};
-
-class Window {
+class Window final : public EventPump {
  public:
   // Opens a window; null (with a log line saying why) when SDL's video or a
   // GL 3.3 core context is not available.
   static std::unique_ptr<Window> Create(const WindowDef& def = {});
-  ~Window();
+  ~Window() override;
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
   // Events since the last call, in order.
-  std::vector<PlatformEvent> PollEvents();
+  std::vector<PlatformEvent> PollEvents() override { return pump_.PollEvents(); }
   Vec2 LogicalSize() const { return logicalSize_; }
   // The drawable area in device pixels.
   Vec2 DrawableSize() const;
@@ -61,13 +46,13 @@ class Window {
   void MakeCurrent();
 
  private:
-  Window() = default;
+  Window() : pump_([this](int x, int y) { return ToLogical(x, y); }) {}
   Vec2 ToLogical(int windowX, int windowY) const;
 
   SDL_Window* window_ = nullptr;
   void* glContext_ = nullptr;
   Vec2 logicalSize_{0};
-  bool mouseDown_ = false;
+  SdlEventPump pump_;
 };
 
 }  // namespace engine

@@ -3,14 +3,11 @@
 #include <chrono>
 
 #include "engine/core/log.h"
+#include "engine/core/required_system.h"
 
 namespace engine {
 
-SceneManager& SceneManager::Get() {
-  Engine& engine = Engine::Current();
-  if (auto* sm = engine.GetSystem<SceneManager>()) return *sm;
-  return *engine.AddSystem(std::make_unique<SceneManager>());
-}
+SceneManager& SceneManager::Get() { return RequiredSystem<SceneManager>("SceneManager"); }
 
 void SceneManager::Finish(AsyncOperation& op, Scene* scene, std::string error) {
   op.scene_ = scene;

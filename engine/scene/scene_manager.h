@@ -42,7 +42,7 @@ class AsyncOperation {
 
 class SceneManager final : public System {
  public:
-  // The scene manager of the current engine (added to it on first use).
+  // The scene manager of the current engine (made at set-up, else throws).
   static SceneManager& Get();
 
   // Starts loading scene `name` from the index. A name that is not in the

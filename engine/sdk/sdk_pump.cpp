@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/required_system.h"
+
 namespace engine {
 
-SdkPump& SdkPump::Get() {
-  Engine& engine = Engine::Current();
-  if (auto* pump = engine.GetSystem<SdkPump>()) return *pump;
-  return *engine.AddSystem(std::make_unique<SdkPump>());
-}
+SdkPump& SdkPump::Get() { return RequiredSystem<SdkPump>("SdkPump"); }
 
 void SdkPump::After(double seconds, std::function<void()> call) {
   // A call made during frame N is never due before frame N + 1.

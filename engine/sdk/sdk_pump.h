@@ -14,7 +14,7 @@ namespace engine {
 
 class SdkPump final : public System {
  public:
-  // The pump of the current engine, added to it on first use.
+  // The pump of the current engine (made at set-up, else throws).
   static SdkPump& Get();
 
   // Runs `call` on the main thread once `seconds` of unscaled time have

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/required_system.h"
 #include "engine/render/render_system.h"
 #include "engine/text/text_quads.h"
 #include "engine/ui/canvas.h"
@@ -11,11 +12,7 @@
 
 namespace engine {
 
-CanvasRenderer& CanvasRenderer::Get() {
-  Engine& engine = Engine::Current();
-  if (auto* r = engine.GetSystem<CanvasRenderer>()) return *r;
-  return *engine.AddSystem(std::make_unique<CanvasRenderer>());
-}
+CanvasRenderer& CanvasRenderer::Get() { return RequiredSystem<CanvasRenderer>("CanvasRenderer"); }
 
 CanvasRenderer::CanvasRenderer() {
   // Headless runs draw no screen: laying out the UI would be wasted work.

@@ -25,8 +25,8 @@ class Text;
 
 class CanvasRenderer final : public System {
  public:
-  // The canvas renderer of the current engine; adding it registers its
-  // collector with the render system.
+  // The canvas renderer of the current engine (made at set-up, else throws);
+  // making it registers its collector with the render system.
   static CanvasRenderer& Get();
   CanvasRenderer();
   ~CanvasRenderer() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/required_system.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -10,12 +11,7 @@
 
 namespace engine {
 
-EventSystem& EventSystem::Get() {
-  Engine& engine = Engine::Current();
-  if (auto* es = engine.GetSystem<EventSystem>()) return *es;
-  Input::Get();
-  return *engine.AddSystem(std::make_unique<EventSystem>());
-}
+EventSystem& EventSystem::Get() { return RequiredSystem<EventSystem>("EventSystem"); }
 
 namespace {
 

@@ -22,8 +22,8 @@ struct PointerRay {
 
 class EventSystem final : public System {
  public:
-  // The event system of the current engine (added on first use, after the
-  // input system so that it sees this frame's touches).
+  // The event system of the current engine (made at set-up after the input
+  // system, so that it sees this frame's touches; throws when missing).
   static EventSystem& Get();
 
   // Pixels a pointer must move from its press before dragging starts.

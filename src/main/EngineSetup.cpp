@@ -4,21 +4,15 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
-#include "engine/input/input.h"
-#include "engine/particles/particle_drawing.h"
 #include "engine/particles/particle_system.h"
-#include "engine/physics2d/physics_world2d.h"
 #include "engine/physics2d/register_physics2d.h"
-#include "engine/physics3d/physics_world.h"
 #include "engine/physics3d/register_physics3d.h"
 #include "engine/platform/console.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_assets.h"
-#include "engine/render/render_system.h"
 #include "engine/render/render_types.h"
 #include "engine/scene/resources.h"
-#include "engine/scene/scene_manager.h"
-#include "engine/ui/canvas_renderer.h"
+#include "engine/setup/engine_systems.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_fonts.h"
 #include "engine/ui/ui_types.h"
@@ -39,15 +33,8 @@ void RegisterEngineTypes() {
 }
 
 void AddEngineSystems() {
-  engine::Input::Get();
+  engine::CreateEngineSystems(engine::Engine::Current());
   engine::EventSystem::Get().UseMainCamera();
-  engine::SceneManager::Get();
-  engine::Engine::Current().AddSystem(std::make_unique<engine::PhysicsWorld2D>());
-  engine::Engine::Current().AddSystem(std::make_unique<engine::PhysicsWorld>());
-  engine::AudioSystem::Get();
-  engine::RenderSystem::Get();
-  engine::ParticleDrawing::Get();
-  engine::CanvasRenderer::Get();
 }
 
 void EndRun(engine::Engine& engine) {

@@ -12,9 +12,9 @@ namespace drawgame {
 
 // Registers every engine component and asset type for scene files.
 void RegisterEngineTypes();
-// Adds the systems in the order the frame loop needs (input before the UI
-// event system, physics, audio, the renderer with the UI canvas) and points
-// the event system at the main camera.
+// Makes the engine's systems in frame-loop order (CreateEngineSystems) and
+// points the UI event system at the main camera. Call right after making
+// the engine, before anything asks for a system.
 void AddEngineSystems();
 // Ends the run as a phone ends an app that is left: it is paused first
 // (so what services store on pause, such as the sound settings, is stored)

@@ -43,7 +43,7 @@ std::filesystem::path DefaultContentDir(const char* argv0) {
   return exe.parent_path().parent_path() / "content";
 }
 
-bool SetUpScript(const drawgame::Options& o, Engine& engine, std::string& error) {
+bool SetUpScript(const drawgame::Options& o, std::string& error) {
   std::vector<ScriptedEvent> events;
   if (!o.script.empty()) {
     if (!TouchScript::Load(o.script, events, error)) return false;
@@ -52,7 +52,7 @@ bool SetUpScript(const drawgame::Options& o, Engine& engine, std::string& error)
   } else {
     return true;
   }
-  engine.AddSystem(std::make_unique<TouchScript>(std::move(events)));
+  TouchScript::Get().Append(std::move(events));
   return true;
 }
 
@@ -96,7 +96,7 @@ int RunWindow(const drawgame::Options& o, Engine& engine) {
 
 int RunHeadless(const drawgame::Options& o, Engine& engine) {
   const auto wallStart = std::chrono::steady_clock::now();
-  const TouchScript* script = engine.GetSystem<TouchScript>();
+  const TouchScript* script = o.script.empty() && !o.demo ? nullptr : &TouchScript::Get();
   const drawgame::LevelBot* bot = engine.GetSystem<drawgame::LevelBot>();
   // Without --frames: play the script to its end and one second more, or
   // ten seconds when there is no script.
@@ -139,12 +139,12 @@ void UseFreshDataFolderForBot(const drawgame::Options& o) {
   SetPersistentDataPath(fresh.dir);
 }
 
-// The level bot drives its own touch script (added when none was given).
+// The level bot plays through the engine's touch script, as a script does,
+// so its touches reach the game in the same frame as scripted ones.
 void SetUpBot(const drawgame::Options& o, Engine& engine, const std::filesystem::path& content) {
   if (o.bot == 0) return;
-  TouchScript* touches = engine.GetSystem<TouchScript>();
-  if (!touches) touches = engine.AddSystem(std::make_unique<TouchScript>(std::vector<ScriptedEvent>{}));
-  auto* bot = engine.AddSystem(std::make_unique<drawgame::LevelBot>((content / "Bots").string(), o.bot, *touches, o.botSkip));
+  auto* bot = engine.AddSystem(
+      std::make_unique<drawgame::LevelBot>((content / "Bots").string(), o.bot, TouchScript::Get(), o.botSkip));
   if (o.botShots.empty()) return;
   bot->TakePictures(o.botShots);
 }
@@ -178,7 +178,8 @@ int main(int argc, char** argv) {
 
   const auto clockSeed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   Engine engine(EngineSettings{.virtualTime = o.headless, .fps = o.fps, .seed = drawgame::SeedFor(o, clockSeed)});
-  if (!SetUpScript(o, engine, error)) {
+  drawgame::AddEngineSystems();
+  if (!SetUpScript(o, error)) {
     std::fprintf(stderr, "drawgame: %s\n", error.c_str());
     return 2;
   }
@@ -190,7 +191,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "drawgame: %s\n", error.c_str());
     return 2;
   }
-  drawgame::AddEngineSystems();
   SetUpBot(o, engine, content);
   drawgame::LoadPackageSettings(content.string());
   bool windowed = !o.headless;

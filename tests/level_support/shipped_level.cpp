@@ -2,11 +2,8 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/input/touch_script.h"
-#include "engine/physics2d/physics_world2d.h"
-#include "engine/physics3d/physics_world.h"
 #include "engine/platform/data_paths.h"
 #include "engine/scene/resources.h"
-#include "engine/ui/event_system.h"
 #include "main/EngineSetup.h"
 #include "main/GameSetup.h"
 #include "services/util/Logger.h"
@@ -51,11 +48,7 @@ ShippedLevel::ShippedLevel(double fps, const std::function<void()>& registerGame
   RegisterTypesOnce(registerGameTypes);
   engine::SetPackageDataPath(PackageDir());
   engine::SceneIndex::SetPackageRoot(PackageDir());
-  engine::Input::Get();
-  engine::EventSystem::Get().UseMainCamera();
-  engine_.AddSystem(std::make_unique<engine::PhysicsWorld2D>());  // ray casts onto the drawing area
-  engine_.AddSystem(std::make_unique<engine::PhysicsWorld>());    // 3D levels: bodies, triggers, touch areas
-  engine::AudioSystem::Get();
+  drawgame::AddEngineSystems();
   if (const auto soundTemplate = engine::Resources::Load("Sound/SoundSystem"))
     sound_ = soundTemplate->Instantiate()->GetComponent<SoundSystem>();
   EXPECT_NE(sound_, nullptr) << "the package's sound system template";
@@ -80,7 +73,7 @@ void ShippedLevel::PlayBot(const std::string& name) {
   std::vector<engine::ScriptedEvent> events;
   std::string error;
   ASSERT_TRUE(engine::TouchScript::Load(PackageDir() + "/Bots/" + name + ".json", events, error)) << error;
-  engine_.AddSystem(std::make_unique<engine::TouchScript>(std::vector<engine::ScriptedEvent>{}))->Append(std::move(events));
+  engine::TouchScript::Get().Append(std::move(events));
 }
 
 }  // namespace level_test

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/setup/engine_systems.h"
 #include "play/HandTutorialPath.h"
 
 namespace {
@@ -11,7 +12,7 @@ using State = HandTutorialPath::STATE;
 // component's node, the points under their own root.
 class HandTutorialTest : public ::testing::Test {
  protected:
-  engine::Engine engine;
+  engine::EngineWithSystems engine;
   engine::GameObject* root = engine::GameObject::Create("Tutorial");
   engine::GameObject* hand = engine::GameObject::Create("Hand");
   engine::GameObject* path = engine::GameObject::Create("Path");

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/setup/engine_systems.h"
 #include "input/InputWrapper.h"
 
 namespace {
@@ -13,7 +14,7 @@ using engine::RawTouchEvent;
 using K = RawTouchEvent::Kind;
 
 TEST(InputWrapper, QueriesFollowTheTouchesOfTheFrame) {
-  engine::Engine engine;
+  engine::EngineWithSystems engine;
   engine::Input& input = engine::Input::Get();
   struct Step {
     const char* what;
@@ -47,7 +48,7 @@ TEST(InputWrapper, QueriesFollowTheTouchesOfTheFrame) {
 }
 
 TEST(InputWrapper, PositionsAreScreenPixelsAndWorldPointsLieOnThePlaneOfTheMainCamera) {
-  engine::Engine engine;
+  engine::EngineWithSystems engine;
   engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
   cameraObject->tag = "MainCamera";
   cameraObject->transform().SetPosition({2, 1, -10});

@@ -17,11 +17,11 @@ void UseGameFolders(const std::filesystem::path& package, const std::filesystem:
 }
 
 bool PrepareGame(const std::filesystem::path& package, const std::string& apiBaseUrl, std::string& error) {
+  drawgame::AddEngineSystems();
   drawgame::RegisterEngineTypes();
   drawgame::RegisterGameTypes();
   drawgame::ConnectBootServices();
   if (!Lumetta::SDK::GameInfo::ApplyOverrides(apiBaseUrl, "", &error)) return false;
-  drawgame::AddEngineSystems();
   drawgame::LoadPackageSettings(package.string());
   return true;
 }

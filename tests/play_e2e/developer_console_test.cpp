@@ -78,7 +78,7 @@ constexpr engine::Vec2 kSettingsClose{656, 1056};
 class ScriptedPlay {
  public:
   explicit ScriptedPlay(engine::Engine& engine)
-      : engine_(engine), script_(*engine.AddSystem(std::make_unique<engine::TouchScript>(std::vector<engine::ScriptedEvent>{}))) {}
+      : engine_(engine), script_(engine::TouchScript::Get()) {}
 
   // Plays `events` (a touch script, times from now) and runs until `done`.
   bool Play(const json& events, const std::function<bool()>& done, double seconds = 30) {

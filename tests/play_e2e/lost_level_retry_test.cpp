@@ -66,7 +66,7 @@ TEST(PlayLoopRetry, ALevelLostByPlayedStrokesIsReloadedWithItsHudAndNoCompletion
   engine::Engine engine(engine::EngineSettings{.virtualTime = true, .fps = 60, .seed = 1});
   std::string error;
   ASSERT_TRUE(PrepareGame(package, server.BaseUrl(), error)) << error;
-  auto* finger = engine.AddSystem(std::make_unique<engine::TouchScript>(std::vector<engine::ScriptedEvent>{}));
+  engine::TouchScript* finger = &engine::TouchScript::Get();
   ASSERT_NE(engine::SceneManager::Get().LoadScene("Boot"), nullptr);
 
   // The first start pushes the HUD; the game keeps it once the view stack has

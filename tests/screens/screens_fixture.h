@@ -16,6 +16,7 @@
 #include "engine/render/render_assets.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_index.h"
+#include "engine/setup/engine_systems.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_types.h"
@@ -116,7 +117,7 @@ class ScreensTest : public ::testing::Test {
   }
 
   appcore_test::TempDataDir dir;
-  engine::Engine engine;
+  engine::EngineWithSystems engine;
   UIManager* views = nullptr;
   EventListener* hub = nullptr;
   SoundSystem* sound = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/url_opener.h"
 #include "engine/sdk/social_app_events.h"
+#include "engine/setup/engine_systems.h"
 #include "services/config/RemoteConfig.h"
 #include "services/identity/DeviceInfo.h"
 #include "services/native/LumettaSDK.h"
@@ -117,7 +118,7 @@ ServicesTest::~ServicesTest() {
 }
 
 void ServicesTest::StartApp() {
-  engine_ = std::make_unique<engine::Engine>();
+  engine_ = std::make_unique<engine::EngineWithSystems>();
   host_ = engine::GameObject::Create("TaskHost")->AddComponent<TaskHost>();
 }
 

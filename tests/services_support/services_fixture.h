@@ -18,6 +18,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
+#include "engine/setup/engine_systems.h"
 #include "services/build_settings/GameInfo.h"
 #include "services/util/Logger.h"
 #include "tools/apiserver/api_server.h"
@@ -119,7 +120,7 @@ class ServicesTest : public ::testing::Test {
   void StartApp();
   void StopApp();
   std::filesystem::path previousDataPath_;
-  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<engine::EngineWithSystems> engine_;
   TaskHost* host_ = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/scene/resources.h"
+#include "engine/setup/engine_systems.h"
 #include "services/util/Logger.h"
 #include "sound/RegisterSoundTypes.h"
 #include "sound/SoundSystem.h"
@@ -95,7 +96,7 @@ class SoundTest : public ::testing::Test {
   }
 
   appcore_test::TempDataDir dir;
-  engine::Engine engine;
+  engine::EngineWithSystems engine;
   std::vector<std::string> errors;
 
  private:

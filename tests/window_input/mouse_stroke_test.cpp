@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/core/layers.h"
-#include "engine/physics3d/physics_world.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/event_system.h"
 #include "games/legspin/Character.h"
@@ -116,7 +115,6 @@ TEST_P(DigitByMouse, IsRead) {
 
 TEST_P(LegsByMouse, AreBuilt) {
   engine::Layers::LoadSettings(level_test::PackageDir() + "/ProjectSettings/layers.json");
-  level_.engine().AddSystem(std::make_unique<engine::PhysicsWorld>());
   auto& game = level_.LoadGame<LegSpinGame::Game>("LegSpin_1");
   game.BeginGame(false);
   level_.Frame();

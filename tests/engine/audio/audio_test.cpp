@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/audio_system.h"
+#include "engine/setup/engine_systems.h"
 
 using namespace engine;
 
@@ -30,7 +31,7 @@ std::string WriteWav(const std::string& name, double seconds) {
 }
 
 TEST(Audio, SilentPlayerKeepsTheClipLength) {
-  Engine engine;
+  EngineWithSystems engine;
   auto clip = LoadAudioClip(WriteWav("half_second.wav", 0.5));
   ASSERT_TRUE(clip);
   EXPECT_NEAR(clip->length, 0.5, 1e-6);

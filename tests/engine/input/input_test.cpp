@@ -6,11 +6,12 @@
 #include <fstream>
 
 #include "engine/input/touch_script.h"
+#include "engine/setup/engine_systems.h"
 
 using namespace engine;
 
 TEST(Input, TouchPhasesFollowTheEvents) {
-  Engine engine;
+  EngineWithSystems engine;
   Input& input = Input::Get();
   using K = RawTouchEvent::Kind;
   struct Step {
@@ -58,14 +59,14 @@ TEST(Input, TouchPhasesFollowTheEvents) {
 }
 
 TEST(TouchScriptTest, ReplaysOnTheVirtualClock) {
-  Engine engine;
+  EngineWithSystems engine;
   std::vector<ScriptedEvent> events;
   std::string error;
   ASSERT_TRUE(ParseTouchScript(R"([{"t": 0.5, "stroke": [[0, 0], [10, 0], [20, 0]], "duration": 0.5},
                                    {"t": 2, "key": "space"}])",
                                events, error))
       << error;
-  engine.AddSystem(std::make_unique<TouchScript>(events));
+  TouchScript::Get().Append(events);
   Input& input = Input::Get();
   std::vector<std::pair<int64_t, TouchPhase>> seen;
   bool spaceSeen = false;
@@ -82,13 +83,13 @@ TEST(TouchScriptTest, ReplaysOnTheVirtualClock) {
 }
 
 TEST(TouchScriptTest, TypedTextArrivesInItsFrameOnlyAndInOrder) {
-  Engine engine;
+  EngineWithSystems engine;
   std::vector<ScriptedEvent> events;
   std::string error;
   ASSERT_TRUE(ParseTouchScript(R"([{"t": 0.5, "text": "hide"}, {"t": 0.5, "text": "_hud"}, {"t": 1, "text": "é"}])",
                                events, error))
       << error;
-  engine.AddSystem(std::make_unique<TouchScript>(events));
+  TouchScript::Get().Append(events);
   std::vector<std::pair<int64_t, std::string>> typed;
   for (int f = 0; f < 90; ++f) {
     engine.Frame();
@@ -154,11 +155,12 @@ TEST(TouchScriptTest, LoadRefusesFilesThatAreNotScripts) {
 }
 
 TEST(TouchScriptTest, DropPendingLiftsHeldFingersAndForgetsTheRest) {
-  Engine engine;
+  EngineWithSystems engine;
   std::vector<ScriptedEvent> events;
   std::string error;
   ASSERT_TRUE(ParseTouchScript(R"([{"t": 0.1, "stroke": [[0, 0], [10, 0]], "duration": 1.0}, {"t": 2, "tap": [5, 5]}])", events, error));
-  auto* script = engine.AddSystem(std::make_unique<TouchScript>(events));
+  TouchScript* script = &TouchScript::Get();
+  script->Append(events);
   Input& input = Input::Get();
   engine.RunFrames(12);  // the stroke's finger is down
   ASSERT_EQ(input.touchCount(), 1);

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "engine/core/game_object.h"
+#include "engine/setup/engine_systems.h"
 #include "tests/appcore_support/local_server.h"
 #include "tests/appcore_support/temp_data_dir.h"
 
@@ -57,7 +58,7 @@ class HttpClientTest : public ::testing::Test {
   // The server outlives the engine, whose client closes its kept-alive
   // connections first.
   LocalServer server;
-  engine::Engine engine;
+  engine::EngineWithSystems engine;
 };
 
 TEST_F(HttpClientTest, MethodHeadersAndBodyReachTheServer) {
@@ -234,7 +235,7 @@ TEST(HttpRedirects, FollowedOnlyWithoutHeadersOrBodyAndNeverToPlainHttp) {
   TestCertificate certificate;
   ASSERT_TRUE(certificate.ok);
   LocalServer plain, secure(&certificate);
-  engine::Engine engine;
+  engine::EngineWithSystems engine;
   engine::HttpClient::Current().SetExtraCaFile(certificate.cert);
   const std::string echo = plain.base() + "/echo";
   engine::HttpRequest withToken = Get(plain.base() + "/redirect/307?to=" + echo);
@@ -324,7 +325,7 @@ TEST(HttpsVerification, SelfSignedServerNeedsTheExtraCaFile) {
   TestCertificate certificate;
   ASSERT_TRUE(certificate.ok) << "openssl could not make a certificate";
   LocalServer server(&certificate);
-  engine::Engine engine;  // destroyed before the server
+  engine::EngineWithSystems engine;  // destroyed before the server
   auto exchange = [&] {
     engine::HttpCall call = engine::HttpClient::Current().Send(Get(server.base() + "/echo"));
     RunUntilDone(engine, call);

@@ -20,6 +20,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/render_types.h"
 #include "engine/render/shader_registry.h"
+#include "engine/setup/engine_systems.h"
 
 namespace engine {
 namespace {
@@ -52,7 +53,7 @@ class ComponentsTest : public testing::Test {
     return r;
   }
 
-  Engine engine;
+  EngineWithSystems engine;
   std::shared_ptr<RenderTexture> canvas = std::make_shared<RenderTexture>(32, 32);
   std::shared_ptr<Mesh> quad = std::make_shared<Mesh>(Mesh::Quad());
   std::shared_ptr<Material> white = std::make_shared<Material>(FindShader("Unlit/Color"));

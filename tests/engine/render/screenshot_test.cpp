@@ -20,6 +20,7 @@
 #include "engine/render/shader_registry.h"
 #include "engine/render/texture_io.h"
 #include "engine/render/window.h"
+#include "engine/setup/engine_systems.h"
 
 namespace engine {
 namespace {
@@ -248,7 +249,7 @@ TEST_F(ScreenshotTest, GpuTargetIsReadBackIntoItsTexture) {
 // cameras into the window, and the screen can be saved as a PNG.
 TEST(RenderSystemWindowTest, FrameLoopRendersIntoTheWindowAndSavesAScreenshot) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  Engine engine;
+  EngineWithSystems engine;
   RenderSystem& system = RenderSystem::Get();
   if (!system.OpenWindow({.title = "loop", .logicalWidth = 90, .logicalHeight = 160})) {
     GTEST_SKIP() << "no GL 3.3 window";

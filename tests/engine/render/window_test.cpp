@@ -47,12 +47,12 @@ TEST_F(WindowTest, MouseIsTouchZeroInLogicalPixelsFromTheBottom) {
   PushMouse(SDL_MOUSEBUTTONUP, 30, 40);
   const auto events = window_->PollEvents();
   ASSERT_EQ(events.size(), 3u);
-  EXPECT_EQ(events[0].type, PlatformEventType::TouchDown);
-  EXPECT_EQ(events[0].touchId, 0);
+  EXPECT_EQ(events[0].type, PlatformEventType::PointerDown);
+  EXPECT_EQ(events[0].pointerId, 0);
   EXPECT_EQ(events[0].position, Vec2(20, 1280 - 40));
-  EXPECT_EQ(events[1].type, PlatformEventType::TouchMove);
+  EXPECT_EQ(events[1].type, PlatformEventType::PointerMove);
   EXPECT_EQ(events[1].position, Vec2(60, 1280 - 80));
-  EXPECT_EQ(events[2].type, PlatformEventType::TouchUp);
+  EXPECT_EQ(events[2].type, PlatformEventType::PointerUp);
 }
 
 TEST_F(WindowTest, KeysAndQuitArePlainEvents) {
@@ -66,7 +66,7 @@ TEST_F(WindowTest, KeysAndQuitArePlainEvents) {
   const auto events = window_->PollEvents();
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0].type, PlatformEventType::KeyDown);
-  EXPECT_EQ(events[0].key, SDLK_ESCAPE);
+  EXPECT_EQ(events[0].key, KeyCode::Escape);
   EXPECT_EQ(events[1].type, PlatformEventType::Quit);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/setup/engine_systems.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -99,7 +100,7 @@ class SceneFiles : public ::testing::Test {
   fs::path root;
   std::vector<std::string> names;
   std::vector<std::string> logged;
-  Engine engine;
+  EngineWithSystems engine;
 };
 
 const char* kGoodScene = R"({"objects": [

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/platform/console.h"
+#include "engine/setup/engine_systems.h"
 #include "engine/ui/console_view.h"
 #include "engine/ui/graphic.h"
 
@@ -40,7 +41,7 @@ class ConsoleViewTest : public ::testing::Test {
     for (const char* k : keys) in.QueueKey(k, false);
   }
 
-  Engine engine;
+  EngineWithSystems engine;
   Console* console = nullptr;
   ConsoleView* view = nullptr;
   std::vector<std::string> said;

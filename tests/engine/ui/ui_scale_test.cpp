@@ -11,6 +11,7 @@
 #include "engine/input/touch_script.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
+#include "engine/setup/engine_systems.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_renderer.h"
@@ -84,7 +85,7 @@ const ScaleCase kScaleCases[] = {
 TEST(UiScale, DrawnRectangleAndHitAreaFollowTheScaleOfTheElementAndItsParents) {
   for (const ScaleCase& c : kScaleCases) {
     SCOPED_TRACE(c.name);
-    Engine engine;
+    EngineWithSystems engine;
     Input::Get().SetScreenSize(360, 640);
     GameObject* canvas = AddCanvas({720, 1280});
     RectTransform* panel = AddRect("Panel", canvas, {400, 400});
@@ -132,7 +133,7 @@ TEST(UiScale, ButtonsArePressedWhereTheyAreDrawn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Engine engine;
+    EngineWithSystems engine;
     EventSystem::Get();
     GameObject* canvas = AddCanvas({720, 1280});
     RectTransform* rt = AddRect("Button", canvas, {200, 100});
@@ -145,7 +146,7 @@ TEST(UiScale, ButtonsArePressedWhereTheyAreDrawn) {
     std::string error;
     const std::string script = "[{\"t\": 0.1, \"tap\": [" + std::to_string(c.tap.x) + ", " + std::to_string(c.tap.y) + "]}]";
     ASSERT_TRUE(ParseTouchScript(script, events, error)) << error;
-    engine.AddSystem(std::make_unique<TouchScript>(events));
+    TouchScript::Get().Append(events);
     engine.RunFrames(30);
     EXPECT_EQ(clicks, c.clicked ? 1 : 0);
   }
@@ -154,7 +155,7 @@ TEST(UiScale, ButtonsArePressedWhereTheyAreDrawn) {
 // Text lays out in the unscaled rectangle and its glyph quads scale about
 // the pivot with the element; at scale 0 it draws nothing.
 TEST(UiScale, TextGlyphsScaleWithTheirLabel) {
-  Engine engine;
+  EngineWithSystems engine;
   UiFonts::Get().Clear();
   auto font = Font::LoadFile("/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", 0, "en");
   ASSERT_TRUE(font);
@@ -191,7 +192,7 @@ TEST(UiScale, TextGlyphsScaleWithTheirLabel) {
 // exactly 40 x 20 pixels there.
 TEST(UiScale, OffscreenPixelsShowOnlyTheScaledImage) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  Engine engine;
+  EngineWithSystems engine;
   if (!RenderSystem::Get().OpenWindow({.title = "uiscale", .logicalWidth = 180, .logicalHeight = 320, .width = 180, .height = 320}))
     GTEST_SKIP() << "no GL 3.3 window";
   Input::Get().SetScreenSize(180, 320);

@@ -2,6 +2,7 @@
 
 #include "engine/core/bound_event.h"
 #include "engine/input/touch_script.h"
+#include "engine/setup/engine_systems.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/ui_fonts.h"
@@ -97,10 +98,10 @@ class PointerEvents : public ::testing::Test {
     std::vector<ScriptedEvent> events;
     std::string error;
     ASSERT_TRUE(ParseTouchScript(script, events, error)) << error;
-    engine.AddSystem(std::make_unique<TouchScript>(events));
+    TouchScript::Get().Append(events);
     engine.RunFrames(frames);
   }
-  Engine engine;
+  EngineWithSystems engine;
   PlaneArea plane;
   Recorder* game = nullptr;
   Button* button = nullptr;
@@ -140,7 +141,7 @@ TEST_F(PointerEvents, DisabledButtonIgnoresClicksAndPointerOverReportsFinger) {
 }
 
 TEST(RectLayout, AnchorsFitTallAndShortScreens) {
-  Engine engine;
+  EngineWithSystems engine;
   struct Case {
     int width, height;
     Rect topBar;  // full-width bar, 100 canvas units, anchored to the top
@@ -171,7 +172,7 @@ TEST(RectLayout, AnchorsFitTallAndShortScreens) {
 namespace {
 
 TEST(CanvasDrawing, ImagesFillAndTextBecomeUiQuadsInHierarchyOrder) {
-  Engine engine;
+  EngineWithSystems engine;
   UiFonts::Get().Clear();
   auto font = Font::LoadFile("/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", 0, "en");
   ASSERT_TRUE(font);

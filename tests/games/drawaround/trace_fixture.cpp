@@ -4,9 +4,9 @@
 #include "engine/input/input.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/circle_collider2d.h"
-#include "engine/physics2d/physics_world2d.h"
 #include "engine/render/material.h"
 #include "engine/render/shader_registry.h"
+#include "engine/setup/engine_systems.h"
 
 namespace drawaround_test {
 
@@ -30,7 +30,6 @@ engine::MeshRenderer* AddLayer(engine::GameObject& parent, const char* name, con
 }  // namespace
 
 TraceFixture::TraceFixture() : engine_(Settings()) {
-  engine_.AddSystem(std::make_unique<engine::PhysicsWorld2D>());
   engine::Layers::LoadSettings(DG_SOURCE_DIR "/content/ProjectSettings/layers.json");
   engine::Input::Get();
 }

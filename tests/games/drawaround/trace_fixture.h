@@ -8,6 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/setup/engine_systems.h"
 #include "games/drawaround/DrawCircle.h"
 #include "games/drawaround/DrawCurve.h"
 #include "games/drawaround/DrawLine.h"
@@ -55,7 +56,7 @@ class TraceFixture {
  private:
   void SetUpShape(DrawShape& shape, const std::vector<engine::Vec2>& points, bool isLoop);
 
-  engine::Engine engine_;
+  engine::EngineWithSystems engine_;
   DrawPen* pen_ = nullptr;
 };
 

@@ -40,7 +40,6 @@ class LegSpinRules : public ::testing::Test {
  protected:
   LegSpinRules() : level_(60, drawgame::RegisterGameTypes) {
     engine::Layers::LoadSettings(level_test::PackageDir() + "/ProjectSettings/layers.json");
-    level_.engine().AddSystem(std::make_unique<engine::PhysicsWorld>());  // the hub's body, the capsules, the ray
     gravityBefore_ = engine::Physics::gravity();
     game_ = &level_.LoadGame<Game>("LegSpin_1");
     game_->BeginGame(false);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
-#include "engine/physics3d/physics_world.h"
 #include "engine/physics3d/register_physics3d.h"
 #include "games/lineknight/Game.h"
 #include "games/lineknight/RegisterLineKnightTypes.h"
@@ -25,7 +24,6 @@ class Arena {
           RegisterPropTypes();
           RegisterLineKnightTypes();
         }, engineSeed) {
-    level_.engine().AddSystem(std::make_unique<engine::PhysicsWorld>());  // the touch zone's collider
     game_ = &level_.LoadGame<LineKnightGame::Game>("LineKnight_1");
     if (change) change(*game_);
     game_->BeginGame(false);

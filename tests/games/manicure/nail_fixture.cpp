@@ -2,7 +2,6 @@
 
 #include "engine/core/layers.h"
 #include "engine/input/input.h"
-#include "engine/physics3d/physics_world.h"
 #include "engine/physics3d/register_physics3d.h"
 #include "games/manicure/RegisterManicureTypes.h"
 
@@ -14,7 +13,6 @@ Nails::Nails(const std::string& scene, const std::function<void(ManicureGame::Ga
         RegisterManicureTypes();
       }) {
   engine::Layers::LoadSettings(level_test::PackageDir() + "/ProjectSettings/layers.json");
-  level_.engine().AddSystem(std::make_unique<engine::PhysicsWorld>());
   game_ = &level_.LoadGame<ManicureGame::Game>(scene);
   if (beforeBegin) beforeBegin(*game_);
   game_->BeginGame(false);

@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/setup/engine_systems.h"
 #include "games/mcrope/AnswerItem.h"
 #include "games/mcrope/CameraFollower.h"
 #include "games/mcrope/Game.h"
@@ -66,7 +67,7 @@ class MCRopeLevel : public ::testing::Test {
 
   bool SpotShown(size_t answer) const { return answers_[answer]->startPoint->gameObject().activeSelf(); }
 
-  engine::Engine engine_;
+  engine::EngineWithSystems engine_;
   MCRopeGame::Game* game_ = nullptr;
   engine::LineRenderer* line_ = nullptr;
   MCRopeGame::AnswerItem* question_ = nullptr;
@@ -168,7 +169,7 @@ class MCRopeCamera : public ::testing::Test {
     target_ = engine::GameObject::Create("Target");
     target_->transform().SetPosition({3, 4, 0});
   }
-  engine::Engine engine_;
+  engine::EngineWithSystems engine_;
   engine::Camera* camera_ = nullptr;
   MCRopeGame::CameraFollower* follower_ = nullptr;
   engine::GameObject* target_ = nullptr;

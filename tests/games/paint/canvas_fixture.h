@@ -10,6 +10,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_texture.h"
+#include "engine/setup/engine_systems.h"
 
 namespace paint_test {
 
@@ -31,7 +32,7 @@ public:
     engine::Engine& Engine() { return engine_; }
 
 private:
-    engine::Engine engine_;
+    engine::EngineWithSystems engine_;
 };
 
 // A `width` x `height` texture whose pixels are `inside(x, y)` ? on : off.

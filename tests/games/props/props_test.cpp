@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
+#include "engine/setup/engine_systems.h"
 #include "games/props/CameraCrop.h"
 #include "games/props/MovingObject.h"
 #include "games/props/SawMotion.h"
@@ -46,7 +47,7 @@ std::vector<int> WaypointsVisited(MovingObject& mover, float seconds, std::vecto
 }
 
 TEST(MovingObjectPath, LegsTakeOneOverSpeedTimesLegsSeconds) {
-  Engine engine;
+  EngineWithSystems engine;
   MovingObject* mover = MakePath(false, false);
   std::vector<float> times;
   WaypointsVisited(*mover, 1.0f, &times);
@@ -56,7 +57,7 @@ TEST(MovingObjectPath, LegsTakeOneOverSpeedTimesLegsSeconds) {
 }
 
 TEST(MovingObjectPath, BackAndForthLoopingAndStillPaths) {
-  Engine engine;
+  EngineWithSystems engine;
   EXPECT_EQ(WaypointsVisited(*MakePath(false, false), 2.6f), (std::vector<int>{0, 1, 2, 1, 0, 1}));
   EXPECT_EQ(WaypointsVisited(*MakePath(true, false), 1.6f), (std::vector<int>{0, 1, 2, 0}));
 
@@ -65,7 +66,7 @@ TEST(MovingObjectPath, BackAndForthLoopingAndStillPaths) {
 }
 
 TEST(MovingObjectPath, WaitsAtTheEndsKeepingTheObjectWhereItIs) {
-  Engine engine;
+  EngineWithSystems engine;
   MovingObject* mover = MakePath(false, true);
   mover->waitTime = 0.5f;
   Vec3 pos = mover->Path.front();
@@ -82,7 +83,7 @@ TEST(MovingObjectPath, WaitsAtTheEndsKeepingTheObjectWhereItIs) {
 }
 
 TEST(TargetCounter, CountsPastTheMaximumAndHidesTwoSecondsAfterTheLastChange) {
-  Engine engine;
+  EngineWithSystems engine;
   GameObject* go = GameObject::Create("Target");
   auto* label = go->AddComponent<Text>();
   auto* target = go->AddComponent<TargetUpdater>();
@@ -106,7 +107,7 @@ TEST(TargetCounter, CountsPastTheMaximumAndHidesTwoSecondsAfterTheLastChange) {
 }
 
 TEST(CameraCropTest, ViewportBarsFollowTheAspectRatios) {
-  Engine engine;
+  EngineWithSystems engine;
   struct Case {
     float screen, target;
     Rect viewport;
@@ -126,7 +127,7 @@ TEST(CameraCropTest, ViewportBarsFollowTheAspectRatios) {
 
 // A saw spins by its speed wrapped into [0, 360) and rides its path.
 TEST(SawMotionTest, SpinsWrappedAndRidesItsPath) {
-  Engine engine;
+  EngineWithSystems engine;
   struct Case {
     float zOffset, rotateSpeed, dt, expected;
   };

@@ -17,6 +17,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/shader_registry.h"
+#include "engine/setup/engine_systems.h"
 #include "games/ropeslide/Box.h"
 #include "games/ropeslide/Game.h"
 #include "games/ropeslide/Monkey.h"
@@ -37,7 +38,6 @@ class RopeLevel : public ::testing::Test {
     return s;
   }
   RopeLevel() : engine_(Settings()) {
-    engine_.AddSystem(std::make_unique<engine::PhysicsWorld2D>());
     engine::Layers::LoadSettings(DG_SOURCE_DIR "/content/ProjectSettings/layers.json");
   }
   ~RopeLevel() override { engine::Layers::ResetToDefaults(); }
@@ -99,7 +99,7 @@ class RopeLevel : public ::testing::Test {
   void FingerDown() { engine::Input::Get().QueueTouch({engine::RawTouchEvent::Kind::Down, 0, {10, 10}}); }
   void FingerUp() { engine::Input::Get().QueueTouch({engine::RawTouchEvent::Kind::Up, 0, {10, 10}}); }
 
-  engine::Engine engine_;
+  engine::EngineWithSystems engine_;
   RopeSlide::Game* game_ = nullptr;
   engine::GameObject* handle_ = nullptr;
   engine::GameObject* endPoint_ = nullptr;

@@ -37,7 +37,6 @@ TEST(RopeSlideShippedLevel, GravityWhileRunningAndTheSoundsOfTheRide) {
     engine::RegisterPhysics3DTypes();  // the handle's pointer collider
     RegisterRopeSlideTypes();
   });
-  level.engine().AddSystem(std::make_unique<engine::PhysicsWorld>());
   engine::Layers::LoadSettings(level_test::PackageDir() + "/ProjectSettings/layers.json");
   ASSERT_NE(level.sound(), nullptr);
   const engine::Vec2 before = engine::Physics2D::gravity();

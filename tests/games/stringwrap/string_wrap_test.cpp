@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/line_renderer.h"
+#include "engine/setup/engine_systems.h"
 #include "games/stringwrap/Game.h"
 #include "games/stringwrap/ItemPoints.h"
 
@@ -75,7 +76,7 @@ class StringWrapHold : public ::testing::Test {
     EXPECT_EQ(line_->positions, game_->positions) << "the line shows the string";
   }
 
-  engine::Engine engine_;
+  engine::EngineWithSystems engine_;
   StringWrapGame::Game* game_ = nullptr;
   StringWrapGame::ItemPoints* outline_ = nullptr;
   engine::LineRenderer* line_ = nullptr;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/setup/engine_systems.h"
 #include "games/wallroller/CharacterItem.h"
 #include "games/wallroller/Game.h"
 #include "games/wallroller/WallItem.h"
@@ -38,7 +39,7 @@ class House {
   void Swipe(engine::Vec3 from, engine::Vec3 to, int pointerId = 0);
 
  private:
-  engine::Engine engine_;
+  engine::EngineWithSystems engine_;
   WallRollerGame::Game* game_ = nullptr;
   WallRollerGame::CharacterItem* painter_ = nullptr;
   engine::Transform* camera_ = nullptr;

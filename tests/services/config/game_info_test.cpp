@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/platform/data_paths.h"
 #include "engine/core/assets.h"
+#include "engine/setup/engine_systems.h"
 #include "services/config/ConfigTypes.h"
 #include "services/identity/DeviceInfo.h"
 #include "tests/appcore_support/local_server.h"
@@ -72,7 +73,7 @@ TEST_F(GameInfoFile, BaseAddressOverrides) {
   const auto file = WriteFile(folder, R"({"apiURL": "aHR0cHM6Ly8xMjcuMC4wLjE6ODQ0My8="})");
   setenv(GameInfo::API_URL_ENVIRONMENT, "http://10.0.0.2:9000", 1);
   EXPECT_EQ(GameInfo::Load(file)->ApiBaseUrl(), "http://10.0.0.2:9000/");
-  engine::Engine engine;
+  engine::EngineWithSystems engine;
   std::string error;
   ASSERT_TRUE(GameInfo::ApplyOverrides("http://127.0.0.1:8080", "", &error)) << error;
   EXPECT_EQ(GameInfo::Load(file)->ApiBaseUrl(), "http://127.0.0.1:8080/") << "the explicit override wins";
@@ -128,7 +129,7 @@ TEST(GameInfoHttps, CaOverrideTrustsALocalServer) {
   const auto previous = engine::PersistentDataPath();
   engine::SetPersistentDataPath(data.path());
   {
-    engine::Engine engine;
+    engine::EngineWithSystems engine;
     auto* host = engine::GameObject::Create("Host")->AddComponent<services_test::TaskHost>();
     DeviceInfo::Instance().Init();
     const GameInfo info = services_test::ServicesTest::GameInfoFor(server.BaseUrl());
@@ -157,7 +158,7 @@ TEST_F(GameInfoFile, TokenNeverReachesTheLog) {
   const auto previous = engine::PersistentDataPath();
   engine::SetPersistentDataPath(folder.path());
   {
-    engine::Engine engine;
+    engine::EngineWithSystems engine;
     auto* host = engine::GameObject::Create("Host")->AddComponent<services_test::TaskHost>();
     DeviceInfo::Instance().Init();
     GameInfo info = services_test::ServicesTest::GameInfoFor(server.BaseUrl());

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "engine/setup/engine_systems.h"
 
 #include <chrono>
 
@@ -54,7 +55,7 @@ LUMETTA_JSON_RECORD(PushRegisterParams, token, platform, lmUid, count)
 // content type.
 TEST(GetRequest, SentRequestCarriesHeadersAndBody) {
   appcore_test::LocalServer server;
-  engine::Engine engine;
+  engine::EngineWithSystems engine;
   auto send = [&](const std::vector<uint8_t>& body) {
     engine::HttpCall call = Lumetta::Utils::SendRequest(GetRequest(server.base() + "/echo", "POST", "t", body, 5));
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
