@@ -100,7 +100,7 @@ TEST(Audio, UnreadableFilesGiveNoClip) {
 // device opens and a clip plays on it until stopped.
 TEST(Audio, DeviceBackEndLoadsAndPlays) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  Engine engine;
+  EngineWithSystems engine;
   std::string error;
   ASSERT_TRUE(AudioSystem::Get().UseDevice(&error)) << error;
   AudioSource* player = GameObject::Create("player")->AddComponent<AudioSource>();

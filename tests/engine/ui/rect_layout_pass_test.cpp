@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "engine/setup/engine_systems.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
@@ -41,7 +42,7 @@ class RectLayoutPassTest : public ::testing::Test {
       parent = &chain.back()->transform();
     }
   }
-  Engine engine;
+  EngineWithSystems engine;
   std::vector<RectTransform*> chain;
 };
 
