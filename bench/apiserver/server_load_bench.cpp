@@ -95,10 +95,21 @@ std::string GzippedBlanks(size_t size) {
 json Upload(const std::vector<std::string>& ids) {
   json events = json::array();
   for (const std::string& id : ids)
-    events.push_back({{"eId", id}, {"eventName", "load"}, {"value", nullptr}, {"timeInMs", 1}, {"id", "u"},
-                      {"cfgId", "c"}, {"appVersion", "1"}, {"level", nullptr}});
-  return {{"bundleId", "b"}, {"country", "VN"}, {"device", "d"}, {"platform", "Android"},
-          {"lmUid", "0f8fad5b-d9cb-469f-a165-70867728950e"}, {"osVersion", "14"}, {"lmSdkVersion", "1"},
+    events.push_back({{"eId", id},
+                      {"eventName", "load"},
+                      {"value", nullptr},
+                      {"timeInMs", 1},
+                      {"id", "u"},
+                      {"cfgId", "c"},
+                      {"appVersion", "1"},
+                      {"level", nullptr}});
+  return {{"bundleId", "b"},
+          {"country", "VN"},
+          {"device", "d"},
+          {"platform", "Android"},
+          {"lmUid", "0f8fad5b-d9cb-469f-a165-70867728950e"},
+          {"osVersion", "14"},
+          {"lmSdkVersion", "1"},
           {"subMessages", events}};
 }
 
@@ -109,14 +120,17 @@ const httplib::Headers& TokenHeaders() {
 
 // One client: batches of three events, each batch sent once; the ids of the
 // batches answered 200 are the accepted events.
-void UploadUntil(int port, int client, Clock::time_point end, std::vector<std::string>& accepted, std::atomic<int>& unanswered) {
+void UploadUntil(int port, int client, Clock::time_point end, std::vector<std::string>& accepted,
+                 std::atomic<int>& unanswered) {
   httplib::Client http("127.0.0.1", port);
   http.set_connection_timeout(10);
   http.set_read_timeout(10);
   for (int batch = 0; Clock::now() < end; ++batch) {
     std::vector<std::string> ids;
-    for (int i = 0; i < 3; ++i) ids.push_back(std::to_string(client) + "-" + std::to_string(batch) + "-" + std::to_string(i));
-    auto result = http.Post("/" + std::string(apiserver::kEventsPath), TokenHeaders(), Upload(ids).dump(), "application/json");
+    for (int i = 0; i < 3; ++i)
+      ids.push_back(std::to_string(client) + "-" + std::to_string(batch) + "-" + std::to_string(i));
+    auto result =
+        http.Post("/" + std::string(apiserver::kEventsPath), TokenHeaders(), Upload(ids).dump(), "application/json");
     if (!result) ++unanswered;
     else if (result->status == 200) accepted.insert(accepted.end(), ids.begin(), ids.end());
   }
@@ -132,7 +146,8 @@ void Attack(int port, Clock::time_point end) {
   threads.emplace_back([&] {
     while (Clock::now() < end) {
       const int fd = Connect(port);
-      const std::string head = post + "Content-Encoding: gzip\r\nContent-Length: " + std::to_string(bomb.size()) + "\r\n\r\n";
+      const std::string head =
+          post + "Content-Encoding: gzip\r\nContent-Length: " + std::to_string(bomb.size()) + "\r\n\r\n";
       send(fd, head.data(), head.size(), MSG_NOSIGNAL);
       send(fd, bomb.data(), bomb.size(), MSG_NOSIGNAL);
       char answer[256];
@@ -182,7 +197,8 @@ std::vector<double> Probe(int port, Clock::time_point end) {
     const auto start = Clock::now();
     auto result = http.Post("/" + std::string(apiserver::kEventsPath), TokenHeaders(),
                             Upload({"probe-" + std::to_string(i)}).dump(), "application/json");
-    delays.push_back(result && result->status == 200 ? std::chrono::duration<double>(Clock::now() - start).count() : 1e9);
+    delays.push_back(result && result->status == 200 ? std::chrono::duration<double>(Clock::now() - start).count()
+                                                     : 1e9);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   return delays;
@@ -203,7 +219,8 @@ std::unordered_map<std::string, int> StoredLoadEvents(const std::filesystem::pat
 
 void BM_ServerUnderLoadAndAttack(benchmark::State& state) {
   for (auto _ : state) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / ("apiserver-load-" + std::to_string(getpid()));
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("apiserver-load-" + std::to_string(getpid()));
     std::filesystem::remove_all(data);
     std::vector<std::vector<std::string>> accepted(kClients);
     std::atomic<int> unanswered = 0;

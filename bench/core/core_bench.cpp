@@ -15,7 +15,9 @@ namespace {
 class Mover : public Component {
  public:
   float speed = 1;
-  void Update() override { transform().SetLocalPosition(transform().localPosition() + Vec3(speed * Time::deltaTime(), 0, 0)); }
+  void Update() override {
+    transform().SetLocalPosition(transform().localPosition() + Vec3(speed * Time::deltaTime(), 0, 0));
+  }
 };
 
 void RegisterBenchTypes() { RegisterComponent<Mover>("Bench.Mover").Field("speed", &Mover::speed); }

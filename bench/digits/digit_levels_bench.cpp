@@ -11,11 +11,11 @@
 #include "engine/input/touch_script.h"
 #include "engine/platform/data_paths.h"
 #include "engine/scene/scene_manager.h"
+#include "levelflow/GameView.h"
+#include "levelflow/ResultView.h"
 #include "main/EngineSetup.h"
 #include "main/GameSetup.h"
 #include "play/BaseGame.h"
-#include "levelflow/GameView.h"
-#include "levelflow/ResultView.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -53,7 +53,7 @@ struct Game {
   void Play(const std::string& level) {
     touches->DropPending();
     Lumetta::GameApplication* app = Lumetta::GameApplication::Instance();
-    app->EnableDebugMode();  // the developer console, and no ads between levels
+    app->EnableDebugMode();                   // the developer console, and no ads between levels
     app->terminal->Execute("goto " + level);  // the level after this one
     if (Current() && Current()->IsRunning()) Current()->SetWin();
     RunUntil([] {
@@ -93,11 +93,18 @@ void RegisterLevels() {
     for (int n = 1; n <= 5; ++n) {
       const std::string level = kind + std::to_string(n);
       benchmark::RegisterBenchmark(("BM_LevelFrame/" + level).c_str(), BM_LevelFrame, level, warmUp)
-          ->Unit(benchmark::kMicrosecond)->Iterations(60)->Repetitions(5)->ReportAggregatesOnly(true);
+          ->Unit(benchmark::kMicrosecond)
+          ->Iterations(60)
+          ->Repetitions(5)
+          ->ReportAggregatesOnly(true);
     }
   for (const char* level : {"GestureDance_4", "GestureDance_5"})
-    benchmark::RegisterBenchmark((std::string("BM_LevelFrame/") + level).c_str(), BM_LevelFrame, std::string(level), 300)
-        ->Unit(benchmark::kMicrosecond)->Iterations(60)->Repetitions(5)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark((std::string("BM_LevelFrame/") + level).c_str(), BM_LevelFrame, std::string(level),
+                                 300)
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(60)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
 }
 
 }  // namespace

@@ -26,7 +26,11 @@ void BM_DrawAroundFrame(benchmark::State& state) {
   state.counters["drawn"] = drawn;  // world units traced by the end: the pen really drew
 }
 // 120 frames (2 s) stay inside every level: the quickest is won after about 5 s.
-BENCHMARK(BM_DrawAroundFrame)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond)->Iterations(120)->Repetitions(5)
+BENCHMARK(BM_DrawAroundFrame)
+    ->DenseRange(1, 5)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(120)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -26,9 +26,12 @@ void BM_LevelFrame(benchmark::State& state, const std::string& level, double war
 
 // DrawEscape: walkers leave from 1 s to 1 + 0.5 (n − 1) s; the first is
 // home after about 6 s. 3.6 s in, all six of level 5 are out on the lines.
-#define ESCAPE(n)                                                                                              \
-  BENCHMARK_CAPTURE(BM_LevelFrame, DrawEscape_##n, std::string("DrawEscape_" #n), 3.6)->Unit(benchmark::kMicrosecond) \
-      ->Iterations(90)->Repetitions(5)->ReportAggregatesOnly(true)
+#define ESCAPE(n)                                                                      \
+  BENCHMARK_CAPTURE(BM_LevelFrame, DrawEscape_##n, std::string("DrawEscape_" #n), 3.6) \
+      ->Unit(benchmark::kMicrosecond)                                                  \
+      ->Iterations(90)                                                                 \
+      ->Repetitions(5)                                                                 \
+      ->ReportAggregatesOnly(true)
 ESCAPE(1);
 ESCAPE(2);
 ESCAPE(3);
@@ -37,9 +40,12 @@ ESCAPE(5);
 
 // BasketDraw: the tap at 0.5 s throws, the line is drawn from 1.2 s; the
 // ball reaches the basket after about 3 s.
-#define BASKET(n)                                                                                              \
-  BENCHMARK_CAPTURE(BM_LevelFrame, BasketDraw_##n, std::string("BasketDraw_" #n), 1.8)->Unit(benchmark::kMicrosecond) \
-      ->Iterations(45)->Repetitions(5)->ReportAggregatesOnly(true)
+#define BASKET(n)                                                                      \
+  BENCHMARK_CAPTURE(BM_LevelFrame, BasketDraw_##n, std::string("BasketDraw_" #n), 1.8) \
+      ->Unit(benchmark::kMicrosecond)                                                  \
+      ->Iterations(45)                                                                 \
+      ->Repetitions(5)                                                                 \
+      ->ReportAggregatesOnly(true)
 BASKET(1);
 BASKET(2);
 BASKET(3);
@@ -49,9 +55,12 @@ BASKET(5);
 // DrawPhysic and DrawBounce: the line is drawn from 0.5 s and lets the
 // ball go; the ball reaches the goal after about 3 s (DrawBounce) or 4 s
 // (DrawPhysic). 1.5 s in, the drawn shapes lie and the ball is on its way.
-#define SCENE_BUILT(kind, n)                                                                                 \
-  BENCHMARK_CAPTURE(BM_LevelFrame, kind##_##n, std::string(#kind "_" #n), 1.5)->Unit(benchmark::kMicrosecond) \
-      ->Iterations(45)->Repetitions(5)->ReportAggregatesOnly(true)
+#define SCENE_BUILT(kind, n)                                                   \
+  BENCHMARK_CAPTURE(BM_LevelFrame, kind##_##n, std::string(#kind "_" #n), 1.5) \
+      ->Unit(benchmark::kMicrosecond)                                          \
+      ->Iterations(45)                                                         \
+      ->Repetitions(5)                                                         \
+      ->ReportAggregatesOnly(true)
 SCENE_BUILT(DrawPhysic, 1);
 SCENE_BUILT(DrawPhysic, 2);
 SCENE_BUILT(DrawPhysic, 3);

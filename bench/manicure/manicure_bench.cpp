@@ -31,9 +31,17 @@ void BM_ManicureTrimmingFrame(benchmark::State& state) { Play(state, State::CUTT
 void BM_ManicurePaintingFrame(benchmark::State& state) { Play(state, State::DRAWING); }
 // 60 frames (one second) from the start of each phase: the bot's cutting
 // stroke sweeps the free edge, its painting stroke zigzags over the nail.
-BENCHMARK(BM_ManicureTrimmingFrame)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond)->Iterations(60)->Repetitions(5)
+BENCHMARK(BM_ManicureTrimmingFrame)
+    ->DenseRange(1, 5)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(60)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_ManicurePaintingFrame)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond)->Iterations(60)->Repetitions(5)
+BENCHMARK(BM_ManicurePaintingFrame)
+    ->DenseRange(1, 5)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(60)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

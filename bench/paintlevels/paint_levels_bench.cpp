@@ -28,92 +28,108 @@ const std::filesystem::path kContent = std::filesystem::path(DG_BINARY_DIR) / "c
 // A fresh engine with one shipped level loaded and its game begun.
 template <class G>
 struct LevelRun {
-    engine::Engine engine{engine::EngineSettings{.virtualTime = true}};
-    engine::TouchScript* touches = nullptr;
-    G* game = nullptr;
+  engine::Engine engine{engine::EngineSettings{.virtualTime = true}};
+  engine::TouchScript* touches = nullptr;
+  G* game = nullptr;
 
-    explicit LevelRun(const std::string& scene) {
-        engine::SetPackageDataPath(kContent);
-        engine::SceneIndex::SetPackageRoot(kContent.string());
-        static const bool registered = (drawgame::RegisterEngineTypes(), drawgame::RegisterGameTypes(), true);
-        (void)registered;
-        drawgame::AddEngineSystems();
-        touches = &engine::TouchScript::Get();
-        drawgame::LoadPackageSettings(kContent.string());
-        engine::SceneManager::Get().LoadScene(scene);
-        const auto games = engine.FindObjectsOfType<G>();
-        if (games.size() == 1) game = games.front();
-        if (game) game->BeginGame(false);
-        engine.Frame();
-    }
-    bool Ready() const { return game != nullptr; }
-    void PlayBot(const std::string& name) {
-        std::vector<engine::ScriptedEvent> events;
-        std::string error;
-        engine::TouchScript::Load((kContent / "Bots" / (name + ".json")).string(), events, error);
-        touches->Append(std::move(events));
-    }
-    template <class Done>
-    void RunUntil(Done done, int maxFrames = 6000) {
-        for (int i = 0; i < maxFrames && !done(); ++i) engine.Frame();
-    }
+  explicit LevelRun(const std::string& scene) {
+    engine::SetPackageDataPath(kContent);
+    engine::SceneIndex::SetPackageRoot(kContent.string());
+    static const bool registered = (drawgame::RegisterEngineTypes(), drawgame::RegisterGameTypes(), true);
+    (void)registered;
+    drawgame::AddEngineSystems();
+    touches = &engine::TouchScript::Get();
+    drawgame::LoadPackageSettings(kContent.string());
+    engine::SceneManager::Get().LoadScene(scene);
+    const auto games = engine.FindObjectsOfType<G>();
+    if (games.size() == 1) game = games.front();
+    if (game) game->BeginGame(false);
+    engine.Frame();
+  }
+  bool Ready() const { return game != nullptr; }
+  void PlayBot(const std::string& name) {
+    std::vector<engine::ScriptedEvent> events;
+    std::string error;
+    engine::TouchScript::Load((kContent / "Bots" / (name + ".json")).string(), events, error);
+    touches->Append(std::move(events));
+  }
+  template <class Done>
+  void RunUntil(Done done, int maxFrames = 6000) {
+    for (int i = 0; i < maxFrames && !done(); ++i) engine.Frame();
+  }
 };
 
 std::string Level(const char* kind, const benchmark::State& state) {
-    return std::string(kind) + "_" + std::to_string(state.range(0));
+  return std::string(kind) + "_" + std::to_string(state.range(0));
 }
 
 // Stencil, the first layer ready for paint, a finger held still on the picture.
 void BM_StencilQuietFrame(benchmark::State& state) {
-    LevelRun<StencilGame::Game> run(Level("Stencil", state));
-    if (!run.Ready()) return state.SkipWithError("no Stencil game in the scene");
-    run.RunUntil([&] { return run.game->state == StencilGame::Game::State::DRAW; });
-    std::vector<engine::ScriptedEvent> hold;
-    std::string error;
-    engine::ParseTouchScript(R"([{"t": 0, "down": [360, 680]}, {"t": 30, "up": [360, 680]}])", hold, error);
-    run.touches->Append(std::move(hold));
-    run.engine.RunFrames(30);
-    for (auto _ : state) run.engine.Frame();
+  LevelRun<StencilGame::Game> run(Level("Stencil", state));
+  if (!run.Ready()) return state.SkipWithError("no Stencil game in the scene");
+  run.RunUntil([&] { return run.game->state == StencilGame::Game::State::DRAW; });
+  std::vector<engine::ScriptedEvent> hold;
+  std::string error;
+  engine::ParseTouchScript(R"([{"t": 0, "down": [360, 680]}, {"t": 30, "up": [360, 680]}])", hold, error);
+  run.touches->Append(std::move(hold));
+  run.engine.RunFrames(30);
+  for (auto _ : state) run.engine.Frame();
 }
-BENCHMARK(BM_StencilQuietFrame)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond)->Iterations(300)->Repetitions(5)
+BENCHMARK(BM_StencilQuietFrame)
+    ->DenseRange(1, 5)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(300)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 // Stencil, the bot painting its first layer (0.5 s in).
 void BM_StencilPaintingFrame(benchmark::State& state) {
-    LevelRun<StencilGame::Game> run(Level("Stencil", state));
-    if (!run.Ready()) return state.SkipWithError("no Stencil game in the scene");
-    run.PlayBot(Level("Stencil", state));
-    run.RunUntil([&] { return run.game->state == StencilGame::Game::State::DRAW; });
-    run.engine.RunFrames(60);
-    for (auto _ : state) run.engine.Frame();
-    state.counters["drawing"] = run.game->state == StencilGame::Game::State::DRAW;
-    state.counters["filled"] = run.game->drawCanvas ? run.game->drawCanvas->FilledRatio() : 0;
+  LevelRun<StencilGame::Game> run(Level("Stencil", state));
+  if (!run.Ready()) return state.SkipWithError("no Stencil game in the scene");
+  run.PlayBot(Level("Stencil", state));
+  run.RunUntil([&] { return run.game->state == StencilGame::Game::State::DRAW; });
+  run.engine.RunFrames(60);
+  for (auto _ : state) run.engine.Frame();
+  state.counters["drawing"] = run.game->state == StencilGame::Game::State::DRAW;
+  state.counters["filled"] = run.game->drawCanvas ? run.game->drawCanvas->FilledRatio() : 0;
 }
-BENCHMARK(BM_StencilPaintingFrame)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond)->Iterations(60)->Repetitions(5)
+BENCHMARK(BM_StencilPaintingFrame)
+    ->DenseRange(1, 5)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(60)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 // CarPath, every car driving its path (the bot's paths drawn).
 void BM_CarPathDrivingFrame(benchmark::State& state) {
-    LevelRun<CarPathGame::Game> run(Level("CarPath", state));
-    if (!run.Ready()) return state.SkipWithError("no CarPath game in the scene");
-    run.PlayBot(Level("CarPath", state));
-    run.RunUntil([&] { return run.game->gameState == CarPathGame::Game::GameState::CAR_RUNNING; });
-    for (auto _ : state) run.engine.Frame();
-    state.counters["won"] = run.game->HasWon();
+  LevelRun<CarPathGame::Game> run(Level("CarPath", state));
+  if (!run.Ready()) return state.SkipWithError("no CarPath game in the scene");
+  run.PlayBot(Level("CarPath", state));
+  run.RunUntil([&] { return run.game->gameState == CarPathGame::Game::GameState::CAR_RUNNING; });
+  for (auto _ : state) run.engine.Frame();
+  state.counters["won"] = run.game->HasWon();
 }
-BENCHMARK(BM_CarPathDrivingFrame)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond)->Iterations(30)->Repetitions(5)
+BENCHMARK(BM_CarPathDrivingFrame)
+    ->DenseRange(1, 5)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(30)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 // CarPath, the bot drawing its first path.
 void BM_CarPathDrawingFrame(benchmark::State& state) {
-    LevelRun<CarPathGame::Game> run(Level("CarPath", state));
-    if (!run.Ready()) return state.SkipWithError("no CarPath game in the scene");
-    run.PlayBot(Level("CarPath", state));
-    run.RunUntil([&] { return run.game->isDrawing; });
-    for (auto _ : state) run.engine.Frame();
-    state.counters["drawing"] = run.game->isDrawing;
+  LevelRun<CarPathGame::Game> run(Level("CarPath", state));
+  if (!run.Ready()) return state.SkipWithError("no CarPath game in the scene");
+  run.PlayBot(Level("CarPath", state));
+  run.RunUntil([&] { return run.game->isDrawing; });
+  for (auto _ : state) run.engine.Frame();
+  state.counters["drawing"] = run.game->isDrawing;
 }
-BENCHMARK(BM_CarPathDrawingFrame)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond)->Iterations(10)->Repetitions(5)
+BENCHMARK(BM_CarPathDrawingFrame)
+    ->DenseRange(1, 5)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(10)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -10,10 +10,10 @@
 #include "engine/input/touch_script.h"
 #include "engine/platform/data_paths.h"
 #include "engine/scene/scene_manager.h"
+#include "levelflow/GameView.h"
 #include "main/EngineSetup.h"
 #include "main/GameSetup.h"
 #include "play/BaseGame.h"
-#include "levelflow/GameView.h"
 #include "ui/UIManager.h"
 
 namespace {

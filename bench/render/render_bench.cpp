@@ -35,7 +35,8 @@ struct BusyFrame {
     }
     for (int l = 0; l < 50; ++l) {
       PolylineDraw line;
-      for (int p = 0; p < 40; ++p) line.positions.push_back({-5 + p * 0.25f, -9 + l * 0.36f + std::sin(p * 0.5f) * 0.2f, 0});
+      for (int p = 0; p < 40; ++p)
+        line.positions.push_back({-5 + p * 0.25f, -9 + l * 0.36f + std::sin(p * 0.5f) * 0.2f, 0});
       line.startWidth = 0.05f;
       line.endWidth = 0.15f;
       frame.polylines.push_back(line);

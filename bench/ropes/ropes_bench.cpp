@@ -14,10 +14,10 @@
 #include "engine/input/touch_script.h"
 #include "engine/platform/data_paths.h"
 #include "engine/scene/scene_manager.h"
+#include "levelflow/GameView.h"
 #include "main/EngineSetup.h"
 #include "main/GameSetup.h"
 #include "play/BaseGame.h"
-#include "levelflow/GameView.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -72,7 +72,8 @@ void PlayAndTime(benchmark::State& state, const std::string& level, double secon
   program.Start(level);
   std::vector<engine::ScriptedEvent> events;
   std::string error;
-  if (!engine::TouchScript::Load(kContent + "/Bots/" + level + ".json", events, error)) state.SkipWithError(error.c_str());
+  if (!engine::TouchScript::Load(kContent + "/Bots/" + level + ".json", events, error))
+    state.SkipWithError(error.c_str());
   program.touches->Append(std::move(events));
   program.engine.RunSeconds(seconds);
   for (auto _ : state) program.engine.Frame();
@@ -86,7 +87,8 @@ double RideStart(const std::string& level) {
   engine::TouchScript::Load(kContent + "/Bots/" + level + ".json", events, error);
   double start = 0;
   for (const engine::ScriptedEvent& e : events)
-    if (e.kind == engine::ScriptedEvent::Kind::Touch && e.touch.kind == engine::RawTouchEvent::Kind::Down) start = e.time;
+    if (e.kind == engine::ScriptedEvent::Kind::Touch && e.touch.kind == engine::RawTouchEvent::Kind::Down)
+      start = e.time;
   return start;
 }
 
@@ -95,19 +97,31 @@ void BM_RopeSlideFrameWhileRiding(benchmark::State& state) {
   PlayAndTime(state, level, RideStart(level) + 0.5);
 }
 // 90 frames (1.5 s) of the ride: every level keeps monkeys on the rope for longer.
-BENCHMARK(BM_RopeSlideFrameWhileRiding)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond)->Iterations(90)->Repetitions(5);
+BENCHMARK(BM_RopeSlideFrameWhileRiding)
+    ->DenseRange(1, 5)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(90)
+    ->Repetitions(5);
 
 void BM_StringWrapFrameWhileWrapping(benchmark::State& state) {
   PlayAndTime(state, "StringWrap_" + std::to_string(state.range(0)), 1.2);
 }
 // 90 frames from 0.2 s into the hold: the growth, the release and the first swings.
-BENCHMARK(BM_StringWrapFrameWhileWrapping)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond)->Iterations(90)->Repetitions(5);
+BENCHMARK(BM_StringWrapFrameWhileWrapping)
+    ->DenseRange(1, 5)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(90)
+    ->Repetitions(5);
 
 void BM_MCRopeFrameWhileAnswering(benchmark::State& state) {
   PlayAndTime(state, "MCRope_" + std::to_string(state.range(0)), 1.2);
 }
 // 90 frames from 0.2 s into the drag: the drag, the release, the throw and the camera's glide.
-BENCHMARK(BM_MCRopeFrameWhileAnswering)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond)->Iterations(90)->Repetitions(5);
+BENCHMARK(BM_MCRopeFrameWhileAnswering)
+    ->DenseRange(1, 5)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(90)
+    ->Repetitions(5);
 
 }  // namespace
 

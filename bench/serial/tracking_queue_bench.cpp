@@ -21,8 +21,13 @@ std::vector<TrackingEvent> FullQueue() {
     std::snprintf(uuid, sizeof uuid, "%08x-%04x-4%03x-a%03x-%012llx", static_cast<unsigned>(random()),
                   static_cast<unsigned>(random() & 0xFFFF), static_cast<unsigned>(random() & 0xFFF),
                   static_cast<unsigned>(random() & 0xFFF), static_cast<unsigned long long>(random() & 0xFFFFFFFFFFFF));
-    TrackingEvent event{uuid, "level_attempts_" + std::to_string(i / 4), "LegSpin_" + std::to_string(i % 5 + 1),
-                        1718000000000 + i * 1500, "5b1f0c7e-2a3d-4e5f-8a9b-0c1d2e3f4a5b", "localConfig", "1.2.0-42",
+    TrackingEvent event{uuid,
+                        "level_attempts_" + std::to_string(i / 4),
+                        "LegSpin_" + std::to_string(i % 5 + 1),
+                        1718000000000 + i * 1500,
+                        "5b1f0c7e-2a3d-4e5f-8a9b-0c1d2e3f4a5b",
+                        "localConfig",
+                        "1.2.0-42",
                         std::nullopt};
     if (i % 10 == 0) {
       event.eventName = "impression_interstitial";

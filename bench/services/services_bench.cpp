@@ -34,8 +34,8 @@ namespace {
 using namespace Lumetta::SDK;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kSlowPaths[] = {"player/auth/v2", "rc/config", "rc/build", "tracking/events", "tracking/xpromo",
-                                      "player/promo/fetch/v2"};
+constexpr const char* kSlowPaths[] = {"player/auth/v2",  "rc/config",       "rc/build",
+                                      "tracking/events", "tracking/xpromo", "player/promo/fetch/v2"};
 
 struct TempFolder {
   explicit TempFolder(const std::filesystem::path& root = std::filesystem::temp_directory_path()) {
@@ -84,8 +84,8 @@ std::vector<double> PlayWithSlowServer(const std::filesystem::path& gameDataRoot
     tracker.Initialize(info);
     tracker.SetLMUID(DeviceInfo::Instance().LMUID());
     bool configured = false;
-    const auto config =
-        host->StartTask(RemoteConfig::Instance().StartLoadingConfig(info, [&](const GameConfig&) { configured = true; }));
+    const auto config = host->StartTask(
+        RemoteConfig::Instance().StartLoadingConfig(info, [&](const GameConfig&) { configured = true; }));
     const auto authen = host->StartTask(DeviceInfo::Instance().RequestingLMUID(info, false));
     const auto defaults = host->StartTask(promo->LoadDefaultData());
     checker->StartCheckingNewVersion(info);
@@ -120,7 +120,8 @@ void BM_FramesWhileTheServerAnswersAfterFourSeconds(benchmark::State& state) {
   Lumetta::Utilities::Logger::SetEchoToConsole(false);
   const bool inMemory = state.range(0) == 1;
   if (inMemory && !std::filesystem::is_directory("/dev/shm")) return state.SkipWithError("no /dev/shm");
-  const std::filesystem::path root = inMemory ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+  const std::filesystem::path root =
+      inMemory ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
   std::vector<double> frames;
   for (auto _ : state) frames = PlayWithSlowServer(root);
   std::vector<double> sorted = frames;

@@ -36,8 +36,7 @@ std::string HundredLines() {
 struct Fixture {
   std::unique_ptr<engine::FontPackage> arabic =
       engine::FontPackage::Load(DG_BINARY_DIR "/content/Fonts/arabic.fontpack");
-  std::unique_ptr<engine::FontPackage> latin =
-      engine::FontPackage::Load(DG_BINARY_DIR "/content/Fonts/latin.fontpack");
+  std::unique_ptr<engine::FontPackage> latin = engine::FontPackage::Load(DG_BINARY_DIR "/content/Fonts/latin.fontpack");
   engine::FontChain chain{{arabic->FindFont("NotoSansArabic"), latin->FindFont("NotoSans")}};
   std::string text = HundredLines();
   engine::TextStyle style = [] {
@@ -72,8 +71,7 @@ void BM_LayoutAndQuadsArabic100Lines(benchmark::State& state) {
   engine::GlyphAtlas atlas;
   engine::BuildTextQuads(engine::LayoutText(f.text, f.chain, f.style, f.box), atlas);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        engine::BuildTextQuads(engine::LayoutText(f.text, f.chain, f.style, f.box), atlas));
+    benchmark::DoNotOptimize(engine::BuildTextQuads(engine::LayoutText(f.text, f.chain, f.style, f.box), atlas));
   }
 }
 BENCHMARK(BM_LayoutAndQuadsArabic100Lines)->Unit(benchmark::kMillisecond);

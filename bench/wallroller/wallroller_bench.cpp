@@ -24,7 +24,11 @@ void BM_WallRollerFrame(benchmark::State& state) {
   state.counters["won"] = game->HasWon();
 }
 // 600 frames (10 s of play): swipes, slides, painting and at least one turn.
-BENCHMARK(BM_WallRollerFrame)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond)->Iterations(600)->Repetitions(5)
+BENCHMARK(BM_WallRollerFrame)
+    ->DenseRange(1, 5)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(600)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

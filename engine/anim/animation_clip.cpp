@@ -26,9 +26,12 @@ static bool PropertyFromName(const std::string& name, AnimatedProperty& out, int
     const char* name;
     AnimatedProperty property;
     int width;
-  } table[] = {{"localPosition", AnimatedProperty::LocalPosition, 3}, {"localScale", AnimatedProperty::LocalScale, 3},
-               {"localEulerAngles", AnimatedProperty::LocalEulerAngles, 3}, {"color", AnimatedProperty::Color, 4},
-               {"alpha", AnimatedProperty::Alpha, 1}, {"active", AnimatedProperty::Active, 1}};
+  } table[] = {{"localPosition", AnimatedProperty::LocalPosition, 3},
+               {"localScale", AnimatedProperty::LocalScale, 3},
+               {"localEulerAngles", AnimatedProperty::LocalEulerAngles, 3},
+               {"color", AnimatedProperty::Color, 4},
+               {"alpha", AnimatedProperty::Alpha, 1},
+               {"active", AnimatedProperty::Active, 1}};
   for (const auto& row : table)
     if (name == row.name) {
       out = row.property;
@@ -59,7 +62,8 @@ static bool ReadTrack(const nlohmann::json& j, AnimationTrack& track, std::strin
       return error = "unknown ease \"" + k["ease"].get<std::string>() + "\"", false;
     track.keys.push_back(key);
   }
-  std::stable_sort(track.keys.begin(), track.keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+  std::stable_sort(track.keys.begin(), track.keys.end(),
+                   [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
   return true;
 }
 
@@ -71,7 +75,8 @@ bool AnimationClip::FromJson(const nlohmann::json& j, AnimationClip& out, std::s
     if (j.contains("tracks"))
       for (size_t i = 0; i < j["tracks"].size(); ++i) {
         AnimationTrack track;
-        if (!ReadTrack(j["tracks"][i], track, error)) return error = "tracks[" + std::to_string(i) + "]: " + error, false;
+        if (!ReadTrack(j["tracks"][i], track, error))
+          return error = "tracks[" + std::to_string(i) + "]: " + error, false;
         out.length = std::max(out.length, track.keys.back().time);
         out.tracks.push_back(std::move(track));
       }
@@ -88,7 +93,8 @@ bool AnimationClip::FromJson(const nlohmann::json& j, AnimationClip& out, std::s
         }
         out.events.push_back(ev);
       }
-    std::stable_sort(out.events.begin(), out.events.end(), [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    std::stable_sort(out.events.begin(), out.events.end(),
+                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
   } catch (const std::exception& e) {
     error = e.what();
     return false;

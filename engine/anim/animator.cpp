@@ -130,7 +130,9 @@ void Animator::Step(float dt) {
 }
 
 void RegisterAnimationTypes() {
-  RegisterComponent<Animator>("engine.Animator").Field("controller", &Animator::controller).Field("speed", &Animator::speed);
+  RegisterComponent<Animator>("engine.Animator")
+      .Field("controller", &Animator::controller)
+      .Field("speed", &Animator::speed);
   RegisterAnimationAssetLoaders();
 }
 

@@ -35,10 +35,10 @@ struct AnimatorState {
 };
 
 struct AnimatorTransition {
-  int from = -1;         // state index; -1 = any state
+  int from = -1;  // state index; -1 = any state
   int to = 0;
-  std::string trigger;   // fires on this trigger (or bool true)...
-  bool atEnd = false;    // ...or when `from`'s clip reaches its end
+  std::string trigger;  // fires on this trigger (or bool true)...
+  bool atEnd = false;   // ...or when `from`'s clip reaches its end
   float duration = 0;
 };
 

@@ -30,9 +30,7 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
-TaskHandle Component::StartTask(Task task) {
-  return Engine::Current().tasks().Start(std::move(task), this);
-}
+TaskHandle Component::StartTask(Task task) { return Engine::Current().tasks().Start(std::move(task), this); }
 
 void Component::StopTask(const TaskHandle& handle) { Engine::Current().tasks().Stop(handle); }
 

@@ -6,8 +6,8 @@
 // table, filled by one dynamic_cast per target type on first use and read
 // by an integer index after that. Results are those of dynamic_cast.
 // Main thread only, like the rest of the object model.
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>

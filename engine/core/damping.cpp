@@ -11,8 +11,7 @@ namespace {
 // One step for any vector type: the offset is clamped by its length, and a
 // step that would pass the target lands on it with the velocity that got it there.
 template <class V>
-V SmoothDampVector(const V& current, const V& target, V& velocity, float smoothTime, float deltaTime,
-                   float maxSpeed) {
+V SmoothDampVector(const V& current, const V& target, V& velocity, float smoothTime, float deltaTime, float maxSpeed) {
   smoothTime = std::max(0.0001f, smoothTime);
   const float omega = 2.0f / smoothTime;
   const float x = omega * deltaTime;

@@ -185,9 +185,8 @@ std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
   ForEachRoot([&](GameObject* root) {
     if (!root->IsDestroyRequested()) root->GetComponentsInChildren<T>(out, includeInactive);
   });
-  std::erase_if(out, [&](T* c) {
-    return c->IsDestroyRequested() || (!includeInactive && !c->gameObject().activeInHierarchy());
-  });
+  std::erase_if(
+      out, [&](T* c) { return c->IsDestroyRequested() || (!includeInactive && !c->gameObject().activeInHierarchy()); });
   return out;
 }
 

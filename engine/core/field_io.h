@@ -33,7 +33,9 @@ template <class E>
 struct EnumNames;
 
 template <class E>
-concept NamedEnum = requires { EnumNames<E>::values; };
+concept NamedEnum = requires {
+  EnumNames<E>::values;
+};
 
 namespace field_io_detail {
 void Error(ReadContext& ctx, const std::string& message);
@@ -56,7 +58,8 @@ struct FieldIO {
     field_io_detail::ReadStruct(*info, &out, v, ctx);
   }
   static void Copy(const M& from, M& to, CloneContext& ctx) {
-    if (const TypeInfo* info = field_io_detail::StructType(typeid(M))) field_io_detail::CopyStruct(*info, &from, &to, ctx);
+    if (const TypeInfo* info = field_io_detail::StructType(typeid(M)))
+      field_io_detail::CopyStruct(*info, &from, &to, ctx);
     else to = from;
   }
 };

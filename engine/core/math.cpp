@@ -5,8 +5,7 @@
 namespace engine {
 
 Color Color::Lerp(const Color& a, const Color& b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-          a.a + (b.a - a.a) * t};
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
 Quat QuatFromEuler(const Vec3& degrees) {
@@ -60,8 +59,8 @@ Quat QuatLookRotation(const Vec3& forward, const Vec3& up) {
 
 Quat QuatLerp(const Quat& a, const Quat& b, float t) {
   const Quat end = glm::dot(a, b) < 0 ? -b : b;
-  return glm::normalize(Quat(a.w + (end.w - a.w) * t, a.x + (end.x - a.x) * t, a.y + (end.y - a.y) * t,
-                             a.z + (end.z - a.z) * t));
+  return glm::normalize(
+      Quat(a.w + (end.w - a.w) * t, a.x + (end.x - a.x) * t, a.y + (end.y - a.y) * t, a.z + (end.z - a.z) * t));
 }
 
 }  // namespace engine

@@ -38,9 +38,7 @@ Quat QuatLerp(const Quat& a, const Quat& b, float t);
 struct Rect {
   float x = 0, y = 0, width = 0, height = 0;
   bool operator==(const Rect&) const = default;
-  bool Contains(const Vec2& p) const {
-    return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height;
-  }
+  bool Contains(const Vec2& p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
 };
 
 }  // namespace engine

@@ -50,8 +50,7 @@ class Ref {
     if (target) life_ = target->LifeToken();
   }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(other.Get()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
   // The target, or nullptr when it is gone or was never set.
   T* Get() const { return life_ && *life_ ? ptr_ : nullptr; }

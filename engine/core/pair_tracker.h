@@ -27,7 +27,8 @@ class PairTracker {
   void Touch(T& a, T& b) {
     const Key key = KeyOf(a, b);
     auto [it, added] = index_.try_emplace(key, entries_.size());
-    if (added) entries_.push_back(Entry{.key = key, .pair = {Ref<T>(&a), Ref<T>(&b)}, .touchedNow = true, .isNew = true});
+    if (added)
+      entries_.push_back(Entry{.key = key, .pair = {Ref<T>(&a), Ref<T>(&b)}, .touchedNow = true, .isNew = true});
     else entries_[it->second].touchedNow = true;
   }
 

@@ -17,8 +17,7 @@ void AddPointerRaycaster(PointerRaycaster* raycaster) {
 
 void RemovePointerRaycaster(PointerRaycaster* raycaster) { std::erase(Raycasters(), raycaster); }
 
-bool RaycastPointer(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t layerMask,
-                    PointerHit& hit) {
+bool RaycastPointer(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t layerMask, PointerHit& hit) {
   bool found = false;
   for (PointerRaycaster* raycaster : Raycasters()) {
     PointerHit candidate;

@@ -45,7 +45,6 @@ void RemovePointerRaycaster(PointerRaycaster* raycaster);
 
 // The nearest hit over every registered raycaster (on equal distances the
 // first raycaster wins); false when nothing was hit.
-bool RaycastPointer(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t layerMask,
-                    PointerHit& hit);
+bool RaycastPointer(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t layerMask, PointerHit& hit);
 
 }  // namespace engine

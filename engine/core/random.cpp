@@ -13,7 +13,8 @@ int Random::RangeInclusive(int min, int maxInclusive) {
   // Rejection sampling keeps every value equally likely.
   const uint64_t limit = UINT64_MAX - UINT64_MAX % span;
   uint64_t v;
-  do v = Next(); while (v >= limit);
+  do v = Next();
+  while (v >= limit);
   return static_cast<int>(min + static_cast<int64_t>(v % span));
 }
 

@@ -30,8 +30,8 @@ struct TaskRecord;
 class Task {
  public:
   struct promise_type {
-    TaskRecord* record = nullptr;            // the running chain this frame belongs to
-    std::coroutine_handle<> continuation;    // the awaiting parent, if any
+    TaskRecord* record = nullptr;          // the running chain this frame belongs to
+    std::coroutine_handle<> continuation;  // the awaiting parent, if any
     std::exception_ptr error;
 
     Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
@@ -74,15 +74,15 @@ class Task {
 struct TaskWait {
   enum class Kind { None, NextFrame, EndOfFrame, ScaledTime, RealTime, Until };
   Kind kind = Kind::None;
-  double deadline = 0;           // for ScaledTime / RealTime
-  std::function<bool()> until;   // for Until: resume once it returns true
-  long long frame = 0;           // the frame the wait began; never resumes on it
+  double deadline = 0;          // for ScaledTime / RealTime
+  std::function<bool()> until;  // for Until: resume once it returns true
+  long long frame = 0;          // the frame the wait began; never resumes on it
 };
 
 // Shared state of a running task; handles refer to it weakly.
 struct TaskRecord {
-  Task::Handle root;               // owns the whole coroutine chain
-  std::coroutine_handle<> leaf;    // the innermost coroutine, resumed next
+  Task::Handle root;             // owns the whole coroutine chain
+  std::coroutine_handle<> leaf;  // the innermost coroutine, resumed next
   TaskWait wait;
   Component* owner = nullptr;
   bool stopped = false;

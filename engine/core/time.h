@@ -32,8 +32,8 @@ struct TimeState {
   double timeScale = 1;          // 0 pauses scaled time
   double realtimeSinceStartup = 0;
   double maximumDeltaTime = 1.0 / 3.0;  // a longer frame is clamped to this
-  int64_t frameCount = 0;        // frames begun so far
-  int targetFrameRate = 60;      // the real-time runner sleeps to keep this
+  int64_t frameCount = 0;               // frames begun so far
+  int targetFrameRate = 60;             // the real-time runner sleeps to keep this
   bool inFixedStep = false;
 };
 

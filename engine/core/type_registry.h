@@ -85,13 +85,13 @@ struct MethodInfo {
 };
 
 struct TypeInfo {
-  std::string name;                   // as written in scene files
+  std::string name;  // as written in scene files
   std::type_index cppType = typeid(void);
   bool isComponent = false;
   unsigned hookBits = 0;
-  std::function<std::unique_ptr<Component>()> create;  // components only
+  std::function<std::unique_ptr<Component>()> create;      // components only
   std::function<void(const void* from, void* to)> assign;  // plain structs only
-  std::vector<FieldInfo> fields;      // base type's fields first
+  std::vector<FieldInfo> fields;                           // base type's fields first
   std::vector<MethodInfo> methods;
 
   const FieldInfo* FindField(const std::string& field) const;
@@ -152,14 +152,14 @@ class TypeBuilder {
   template <class M, class C>
   TypeBuilder& Field(const std::string& name, M C::*member) {
     static_assert(std::is_base_of_v<C, T>);
-    info_.fields.push_back(FieldInfo{
-        name,
-        [member](void* obj, const nlohmann::json& v, ReadContext& ctx) {
-          FieldIO<M>::Read(v, static_cast<T*>(obj)->*member, ctx);
-        },
-        [member](const void* from, void* to, CloneContext& ctx) {
-          FieldIO<M>::Copy(static_cast<const T*>(from)->*member, static_cast<T*>(to)->*member, ctx);
-        }});
+    info_.fields.push_back(FieldInfo{name,
+                                     [member](void* obj, const nlohmann::json& v, ReadContext& ctx) {
+                                       FieldIO<M>::Read(v, static_cast<T*>(obj)->*member, ctx);
+                                     },
+                                     [member](const void* from, void* to, CloneContext& ctx) {
+                                       FieldIO<M>::Copy(static_cast<const T*>(from)->*member,
+                                                        static_cast<T*>(to)->*member, ctx);
+                                     }});
     return *this;
   }
 
@@ -172,14 +172,14 @@ class TypeBuilder {
     if (base) {
       // Casting through the base keeps member offsets right.
       for (const FieldInfo& f : base->fields)
-        info_.fields.push_back(FieldInfo{
-            f.name,
-            [read = f.read](void* obj, const nlohmann::json& v, ReadContext& ctx) {
-              read(static_cast<B*>(static_cast<T*>(obj)), v, ctx);
-            },
-            [copy = f.copy](const void* from, void* to, CloneContext& ctx) {
-              copy(static_cast<const B*>(static_cast<const T*>(from)), static_cast<B*>(static_cast<T*>(to)), ctx);
-            }});
+        info_.fields.push_back(FieldInfo{f.name,
+                                         [read = f.read](void* obj, const nlohmann::json& v, ReadContext& ctx) {
+                                           read(static_cast<B*>(static_cast<T*>(obj)), v, ctx);
+                                         },
+                                         [copy = f.copy](const void* from, void* to, CloneContext& ctx) {
+                                           copy(static_cast<const B*>(static_cast<const T*>(from)),
+                                                static_cast<B*>(static_cast<T*>(to)), ctx);
+                                         }});
       for (const MethodInfo& m : base->methods)
         info_.methods.push_back(MethodInfo{m.name, m.arg, [call = m.call](void* obj, const MethodArg& a) {
                                              call(static_cast<B*>(static_cast<T*>(obj)), a);
@@ -210,8 +210,7 @@ class TypeBuilder {
   }
   template <class C>
   TypeBuilder& Method(const std::string& name, void (C::*fn)(const std::string&)) {
-    return AddMethod(name, MethodArg::Kind::String,
-                     [fn](T* t, const MethodArg& a) { (t->*fn)(a.stringValue); });
+    return AddMethod(name, MethodArg::Kind::String, [fn](T* t, const MethodArg& a) { (t->*fn)(a.stringValue); });
   }
 
  private:

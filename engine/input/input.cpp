@@ -32,7 +32,8 @@ void Input::ApplyTouch(const RawTouchEvent& e) {
 
 void Input::BeginFrame() {
   // Touches that ended last frame are gone; the others start as stationary.
-  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(touches_,
+                [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (Touch& t : touches_) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {0, 0};
@@ -47,7 +48,8 @@ void Input::BeginFrame() {
   std::vector<int> pressedNow, movedNow;
   auto has = [](const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
   for (const RawTouchEvent& e : queued_) {
-    const bool waits = has(pressedNow, e.fingerId) || (e.kind == RawTouchEvent::Kind::Up && has(movedNow, e.fingerId)) ||
+    const bool waits = has(pressedNow, e.fingerId) ||
+                       (e.kind == RawTouchEvent::Kind::Up && has(movedNow, e.fingerId)) ||
                        std::any_of(later.begin(), later.end(), [&](auto& l) { return l.fingerId == e.fingerId; });
     if (waits) {
       later.push_back(e);

@@ -40,7 +40,8 @@ static bool ParseEvent(const nlohmann::json& e, std::vector<ScriptedEvent>& out,
   }
   const double t = e["t"].get<double>();
   const auto fingerMember = e.find("finger");
-  if (fingerMember != e.end() && !(fingerMember->is_number_integer() && std::in_range<int>(fingerMember->get<int64_t>())))
+  if (fingerMember != e.end() &&
+      !(fingerMember->is_number_integer() && std::in_range<int>(fingerMember->get<int64_t>())))
     return problem = "\"finger\" needs a whole number", false;
   const int finger = e.value("finger", 0);
   Vec2 p;
@@ -118,7 +119,8 @@ bool ParseTouchScript(const std::string& text, std::vector<ScriptedEvent>& out, 
       return false;
     }
   }
-  std::stable_sort(out.begin(), out.end(), [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.time < b.time; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.time < b.time; });
   return true;
 }
 

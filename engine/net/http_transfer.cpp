@@ -80,7 +80,8 @@ void HttpTransfer::ConfigureMethodAndBody() {
   if (!request_.body.empty() || method == "POST") {
     // POSTFIELDS does not copy: the body lives in request_ until the end.
     curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
-    curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, request_.body.empty() ? "" : reinterpret_cast<const char*>(request_.body.data()));
+    curl_easy_setopt(easy_, CURLOPT_POSTFIELDS,
+                     request_.body.empty() ? "" : reinterpret_cast<const char*>(request_.body.data()));
     if (method != "POST") curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, method.c_str());
   } else if (method == "HEAD") {
     curl_easy_setopt(easy_, CURLOPT_NOBODY, 1L);

@@ -2,8 +2,8 @@
 // Draws the live particles of every active particle system as sprites
 // facing the camera, the particle's size and colour; systems without a
 // texture of their own use a soft round dot.
-#include "engine/core/engine.h"
 #include <memory>
+#include "engine/core/engine.h"
 
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"

@@ -117,7 +117,9 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 }
 
 void RegisterParticleTypes() {
-  RegisterStruct<ParticleBurst>("engine.ParticleBurst").Field("time", &ParticleBurst::time).Field("count", &ParticleBurst::count);
+  RegisterStruct<ParticleBurst>("engine.ParticleBurst")
+      .Field("time", &ParticleBurst::time)
+      .Field("count", &ParticleBurst::count);
   RegisterComponent<ParticleSystem>("engine.ParticleSystem")
       .Field("duration", &ParticleSystem::duration)
       .Field("looping", &ParticleSystem::looping)
@@ -142,4 +144,3 @@ void RegisterParticleTypes() {
 }
 
 }  // namespace engine
-

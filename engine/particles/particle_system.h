@@ -16,7 +16,6 @@
 
 namespace engine {
 
-
 // Bursts fire once per cycle, in the order listed (list them by time).
 struct ParticleBurst {
   float time = 0;  // seconds into the cycle
@@ -37,23 +36,23 @@ struct Particle {
 class ParticleSystem final : public Component {
  public:
   // --- main ---
-  float duration = 1;          // seconds per cycle
+  float duration = 1;  // seconds per cycle
   bool looping = true;
   bool playOnAwake = true;
-  float startLifetime = 1;     // seconds
-  float startSpeed = 2;        // units per second
-  float startSize = 0.2f;      // world units
+  float startLifetime = 1;  // seconds
+  float startSpeed = 2;     // units per second
+  float startSize = 0.2f;   // world units
   Color startColor;
-  float gravityModifier = 0;   // times the 3D gravity (0, -9.81, 0)
+  float gravityModifier = 0;  // times the 3D gravity (0, -9.81, 0)
   int maxParticles = 200;
   SimulationSpace simulationSpace = SimulationSpace::World;
   uint64_t seed = 1;
   // --- emission ---
-  float rateOverTime = 10;     // particles per second
+  float rateOverTime = 10;  // particles per second
   std::vector<ParticleBurst> bursts;
   // --- shape ---
   ParticleShape shape = ParticleShape::Cone;
-  float shapeAngle = 25;       // cone half-angle, degrees
+  float shapeAngle = 25;  // cone half-angle, degrees
   float shapeRadius = 0.1f;
   // --- over lifetime ---
   Color endColor{1, 1, 1, 0};  // colour at the end of life (blended from startColor)
@@ -88,8 +87,8 @@ class ParticleSystem final : public Component {
   std::vector<Particle> particles_;
   bool playing_ = false;
   bool emitting_ = false;
-  float time_ = 0;          // into the current cycle
-  float emitCarry_ = 0;     // fractional particles owed by the rate
+  float time_ = 0;       // into the current cycle
+  float emitCarry_ = 0;  // fractional particles owed by the rate
   size_t nextBurst_ = 0;
 };
 
@@ -100,7 +99,8 @@ void RegisterParticleTypes();
 template <>
 struct engine::EnumNames<engine::ParticleShape> {
   using S = engine::ParticleShape;
-  static constexpr std::pair<const char*, S> values[] = {{"Point", S::Point}, {"Circle", S::Circle}, {"Cone", S::Cone}, {"Sphere", S::Sphere}};
+  static constexpr std::pair<const char*, S> values[] = {
+      {"Point", S::Point}, {"Circle", S::Circle}, {"Cone", S::Cone}, {"Sphere", S::Sphere}};
 };
 template <>
 struct engine::EnumNames<engine::SimulationSpace> {

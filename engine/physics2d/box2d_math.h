@@ -28,8 +28,6 @@ inline float AngleAboutZ(const Quat& q) {
 inline Vec2 MapPoint(const glm::mat3& m, Vec2 p) { return Vec2(m * Vec3(p, 1)); }
 
 // The largest length a unit vector gets under the map's linear part.
-inline float MapScale(const glm::mat3& m) {
-  return std::max(glm::length(Vec2(m[0])), glm::length(Vec2(m[1])));
-}
+inline float MapScale(const glm::mat3& m) { return std::max(glm::length(Vec2(m[0])), glm::length(Vec2(m[1]))); }
 
 }  // namespace engine

@@ -12,9 +12,9 @@ class GameObject;
 class Rigidbody2D;
 
 struct ContactPoint2D {
-  Vec2 point{0};          // world position
-  Vec2 normal{0};         // unit, pointing from `collider` (the other) towards `otherCollider` (this one)
-  float separation = 0;   // negative when the shapes overlap, world units
+  Vec2 point{0};                        // world position
+  Vec2 normal{0};                       // unit, pointing from `collider` (the other) towards `otherCollider` (this one)
+  float separation = 0;                 // negative when the shapes overlap, world units
   Collider2D* collider = nullptr;       // the other object's collider
   Collider2D* otherCollider = nullptr;  // this object's collider
 };
@@ -25,7 +25,7 @@ struct ContactPoint2D {
 struct Collision2D {
   Collider2D* collider = nullptr;
   Collider2D* otherCollider = nullptr;
-  Rigidbody2D* rigidbody = nullptr;       // nullptr for a static collider
+  Rigidbody2D* rigidbody = nullptr;  // nullptr for a static collider
   Rigidbody2D* otherRigidbody = nullptr;
   GameObject* gameObject = nullptr;
   // The touching points when the contact begins; empty when it ends.

@@ -16,9 +16,7 @@ namespace {
 using Kind = ContactEvents2D::Kind;
 using Pair = PairTracker<Collider2D>::Pair;
 
-bool IsGone(const Ref<Collider2D>& c) {
-  return !c || c->IsDestroyRequested() || IsBeingDestroyed(c->gameObject());
-}
+bool IsGone(const Ref<Collider2D>& c) { return !c || c->IsDestroyRequested() || IsBeingDestroyed(c->gameObject()); }
 
 // The touching points between the two colliders, as seen from `self`.
 std::vector<ContactPoint2D> TouchingPoints(Collider2D& self, Collider2D& other,
@@ -60,7 +58,8 @@ void ContactEvents2D::Send(Kind kind, const Pairs& pairs) {
       if (IsGone(selfRef) || IsGone(otherRef)) break;
       Collider2D& self = *selfRef;
       Collider2D& other = *otherRef;
-      Collision2D collision{&other, &self, other.attachedRigidbody(), self.attachedRigidbody(), &other.gameObject(), {}};
+      Collision2D collision{&other, &self, other.attachedRigidbody(), self.attachedRigidbody(), &other.gameObject(),
+                            {}};
       if (kind == Kind::CollisionEnter) collision.contacts = TouchingPoints(self, other, self.fixtures_);
       // Refs: a hook may remove the body from the object.
       Ref<GameObject> receivers[2] = {&self.gameObject(), nullptr};

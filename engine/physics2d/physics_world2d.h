@@ -92,7 +92,7 @@ class PhysicsWorld2D final : public System, public PointerRaycaster {
 
   std::unique_ptr<b2World> world_;
   std::unique_ptr<Filter> filter_;
-  std::vector<Rigidbody2D*> bodies_;       // in the order they were added
+  std::vector<Rigidbody2D*> bodies_;  // in the order they were added
   std::vector<Collider2D*> colliders_;
   PairTracker<Collider2D> collisions_;
   PairTracker<Collider2D> triggers_;

@@ -11,8 +11,9 @@ namespace engine {
 
 template <>
 struct EnumNames<RigidbodyType2D> {
-  static constexpr std::pair<const char*, RigidbodyType2D> values[] = {
-      {"Dynamic", RigidbodyType2D::Dynamic}, {"Kinematic", RigidbodyType2D::Kinematic}, {"Static", RigidbodyType2D::Static}};
+  static constexpr std::pair<const char*, RigidbodyType2D> values[] = {{"Dynamic", RigidbodyType2D::Dynamic},
+                                                                       {"Kinematic", RigidbodyType2D::Kinematic},
+                                                                       {"Static", RigidbodyType2D::Static}};
 };
 
 template <>

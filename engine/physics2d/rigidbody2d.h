@@ -44,12 +44,12 @@ class Rigidbody2D final : public Component {
  public:
   // --- settings ---
   RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
-  float mass = 1;               // kilograms, spread over the colliders' areas
-  float drag = 0;               // linear damping per second
-  float angularDrag = 0.05f;    // angular damping per second
-  float gravityScale = 1;       // multiplies the world gravity
+  float mass = 1;             // kilograms, spread over the colliders' areas
+  float drag = 0;             // linear damping per second
+  float angularDrag = 0.05f;  // angular damping per second
+  float gravityScale = 1;     // multiplies the world gravity
   RigidbodyConstraints2D constraints = RigidbodyConstraints2D::None;
-  bool simulated = true;        // false: no motion and no contacts at all
+  bool simulated = true;  // false: no motion and no contacts at all
 
   bool isKinematic() const { return bodyType == RigidbodyType2D::Kinematic; }
 
@@ -86,9 +86,7 @@ class Rigidbody2D final : public Component {
     bool simulated;
     bool operator==(const Settings&) const = default;
   };
-  Settings CurrentSettings() const {
-    return {bodyType, mass, drag, angularDrag, gravityScale, constraints, simulated};
-  }
+  Settings CurrentSettings() const { return {bodyType, mass, drag, angularDrag, gravityScale, constraints, simulated}; }
 
   // The Box2D body, brought up to date; nullptr outside a world.
   b2Body* Live();
@@ -96,17 +94,17 @@ class Rigidbody2D final : public Component {
   PhysicsWorld2D* world_ = nullptr;  // set while the body is in a world
   b2Body* body_ = nullptr;
   Settings applied_{};
-  uint64_t syncedVersion_ = 0;   // transform version the body last matched
-  Vec2 writtenPosition_{0};      // pose last written to the transform
+  uint64_t syncedVersion_ = 0;  // transform version the body last matched
+  Vec2 writtenPosition_{0};     // pose last written to the transform
   float writtenAngle_ = 0;
   // MovePosition / MoveRotation (and kinematic transform moves) for the next step.
   bool hasTargetPosition_ = false;
   bool hasTargetAngle_ = false;
   Vec2 targetPosition_{0};
-  float targetAngle_ = 0;        // radians
-  Vec2 heldVelocity_{0};         // velocities to restore after a targeted step
+  float targetAngle_ = 0;  // radians
+  Vec2 heldVelocity_{0};   // velocities to restore after a targeted step
   float heldAngularVelocity_ = 0;
-  Vec2 stepStart_{0};            // position before the step, for frozen axes
+  Vec2 stepStart_{0};  // position before the step, for frozen axes
 };
 
 }  // namespace engine

@@ -14,8 +14,8 @@ class Component;
 class Rigidbody;
 
 struct Actor3D {
-  Component* owner = nullptr;  // the Rigidbody, or the collider of a static object
-  Rigidbody* body = nullptr;   // nullptr for a static object
+  Component* owner = nullptr;                 // the Rigidbody, or the collider of a static object
+  Rigidbody* body = nullptr;                  // nullptr for a static object
   std::unique_ptr<btCompoundShape> compound;  // bodies: one child per collider, in `colliders` order
   std::unique_ptr<btCollisionObject> object;  // a btRigidBody for bodies (destroyed before its shape)
   std::vector<Collider*> colliders;           // compound child index -> collider; one for a static object

@@ -6,7 +6,7 @@ namespace engine {
 
 class BoxCollider final : public Collider {
  public:
-  Vec3 center{0};    // local units
+  Vec3 center{0};      // local units
   Vec3 size{1, 1, 1};  // local units, scaled by the object's scale
 
  protected:

@@ -14,7 +14,8 @@ namespace engine {
 class PairFilter final : public btOverlapFilterCallback {
  public:
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+        !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
       return false;
     const Actor3D& x = ActorOf(*static_cast<btCollisionObject*>(a->m_clientObject));
     const Actor3D& y = ActorOf(*static_cast<btCollisionObject*>(b->m_clientObject));

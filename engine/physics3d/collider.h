@@ -55,9 +55,9 @@ class Collider : public Component {
   bool built_ = false;
   Vec3 builtScale_{0};
   bool builtConvex_ = false;
-  Vec3 builtPosition_{0};           // shape centre and rotation in the body's frame
+  Vec3 builtPosition_{0};  // shape centre and rotation in the body's frame
   Quat builtRotation_{1, 0, 0, 0};
-  uint64_t syncedVersion_ = 0;      // transform version the static object last matched
+  uint64_t syncedVersion_ = 0;  // transform version the static object last matched
 };
 
 }  // namespace engine

@@ -12,9 +12,9 @@ class GameObject;
 class Rigidbody;
 
 struct ContactPoint {
-  Vec3 point{0};       // world position
-  Vec3 normal{0};      // unit, pointing from the other collider towards this one
-  float separation = 0;  // negative when the shapes overlap, world units
+  Vec3 point{0};                      // world position
+  Vec3 normal{0};                     // unit, pointing from the other collider towards this one
+  float separation = 0;               // negative when the shapes overlap, world units
   Collider* thisCollider = nullptr;   // which of this body's colliders touched
   Collider* otherCollider = nullptr;  // and which of the other's
 };

@@ -27,9 +27,7 @@ constexpr float kMinMass = 1e-4f;
 const float kObjectFriction = std::sqrt(0.6f);
 
 // Bullet damps by (1 − d)^dt per step; drag settings mean 1 / (1 + drag · dt).
-btScalar Damping(float drag, float dt) {
-  return drag <= 0 ? 0 : 1 - std::pow(1 + drag * dt, -1 / dt);
-}
+btScalar Damping(float drag, float dt) { return drag <= 0 ? 0 : 1 - std::pow(1 + drag * dt, -1 / dt); }
 
 // Spreads `mass` over the solid children by the volume of their bounding
 // boxes, then moves the children so that the body frame is the compound's
@@ -131,7 +129,8 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
   actor->owner = &rb;
   actor->body = &rb;
   actor->compound = std::make_unique<btCompoundShape>();
-  actor->object = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(1, nullptr, actor->compound.get()));
+  actor->object =
+      std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(1, nullptr, actor->compound.get()));
   actor->object->setUserPointer(actor.get());
   actor->object->setFriction(kObjectFriction);
   actor->rigid()->setSleepingThresholds(kSleepLinearSpeed, kSleepAngularSpeed);
@@ -227,15 +226,14 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
   for (Collider* c : colliders_)
     if (c->attached_ == &rb && c->shape_) a.colliders.push_back(c);
   auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(a.colliders.size()));
-  for (Collider* c : a.colliders)
-    compound->addChildShape(ToBt(c->builtRotation_, c->builtPosition_), c->shape_.get());
+  for (Collider* c : a.colliders) compound->addChildShape(ToBt(c->builtRotation_, c->builtPosition_), c->shape_.get());
 
   btRigidBody* body = a.rigid();
   a.kinematic = rb.isKinematic;
   a.dynamic = !rb.isKinematic;
   btVector3 inertia(0, 0, 0);
-  a.principal = a.dynamic ? SpreadMass(*compound, a.colliders, std::max(rb.mass, kMinMass), inertia)
-                          : btTransform::getIdentity();
+  a.principal =
+      a.dynamic ? SpreadMass(*compound, a.colliders, std::max(rb.mass, kMinMass), inertia) : btTransform::getIdentity();
   body->setCollisionShape(compound.get());
   a.compound = std::move(compound);
   body->setMassProps(a.dynamic ? std::max(rb.mass, kMinMass) : 0, inertia);
@@ -373,7 +371,8 @@ void PhysicsWorld::PrepareStep(Rigidbody& rb, float dt) {
   body->setGravity(rb.useGravity ? ToBt(gravity_) : btVector3(0, 0, 0));
   body->setDamping(Damping(rb.drag, dt), Damping(rb.angularDrag, dt));
   if (rb.angularAcceleration_ != Vec3(0)) {
-    body->setAngularVelocity(body->getAngularVelocity() + ToBt(rb.angularAcceleration_ * dt) * body->getAngularFactor());
+    body->setAngularVelocity(body->getAngularVelocity() +
+                             ToBt(rb.angularAcceleration_ * dt) * body->getAngularFactor());
     rb.angularAcceleration_ = Vec3(0);
   }
 }

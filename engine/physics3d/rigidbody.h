@@ -50,11 +50,11 @@ class Rigidbody final : public Component {
   ~Rigidbody() override;
 
   // --- settings ---
-  float mass = 1;              // kilograms
-  float drag = 0;              // linear damping per second
-  float angularDrag = 0.05f;   // angular damping per second
+  float mass = 1;             // kilograms
+  float drag = 0;             // linear damping per second
+  float angularDrag = 0.05f;  // angular damping per second
   bool useGravity = true;
-  bool isKinematic = false;    // moved only by its transform; pushes, is not pushed
+  bool isKinematic = false;  // moved only by its transform; pushes, is not pushed
   RigidbodyConstraints constraints = RigidbodyConstraints::None;
 
   // --- live state (world units, seconds, radians) ---
@@ -93,8 +93,8 @@ class Rigidbody final : public Component {
   PhysicsWorld* world_ = nullptr;  // set while the body is in a world
   std::unique_ptr<Actor3D> actor_;
   Settings applied_{};
-  uint64_t syncedVersion_ = 0;     // transform version the body last matched
-  Vec3 angularAcceleration_{0};    // torque in Acceleration mode, for the next step
+  uint64_t syncedVersion_ = 0;   // transform version the body last matched
+  Vec3 angularAcceleration_{0};  // torque in Acceleration mode, for the next step
 };
 
 }  // namespace engine

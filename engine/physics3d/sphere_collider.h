@@ -6,7 +6,7 @@ namespace engine {
 
 class SphereCollider final : public Collider {
  public:
-  Vec3 center{0};      // local units
+  Vec3 center{0};       // local units
   float radius = 0.5f;  // local units
 
  protected:

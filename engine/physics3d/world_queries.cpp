@@ -35,7 +35,8 @@ struct NearestHit final : btCollisionWorld::RayResultCallback {
     m_collisionObject = r.m_collisionObject;
     collider = c;
     actor = &hit;
-    normal = normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     triangle = hit.body ? -1 : part;
     return r.m_hitFraction;
   }

@@ -9,12 +9,14 @@
 namespace engine {
 
 Console::Console() {
-  RegisterCommand("help", [this](const ConsoleArgs& a) { ShowHelp(a); }, 0, 1, "List commands, or show one");
-  RegisterCommand("clear", [this](const ConsoleArgs&) { ClearLog(); }, 0, 0, "Clear the log");
+  RegisterCommand(
+      "help", [this](const ConsoleArgs& a) { ShowHelp(a); }, 0, 1, "List commands, or show one");
+  RegisterCommand(
+      "clear", [this](const ConsoleArgs&) { ClearLog(); }, 0, 0, "Clear the log");
 }
 
-void Console::RegisterCommand(const std::string& name, std::function<void(const ConsoleArgs&)> handler,
-                              int minArgs, int maxArgs, const std::string& help) {
+void Console::RegisterCommand(const std::string& name, std::function<void(const ConsoleArgs&)> handler, int minArgs,
+                              int maxArgs, const std::string& help) {
   assert(!name.empty() && SplitCommandLine(name).size() == 1 && SplitCommandLine(name)[0] == name);
   assert(minArgs >= 0 && (maxArgs == -1 || maxArgs >= minArgs));
   assert(handler);

@@ -94,7 +94,7 @@ class DiskWriter {
   std::deque<Queued> queue_;
   std::vector<Finished> finished_;
   std::deque<Finished> delivering_;  // main thread only
-  bool running_ = false;  // a job is being run by the worker
+  bool running_ = false;             // a job is being run by the worker
   bool stopping_ = false;
   std::thread worker_;
 };

@@ -11,14 +11,14 @@ namespace engine {
 class Camera final : public Component {
  public:
   bool orthographic = true;
-  float orthographicSize = 5;     // half the view height, world units
-  float fieldOfView = 60;         // vertical, degrees
+  float orthographicSize = 5;  // half the view height, world units
+  float fieldOfView = 60;      // vertical, degrees
   float nearClipPlane = 0.3f, farClipPlane = 1000;
-  Rect rect{0, 0, 1, 1};          // viewport, 0 … 1 of the target
+  Rect rect{0, 0, 1, 1};  // viewport, 0 … 1 of the target
   ClearMode clearFlags = ClearMode::SolidColor;
   Color backgroundColor{0.19f, 0.3f, 0.47f, 0};
-  int cullingMask = -1;           // bit n: draws layer n
-  float depth = 0;                // cameras draw in ascending depth
+  int cullingMask = -1;                          // bit n: draws layer n
+  float depth = 0;                               // cameras draw in ascending depth
   std::shared_ptr<RenderTexture> targetTexture;  // null: the screen
 
   // The first enabled camera tagged "MainCamera", or null.

@@ -58,10 +58,9 @@ Vec3 WorldToScreenPoint(const CameraView& camera, Vec2 targetSize, const Vec3& w
 
 Vec3 ScreenToWorldPoint(const CameraView& camera, Vec2 targetSize, const Vec3& screen) {
   const PixelRect vp = ViewportPixels(camera, targetSize);
-  const Vec2 ndc((screen.x - vp.x) / std::max(vp.width, 1) * 2 - 1,
-                 (screen.y - vp.y) / std::max(vp.height, 1) * 2 - 1);
-  const Vec4 world = glm::inverse(ViewProjection(camera, targetSize)) *
-                     Vec4(ndc, ScreenDepthToNdc(camera, targetSize, screen.z), 1);
+  const Vec2 ndc((screen.x - vp.x) / std::max(vp.width, 1) * 2 - 1, (screen.y - vp.y) / std::max(vp.height, 1) * 2 - 1);
+  const Vec4 world =
+      glm::inverse(ViewProjection(camera, targetSize)) * Vec4(ndc, ScreenDepthToNdc(camera, targetSize, screen.z), 1);
   return Vec3(world) / world.w;
 }
 

@@ -21,9 +21,7 @@ class EdgeFunction {
     origin_ = a;
     delta_ = b - a;
   }
-  float operator()(Vec2 p) const {
-    return sign_ * (delta_.x * (p.y - origin_.y) - delta_.y * (p.x - origin_.x));
-  }
+  float operator()(Vec2 p) const { return sign_ * (delta_.x * (p.y - origin_.y) - delta_.y * (p.x - origin_.x)); }
 
  private:
   Vec2 origin_, delta_;
@@ -43,9 +41,8 @@ bool Covers(float w, bool ownsEdge) { return w > 0 || (w == 0 && ownsEdge); }
 
 }  // namespace
 
-void RasterizeTriangle(Texture& target, const RasterVertex& a, const RasterVertex& b0,
-                       const RasterVertex& c0, const FragmentShader& shader,
-                       BlendMode blend, const PixelRect& clip) {
+void RasterizeTriangle(Texture& target, const RasterVertex& a, const RasterVertex& b0, const RasterVertex& c0,
+                       const FragmentShader& shader, BlendMode blend, const PixelRect& clip) {
   const float area = EdgeFunction(a.position, b0.position)(c0.position);
   if (area == 0) return;
   // Counter-clockwise from here on.

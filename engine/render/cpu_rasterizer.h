@@ -31,8 +31,7 @@ class FragmentShader {
 };
 
 // Draws one triangle into `target`, limited to the pixels of `clip`.
-void RasterizeTriangle(Texture& target, const RasterVertex& a, const RasterVertex& b,
-                       const RasterVertex& c, const FragmentShader& shader,
-                       BlendMode blend, const PixelRect& clip);
+void RasterizeTriangle(Texture& target, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                       const FragmentShader& shader, BlendMode blend, const PixelRect& clip);
 
 }  // namespace engine

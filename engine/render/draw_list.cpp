@@ -9,7 +9,8 @@ void FrameDrawList::AddUiText(const TextDraw& text) {
   for (const GlyphQuad& g : text.glyphs) {
     const Vec4 lo = text.model * Vec4(g.rect.x, g.rect.y, 0, 1);
     const Vec4 hi = text.model * Vec4(g.rect.x + g.rect.width, g.rect.y + g.rect.height, 0, 1);
-    ui.push_back({Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, g.uvRect, text.atlas, material, text.color, std::nullopt});
+    ui.push_back(
+        {Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, g.uvRect, text.atlas, material, text.color, std::nullopt});
   }
 }
 

@@ -31,10 +31,10 @@ struct CameraView {
   Vec3 position{0, 0, -10};
   Quat rotation{1, 0, 0, 0};
   Projection projection = Projection::Orthographic;
-  float orthographicSize = 5;  // half the view height, world units
-  float fieldOfView = 60;      // vertical, degrees
+  float orthographicSize = 5;             // half the view height, world units
+  float fieldOfView = 60;                 // vertical, degrees
   float nearClip = 0.3f, farClip = 1000;  // world units along the view
-  Rect viewport{0, 0, 1, 1};   // part of the target, 0 … 1 from the lower left
+  Rect viewport{0, 0, 1, 1};              // part of the target, 0 … 1 from the lower left
   ClearMode clear = ClearMode::SolidColor;
   Color background{0, 0, 0, 1};
   uint32_t cullingMask = ~0u;  // bit n set: draws things on layer n
@@ -47,7 +47,7 @@ struct CameraView {
 // Where an item sorts within a camera: render queue first, then sorting
 // layer, then order in layer, then submission order.
 struct SortKey {
-  int layer = 0;          // scene layer 0 … 31, tested against cullingMask
+  int layer = 0;  // scene layer 0 … 31, tested against cullingMask
   int sortingLayer = 0;
   int sortingOrder = 0;
 };
@@ -79,7 +79,7 @@ struct PolylineDraw {
   std::vector<Vec3> positions;
   float startWidth = 0.1f, endWidth = 0.1f;  // world units
   Color startColor, endColor;
-  bool loop = false;  // joins the last point back to the first
+  bool loop = false;                   // joins the last point back to the first
   const Material* material = nullptr;  // null: the shared "Line/VertexColor"
   Mat4 model{1};
   SortKey sort;
@@ -87,7 +87,7 @@ struct PolylineDraw {
 
 // One glyph (or any atlas cell) of a text.
 struct GlyphQuad {
-  Rect rect;             // in the text's units: world units, or UI pixels
+  Rect rect;  // in the text's units: world units, or UI pixels
   Rect uvRect{0, 0, 1, 1};
 };
 
@@ -112,8 +112,8 @@ struct UiQuad {
   Color color;
   // A radial fill: only the part swept by a hand from the centre is drawn.
   struct Radial {
-    float amount = 1;          // 0 … 1 of a full turn
-    float startDegrees = 90;   // where the hand starts: 0 right, 90 up
+    float amount = 1;         // 0 … 1 of a full turn
+    float startDegrees = 90;  // where the hand starts: 0 right, 90 up
     bool clockwise = true;
   };
   std::optional<Radial> radial;
@@ -130,8 +130,7 @@ struct FrameDrawList {
   // immediate draws that change material values between draws of one frame
   // (a brush whose "_Canvas_ST" moves with every stamp). The copy lives in
   // this list until Clear().
-  void AddMeshWithMaterialCopy(const Mesh& mesh, const Material& material, const Mat4& model,
-                               const SortKey& sort);
+  void AddMeshWithMaterialCopy(const Mesh& mesh, const Material& material, const Mat4& model, const SortKey& sort);
   // UI text: the glyphs become UI quads (in UI pixels) at the current end
   // of `ui`, so later UI quads draw over them.
   void AddUiText(const TextDraw& text);

@@ -188,8 +188,7 @@ class GlBackend final : public RenderBackend {
         const Vec4 v = material.GetVector(p.name);
         glUniform4f(location, v.x, v.y, v.z, v.w);
       } else {
-        const Texture& texture =
-            (mainTexture && p.name == "_MainTex") ? *mainTexture : material.ResolveTexture(p.name);
+        const Texture& texture = (mainTexture && p.name == "_MainTex") ? *mainTexture : material.ResolveTexture(p.name);
         glActiveTexture(GL_TEXTURE0 + unit);
         resources_.Texture(texture);
         glUniform1i(location, unit++);
@@ -209,8 +208,8 @@ class GlBackend final : public RenderBackend {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.fbo);
-    glBlitFramebuffer(0, 0, screen.width, screen.height, int(r.x), int(r.y), int(r.x + r.width),
-                      int(r.y + r.height), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBlitFramebuffer(0, 0, screen.width, screen.height, int(r.x), int(r.y), int(r.x + r.width), int(r.y + r.height),
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
 

@@ -92,7 +92,8 @@ GlResources::~GlResources() {
 }
 
 GlProgram* GlResources::Program(const Material& material) {
-  std::string key = material.GetShader().name + "|" + std::to_string(reinterpret_cast<uintptr_t>(&material.GetShader()));
+  std::string key =
+      material.GetShader().name + "|" + std::to_string(reinterpret_cast<uintptr_t>(&material.GetShader()));
   for (const std::string& k : material.Keywords()) key += "|" + k;
   auto it = programs_.find(key);
   if (it == programs_.end()) it = programs_.emplace(key, GlProgram{LinkProgram(material), {}}).first;

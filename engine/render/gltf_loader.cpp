@@ -46,7 +46,8 @@ size_t ComponentSize(int type) {
 }
 
 AccessorView ReadAccessor(const tinygltf::Model& model, int index, int type, bool isIndices, const std::string& what) {
-  if (index < 0 || static_cast<size_t>(index) >= model.accessors.size()) Fail(what + ": no accessor " + std::to_string(index));
+  if (index < 0 || static_cast<size_t>(index) >= model.accessors.size())
+    Fail(what + ": no accessor " + std::to_string(index));
   const tinygltf::Accessor& a = model.accessors[index];
   if (a.sparse.isSparse) Fail(what + ": sparse accessors are not supported");
   if (a.type != type) Fail(what + ": accessor " + std::to_string(index) + " has the wrong element type");
@@ -64,9 +65,9 @@ AccessorView ReadAccessor(const tinygltf::Model& model, int index, int type, boo
   if (view.byteOffset > buffer.size() || view.byteLength > buffer.size() - view.byteOffset)
     Fail(what + ": buffer view " + std::to_string(a.bufferView) + " reaches past its buffer");
   const size_t elementSize = ComponentSize(a.componentType) * static_cast<size_t>(type == TINYGLTF_TYPE_SCALAR ? 1
-                                                                                 : type == TINYGLTF_TYPE_VEC2 ? 2
-                                                                                 : type == TINYGLTF_TYPE_VEC3 ? 3
-                                                                                                              : 4);
+                                                                                  : type == TINYGLTF_TYPE_VEC2 ? 2
+                                                                                  : type == TINYGLTF_TYPE_VEC3 ? 3
+                                                                                                               : 4);
   const size_t stride = view.byteStride ? view.byteStride : elementSize;
   if (stride < elementSize) Fail(what + ": byte stride is smaller than an element");
   if (a.count > 0) {
@@ -108,9 +109,11 @@ uint32_t ReadIndex(const AccessorView& view, size_t i) {
 glm::dmat4 LocalMatrix(const tinygltf::Node& node) {
   if (node.matrix.size() == 16) return glm::make_mat4(node.matrix.data());
   glm::dmat4 m(1);
-  if (node.translation.size() == 3) m = glm::translate(m, glm::dvec3(node.translation[0], node.translation[1], node.translation[2]));
+  if (node.translation.size() == 3)
+    m = glm::translate(m, glm::dvec3(node.translation[0], node.translation[1], node.translation[2]));
   if (node.rotation.size() == 4)
-    m *= glm::mat4_cast(glm::normalize(glm::dquat(node.rotation[3], node.rotation[0], node.rotation[1], node.rotation[2])));
+    m *= glm::mat4_cast(
+        glm::normalize(glm::dquat(node.rotation[3], node.rotation[0], node.rotation[1], node.rotation[2])));
   if (node.scale.size() == 3) m = glm::scale(m, glm::dvec3(node.scale[0], node.scale[1], node.scale[2]));
   return m;
 }
@@ -219,7 +222,8 @@ class NodeWalker {
     const tinygltf::Node& node = model_.nodes[index];
     const glm::dmat4 world = parent * LocalMatrix(node);
     if (node.mesh >= 0) {
-      if (static_cast<size_t>(node.mesh) >= model_.meshes.size()) Fail("node " + std::to_string(index) + ": no mesh " + std::to_string(node.mesh));
+      if (static_cast<size_t>(node.mesh) >= model_.meshes.size())
+        Fail("node " + std::to_string(index) + ": no mesh " + std::to_string(node.mesh));
       const std::string name = !node.name.empty() ? node.name : model_.meshes[node.mesh].name;
       MeshBuilder builder(model_, limits_);
       builder.AddMesh(node.mesh, world, "node \"" + name + "\"");
@@ -237,7 +241,8 @@ class NodeWalker {
 std::vector<int> RootNodes(const tinygltf::Model& model) {
   if (!model.scenes.empty()) {
     const size_t scene = model.defaultScene >= 0 && static_cast<size_t>(model.defaultScene) < model.scenes.size()
-                             ? static_cast<size_t>(model.defaultScene) : 0;
+                             ? static_cast<size_t>(model.defaultScene)
+                             : 0;
     return model.scenes[scene].nodes;
   }
   std::vector<bool> isChild(model.nodes.size(), false);
@@ -320,10 +325,10 @@ GltfLoadResult LoadGltf(std::span<const uint8_t> bytes, const std::string& name,
   tinygltf::Model model;
   std::string err, warn;
   const bool binary = name.ends_with(".glb");
-  const bool read = binary ? reader.LoadBinaryFromMemory(&model, &err, &warn, bytes.data(),
-                                                         static_cast<unsigned>(bytes.size()), "")
-                           : reader.LoadASCIIFromString(&model, &err, &warn, reinterpret_cast<const char*>(bytes.data()),
-                                                        static_cast<unsigned>(bytes.size()), "");
+  const bool read =
+      binary ? reader.LoadBinaryFromMemory(&model, &err, &warn, bytes.data(), static_cast<unsigned>(bytes.size()), "")
+             : reader.LoadASCIIFromString(&model, &err, &warn, reinterpret_cast<const char*>(bytes.data()),
+                                          static_cast<unsigned>(bytes.size()), "");
   if (!read) return fail(err.empty() ? "not a glTF 2.0 file" : err);
   try {
     NodeWalker walker(model, limits, result.meshes);
@@ -343,9 +348,10 @@ GltfLoadResult LoadGltfFile(const std::string& path, const GltfLimits& limits) {
   }
   // External buffers are read relative to the file's folder.
   const std::string folder = Folder(path);
-  return LoadGltf(*bytes, path, [&folder](const std::string& relative, size_t maxBytes) {
-    return ReadPackageFile(folder + relative, maxBytes);
-  }, limits);
+  return LoadGltf(
+      *bytes, path,
+      [&folder](const std::string& relative, size_t maxBytes) { return ReadPackageFile(folder + relative, maxBytes); },
+      limits);
 }
 
 std::shared_ptr<Mesh> LoadGltfMeshAsset(const std::string& assetPath) {

@@ -33,9 +33,9 @@
 namespace engine {
 
 struct GltfLimits {
-  size_t maxFileBytes = 32u << 20;     // the file and each external buffer
+  size_t maxFileBytes = 32u << 20;  // the file and each external buffer
   size_t maxVerticesPerMesh = 1u << 20;
-  size_t maxNodeDepth = 64;            // deeper (or cyclic) hierarchies are refused
+  size_t maxNodeDepth = 64;  // deeper (or cyclic) hierarchies are refused
 };
 
 struct GltfMesh {
@@ -52,7 +52,8 @@ struct GltfLoadResult {
 // Reads `bytes`, the content of the file `name` (its extension picks binary
 // or JSON). External buffers of a ".gltf" are read through `readFile` with
 // a path relative to the file's folder; a null `readFile` refuses them.
-using GltfReadFile = std::function<std::optional<std::vector<uint8_t>>(const std::string& relativePath, size_t maxBytes)>;
+using GltfReadFile =
+    std::function<std::optional<std::vector<uint8_t>>(const std::string& relativePath, size_t maxBytes)>;
 GltfLoadResult LoadGltf(std::span<const uint8_t> bytes, const std::string& name, GltfReadFile readFile = nullptr,
                         const GltfLimits& limits = {});
 

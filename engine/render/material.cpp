@@ -4,9 +4,7 @@
 
 namespace engine {
 
-Material::Material(std::shared_ptr<const Shader> shader) : shader_(std::move(shader)) {
-  assert(shader_);
-}
+Material::Material(std::shared_ptr<const Shader> shader) : shader_(std::move(shader)) { assert(shader_); }
 
 Vec4 Material::GetValue(const std::string& name) const {
   if (auto it = values_.find(name); it != values_.end()) return it->second;
@@ -24,9 +22,7 @@ Color Material::GetColor(const std::string& name) const {
   return {v.x, v.y, v.z, v.w};
 }
 
-void Material::SetVector(const std::string& name, const Vec4& value) {
-  values_[name] = value;
-}
+void Material::SetVector(const std::string& name, const Vec4& value) { values_[name] = value; }
 Vec4 Material::GetVector(const std::string& name) const { return GetValue(name); }
 
 void Material::SetTexture(const std::string& name, std::shared_ptr<const Texture> texture) {
@@ -75,13 +71,9 @@ Vec2 Material::GetTextureOffset(const std::string& name) const {
   return {st.z, st.w};
 }
 
-void Material::EnableKeyword(const std::string& keyword) {
-  keywords_.insert(keyword);
-}
+void Material::EnableKeyword(const std::string& keyword) { keywords_.insert(keyword); }
 
-void Material::DisableKeyword(const std::string& keyword) {
-  keywords_.erase(keyword);
-}
+void Material::DisableKeyword(const std::string& keyword) { keywords_.erase(keyword); }
 
 bool Material::IsKeywordEnabled(const std::string& keyword) const { return keywords_.count(keyword) > 0; }
 

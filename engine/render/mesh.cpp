@@ -27,8 +27,7 @@ void Mesh::SetColors(std::vector<Color> colors) {
 
 void Mesh::SetTriangles(std::vector<uint32_t> triangles) {
   assert(triangles.size() % 3 == 0);
-  assert(std::all_of(triangles.begin(), triangles.end(),
-                     [this](uint32_t i) { return i < vertices_.size(); }));
+  assert(std::all_of(triangles.begin(), triangles.end(), [this](uint32_t i) { return i < vertices_.size(); }));
   triangles_ = std::move(triangles);
   version_ = NextContentVersion();
 }

@@ -2,8 +2,8 @@
 
 #include <cctype>
 #include <fstream>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
@@ -110,7 +110,8 @@ std::shared_ptr<Material> LoadMaterial(const std::string& path) {
   }
   const json properties = doc->value("properties", json::object());
   if (!properties.is_object()) Report(path, "properties", "expected an object of name: value");
-  else for (const auto& [name, value] : properties.items()) ReadProperty(*m, path, name, value);
+  else
+    for (const auto& [name, value] : properties.items()) ReadProperty(*m, path, name, value);
   return m;
 }
 

@@ -32,13 +32,11 @@ struct Entry {
 // Queues from here on hold blended items: they are drawn back to front.
 constexpr int kFirstSortedQueue = (kQueueGeometry + kQueueTransparent) / 2;
 
-const Material& Resolve(const Material* material, const Material& fallback) {
-  return material ? *material : fallback;
-}
+const Material& Resolve(const Material* material, const Material& fallback) { return material ? *material : fallback; }
 
 // `centre` is the item's world position for back-to-front sorting.
-void AddEntry(std::vector<Entry>& entries, const CameraView& camera, const SortKey& sort,
-              const Material& material, Kind kind, size_t index, const Vec3& centre) {
+void AddEntry(std::vector<Entry>& entries, const CameraView& camera, const SortKey& sort, const Material& material,
+              Kind kind, size_t index, const Vec3& centre) {
   if (!(camera.cullingMask & (1u << (sort.layer & 31)))) return;
   const int queue = material.GetRenderQueue();
   const float distance = glm::dot(centre - camera.position, camera.rotation * Vec3(0, 0, 1));
@@ -50,8 +48,8 @@ Vec3 Origin(const Mat4& model) { return Vec3(model[3]); }
 
 // Adds frame geometry [firstIndex, end of indices) drawn with `material`,
 // merged into the previous batch when that one continues it.
-void AddGeometryBatch(RenderPass& pass, const GeometryBuffer& geometry, uint32_t firstIndex,
-                      const Material* material, const Texture* texture) {
+void AddGeometryBatch(RenderPass& pass, const GeometryBuffer& geometry, uint32_t firstIndex, const Material* material,
+                      const Texture* texture) {
   const uint32_t count = static_cast<uint32_t>(geometry.indices.size()) - firstIndex;
   if (count == 0) return;
   if (!pass.batches.empty()) {
@@ -87,8 +85,7 @@ void AddText(RenderPass& pass, GeometryBuffer& geometry, const TextDraw& text) {
   AddGeometryBatch(pass, geometry, first, &Resolve(text.material, DefaultTextMaterial()), text.atlas);
 }
 
-RenderPass CameraPass(const FrameDrawList& frame, const CameraView& camera, Vec2 screenSize,
-                      GeometryBuffer& geometry) {
+RenderPass CameraPass(const FrameDrawList& frame, const CameraView& camera, Vec2 screenSize, GeometryBuffer& geometry) {
   RenderPass pass;
   pass.camera = camera;
   pass.targetSize = camera.target ? Vec2(camera.target->Width(), camera.target->Height()) : screenSize;
@@ -105,12 +102,11 @@ RenderPass CameraPass(const FrameDrawList& frame, const CameraView& camera, Vec2
     AddEntry(entries, camera, frame.sprites[i].sort, Resolve(frame.sprites[i].material, DefaultSpriteMaterial()),
              Kind::Sprite, i, Origin(frame.sprites[i].model));
   for (size_t i = 0; i < frame.polylines.size(); ++i)
-    AddEntry(entries, camera, frame.polylines[i].sort,
-             Resolve(frame.polylines[i].material, DefaultLineMaterial()), Kind::Polyline, i,
-             Origin(frame.polylines[i].model));
+    AddEntry(entries, camera, frame.polylines[i].sort, Resolve(frame.polylines[i].material, DefaultLineMaterial()),
+             Kind::Polyline, i, Origin(frame.polylines[i].model));
   for (size_t i = 0; i < frame.texts.size(); ++i)
-    AddEntry(entries, camera, frame.texts[i].sort, Resolve(frame.texts[i].material, DefaultTextMaterial()),
-             Kind::Text, i, Origin(frame.texts[i].model));
+    AddEntry(entries, camera, frame.texts[i].sort, Resolve(frame.texts[i].material, DefaultTextMaterial()), Kind::Text,
+             i, Origin(frame.texts[i].model));
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     return std::tie(a.queue, a.sortingLayer, a.sortingOrder, a.farness, a.sequence) <
            std::tie(b.queue, b.sortingLayer, b.sortingOrder, b.farness, b.sequence);
@@ -142,8 +138,7 @@ RenderPass UiPass(const FrameDrawList& frame, Vec2 screenSize, GeometryBuffer& g
     if (q.radial)
       geometry.AddRadialFan(q.rect, q.uvRect, q.color.ToVec4(), q.radial->amount, q.radial->startDegrees,
                             q.radial->clockwise);
-    else
-      geometry.AddRect(q.rect, q.uvRect, q.color.ToVec4(), Mat4(1));
+    else geometry.AddRect(q.rect, q.uvRect, q.color.ToVec4(), Mat4(1));
     AddGeometryBatch(pass, geometry, first, &Resolve(q.material, DefaultUiMaterial()), q.texture);
   }
   return pass;

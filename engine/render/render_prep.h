@@ -12,16 +12,16 @@ namespace engine {
 
 struct Batch {
   const Material* material = nullptr;
-  const Texture* mainTexture = nullptr;  // replaces the material's "_MainTex" when set
-  const Mesh* mesh = nullptr;            // drawn with `model`; null: frame geometry
+  const Texture* mainTexture = nullptr;     // replaces the material's "_MainTex" when set
+  const Mesh* mesh = nullptr;               // drawn with `model`; null: frame geometry
   uint32_t firstIndex = 0, indexCount = 0;  // range of the frame's indices
   Mat4 model{1};
 };
 
 struct RenderPass {
-  CameraView camera;        // the UI pass: a pixel camera that clears nothing
+  CameraView camera;  // the UI pass: a pixel camera that clears nothing
   Mat4 viewProjection{1};
-  Vec2 targetSize;          // pixels of the target (texture or logical screen)
+  Vec2 targetSize;  // pixels of the target (texture or logical screen)
   PixelRect viewport;
   std::vector<Batch> batches;
 };

@@ -18,8 +18,7 @@ int FirstCentreAtOrAfter(float edge) { return static_cast<int>(std::ceil(edge - 
 void Stamp(Texture& target, const Texture& brush, const Rect& rect, const Color& tint, BlendMode blend) {
   if (rect.width <= 0 || rect.height <= 0 || brush.IsEmpty()) return;
   const PixelRect covered = PixelRect{FirstCentreAtOrAfter(rect.x), FirstCentreAtOrAfter(rect.y), 0, 0};
-  const PixelRect pixels = PixelRect{covered.x, covered.y,
-                                     FirstCentreAtOrAfter(rect.x + rect.width) - covered.x,
+  const PixelRect pixels = PixelRect{covered.x, covered.y, FirstCentreAtOrAfter(rect.x + rect.width) - covered.x,
                                      FirstCentreAtOrAfter(rect.y + rect.height) - covered.y}
                                .Intersect(target.Bounds());
   if (pixels.IsEmpty()) return;
@@ -41,11 +40,9 @@ void Stamp(Texture& target, const Texture& brush, const Rect& rect, const Color&
   }
 }
 
-PixelRect ReadPixels(const Texture& source, const PixelRect& rect, Texture& destination,
-                     int destX, int destY) {
+PixelRect ReadPixels(const Texture& source, const PixelRect& rect, Texture& destination, int destX, int destY) {
   // The destination's bounds expressed in source pixels.
-  const PixelRect destInSource{rect.x - destX, rect.y - destY, destination.Width(),
-                               destination.Height()};
+  const PixelRect destInSource{rect.x - destX, rect.y - destY, destination.Width(), destination.Height()};
   const PixelRect copied = rect.Intersect(source.Bounds()).Intersect(destInSource);
   for (int y = copied.y; y < copied.y + copied.height; ++y) {
     for (int x = copied.x; x < copied.x + copied.width; ++x) {

@@ -19,8 +19,7 @@ enum class RenderPath {
 class RenderTexture : public Texture {
  public:
   RenderTexture() = default;
-  RenderTexture(int width, int height, RenderPath path = RenderPath::Cpu,
-                TextureFormat format = TextureFormat::RGBA8)
+  RenderTexture(int width, int height, RenderPath path = RenderPath::Cpu, TextureFormat format = TextureFormat::RGBA8)
       : Texture(width, height, format), path(path) {}
 
   RenderPath path = RenderPath::Cpu;
@@ -33,15 +32,14 @@ class RenderTexture : public Texture {
 // (left and bottom edges included), like a camera drawing the same quad.
 // The brush is sampled with its own filter and wrap modes; a brush drawn at
 // its own size on whole pixels is copied exactly.
-void Stamp(Texture& target, const Texture& brush, const Rect& rect,
-           const Color& tint = {}, BlendMode blend = BlendMode::Alpha);
+void Stamp(Texture& target, const Texture& brush, const Rect& rect, const Color& tint = {},
+           BlendMode blend = BlendMode::Alpha);
 
 // Copies the pixels of `rect` of `source` into `destination`: destination
 // pixel (destX + i, destY + j) receives source pixel (rect.x + i, rect.y + j)
 // wherever both exist. So a rectangle reaching past the source's edges is
 // clipped and the rest keeps its place; destination pixels that receive
 // nothing are left as they were. Returns the source pixels actually copied.
-PixelRect ReadPixels(const Texture& source, const PixelRect& rect, Texture& destination,
-                     int destX = 0, int destY = 0);
+PixelRect ReadPixels(const Texture& source, const PixelRect& rect, Texture& destination, int destX = 0, int destY = 0);
 
 }  // namespace engine

@@ -9,10 +9,9 @@
 
 template <>
 struct engine::EnumNames<engine::ClearMode> {
-  static constexpr std::pair<const char*, engine::ClearMode> values[] = {
-      {"SolidColor", engine::ClearMode::SolidColor},
-      {"Depth", engine::ClearMode::DepthOnly},
-      {"Nothing", engine::ClearMode::Nothing}};
+  static constexpr std::pair<const char*, engine::ClearMode> values[] = {{"SolidColor", engine::ClearMode::SolidColor},
+                                                                         {"Depth", engine::ClearMode::DepthOnly},
+                                                                         {"Nothing", engine::ClearMode::Nothing}};
 };
 
 namespace engine {

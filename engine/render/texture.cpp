@@ -20,8 +20,7 @@ PixelRect PixelRect::Intersect(const PixelRect& o) const {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-Texture::Texture(int width, int height, TextureFormat format)
-    : width_(width), height_(height), format_(format) {
+Texture::Texture(int width, int height, TextureFormat format) : width_(width), height_(height), format_(format) {
   assert(width > 0 && height > 0);
   pixels_.assign(static_cast<size_t>(width) * height, Convert(Color32{}));
 }
@@ -80,8 +79,8 @@ void Texture::CopyFrom(const Texture& source) {
   if (source.format_ == format_) {
     pixels_ = source.pixels_;
   } else {
-    std::transform(source.pixels_.begin(), source.pixels_.end(),
-                   pixels_.begin(), [this](Color32 c) { return Convert(c); });
+    std::transform(source.pixels_.begin(), source.pixels_.end(), pixels_.begin(),
+                   [this](Color32 c) { return Convert(c); });
   }
   MarkChanged();
 }
@@ -91,6 +90,5 @@ std::span<Color32> Texture::MutablePixels() {
   MarkChanged();
   return pixels_;
 }
-
 
 }  // namespace engine

@@ -65,11 +65,10 @@ std::optional<Texture> LoadTextureDeferred(const std::string& path) {
 
 bool SaveTexturePng(const Texture& texture, const std::string& path) {
   std::vector<uint8_t> rows(texture.Pixels().size() * kChannels);
-  CopyRowsFlipped(reinterpret_cast<const uint8_t*>(texture.Pixels().data()),
-                  rows.data(), texture.Width(), texture.Height());
+  CopyRowsFlipped(reinterpret_cast<const uint8_t*>(texture.Pixels().data()), rows.data(), texture.Width(),
+                  texture.Height());
   const int stride = texture.Width() * kChannels;
-  if (!stbi_write_png(path.c_str(), texture.Width(), texture.Height(), kChannels,
-                      rows.data(), stride)) {
+  if (!stbi_write_png(path.c_str(), texture.Width(), texture.Height(), kChannels, rows.data(), stride)) {
     LogError("[Render] cannot write PNG \"" + path + "\"");
     return false;
   }

@@ -58,8 +58,8 @@ void CopyBilinear(const Texture& source, Texture& destination) {
   for (int y = 0; y < destination.Height(); ++y) {
     for (int x = 0; x < destination.Width(); ++x) {
       const Vec2 uv((x + 0.5f) / destination.Width(), (y + 0.5f) / destination.Height());
-      dst[static_cast<size_t>(y) * destination.Width() + x] = destination.Convert(
-          Color32::FromVec4(source.Sample(uv, FilterMode::Bilinear, WrapMode::Clamp)));
+      dst[static_cast<size_t>(y) * destination.Width() + x] =
+          destination.Convert(Color32::FromVec4(source.Sample(uv, FilterMode::Bilinear, WrapMode::Clamp)));
     }
   }
 }

@@ -17,7 +17,6 @@ enum class ScaleFilter {
 // Fills all of `destination` (any size, not empty) with `source` (not empty)
 // stretched to it. Results are rounded to the nearest 8-bit value and are
 // the same on every run and machine of this build.
-void CopyScaled(const Texture& source, Texture& destination,
-                ScaleFilter filter = ScaleFilter::Box);
+void CopyScaled(const Texture& source, Texture& destination, ScaleFilter filter = ScaleFilter::Box);
 
 }  // namespace engine

@@ -35,8 +35,8 @@ std::unique_ptr<Window> Window::Create(const WindowDef& def) {
   if (def.resizable) flags |= SDL_WINDOW_RESIZABLE;
   std::unique_ptr<Window> w(new Window());
   w->logicalSize_ = {def.logicalWidth, def.logicalHeight};
-  w->window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                height, flags);
+  w->window_ =
+      SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!w->window_) {
     LogError(std::string("[Window] cannot create window: ") + SDL_GetError());
     return nullptr;

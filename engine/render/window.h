@@ -20,7 +20,7 @@ namespace engine {
 struct WindowDef {
   std::string title = "drawgame";
   int logicalWidth = 720, logicalHeight = 1280;  // the game's screen, pixels
-  int width = 0, height = 0;  // window size in screen pixels; 0: half the logical size
+  int width = 0, height = 0;                     // window size in screen pixels; 0: half the logical size
   bool resizable = true;
 };
 

@@ -81,8 +81,8 @@ class Builder {
   }
 
   static const std::vector<std::string>& ObjectKeys() {
-    static const std::vector<std::string> keys = {"name", "active", "layer", "tag", "position", "rotation",
-                                                  "scale", "components", "children", "template"};
+    static const std::vector<std::string> keys = {"name",     "active", "layer",      "tag",      "position",
+                                                  "rotation", "scale",  "components", "children", "template"};
     return keys;
   }
 
@@ -93,8 +93,8 @@ class Builder {
       return nullptr;
     }
     const std::string name = o.value("name", o.contains("template") ? "" : "GameObject");
-    GameObject* go = o.contains("template") ? BuildTemplateInstance(o, parent, parentPath, name)
-                                            : GameObject::Create(name, scene_);
+    GameObject* go =
+        o.contains("template") ? BuildTemplateInstance(o, parent, parentPath, name) : GameObject::Create(name, scene_);
     if (!go) return nullptr;
     const std::string path = parentPath.empty() ? go->name : parentPath + "/" + go->name;
     ctx_.objectPath = path;

@@ -15,9 +15,8 @@ static std::string g_root;
 // and no leading dot. Anything else in the index file is refused.
 static bool IsPlainName(const std::string& name) {
   if (name.empty() || name[0] == '.') return false;
-  return std::all_of(name.begin(), name.end(), [](unsigned char c) {
-    return std::isalnum(c) || c == '_' || c == '-' || c == '.' || c == ' ';
-  });
+  return std::all_of(name.begin(), name.end(),
+                     [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.' || c == ' '; });
 }
 
 void SceneIndex::SetPackageRoot(const std::string& root) {

@@ -92,8 +92,7 @@ void SceneManager::BeginFrame() {
       // On the virtual clock a frame waits for the read, so a run with the
       // same inputs loads on the same frame every time; on the real clock
       // frames go on while the worker reads.
-      if (!engine.settings().virtualTime &&
-          load.parsed.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+      if (!engine.settings().virtualTime && load.parsed.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         break;
       load.file = load.parsed.get();
       load.read = true;

@@ -59,7 +59,10 @@ class SceneManager final : public System {
   Scene* GetSceneByName(const std::string& name) const { return Engine::Current().FindScene(name); }
 
   // The index used to find scenes (default: the packaged one).
-  void SetIndex(const SceneIndex& index) { index_ = index; hasIndex_ = true; }
+  void SetIndex(const SceneIndex& index) {
+    index_ = index;
+    hasIndex_ = true;
+  }
   const SceneIndex& index() const { return hasIndex_ ? index_ : SceneIndex::Packaged(); }
 
   void BeginFrame() override;

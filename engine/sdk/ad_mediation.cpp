@@ -99,10 +99,8 @@ void AdMediation::Reset(const AdMediationSettings& settings) {
   }
   // Replaced in place, so that the callback events stay where their
   // subscribers expect them (their handlers are dropped).
-  if (Instance())
-    *Instance() = AdMediation(settings);
-  else
-    Instance().reset(new AdMediation(settings));
+  if (Instance()) *Instance() = AdMediation(settings);
+  else Instance().reset(new AdMediation(settings));
 }
 
 AdMediation::AdMediation(const AdMediationSettings& settings) : settings_(settings) {
@@ -158,8 +156,8 @@ void AdMediation::StartLoad(AdFormat format, const std::string& unit, unsigned l
   ++StatsOf(format).loadRequests;
   const float latency = random.Range(f.minLatency, std::max(f.minLatency, f.maxLatency));
   bool filled = random.Value() < f.fillRate;
-  int code = f.failureCodes.empty() ? AD_NO_FILL
-                                    : f.failureCodes[random.Range(0, static_cast<int>(f.failureCodes.size()))];
+  int code =
+      f.failureCodes.empty() ? AD_NO_FILL : f.failureCodes[random.Range(0, static_cast<int>(f.failureCodes.size()))];
   auto& forced = forcedFailures_[static_cast<int>(format)];
   if (!forced.empty()) {
     filled = false;
@@ -227,10 +225,8 @@ void AdMediation::ScheduleBannerRefresh(const std::string& unit, unsigned long l
   SdkPump::Get().After(settings_.banner.refreshSeconds, [=, this, generation = currentGeneration] {
     if (!IsCurrentGeneration(generation) || !IsCurrentRequest(AdFormat::Banner, unit, request)) return;
     // Banners refresh only while they are on screen.
-    if (banners_[unit].visible)
-      StartLoad(AdFormat::Banner, unit, request);
-    else
-      ScheduleBannerRefresh(unit, request);
+    if (banners_[unit].visible) StartLoad(AdFormat::Banner, unit, request);
+    else ScheduleBannerRefresh(unit, request);
   });
 }
 
@@ -319,7 +315,8 @@ void AdMediation::ShowFullscreen(AdFormat format, const std::string& unit) {
   const bool notReady = !state.ready || showing_.has_value();
   if (notReady || RandomOf(format).Value() < f.displayFailRate) {
     const AdInfo ad = state.ad;
-    const AdError error = notReady ? AdError{AD_NOT_READY, "Ad not ready"} : AdError{AD_DISPLAY_FAILED, "Display failed"};
+    const AdError error =
+        notReady ? AdError{AD_NOT_READY, "Ad not ready"} : AdError{AD_DISPLAY_FAILED, "Display failed"};
     if (!notReady) state.ready = false;  // a failed display uses the ad up
     ++StatsOf(format).displayFailures;
     pump.After(0, [=, this, &callbacks] {
@@ -333,8 +330,8 @@ void AdMediation::ShowFullscreen(AdFormat format, const std::string& unit) {
   ++StatsOf(format).displays;
   const std::string title = std::string("Test ") + (format == AdFormat::Rewarded ? "rewarded video" : "interstitial") +
                             "\n" + state.ad.networkName;
-  adView_ = Ref<TestAdView>(TestAdView::Create(title, f.duration, settings_.autoClose, [this] { CloseFullscreenAd(); },
-                                               [this] { ClickAd(); }));
+  adView_ = Ref<TestAdView>(TestAdView::Create(
+      title, f.duration, settings_.autoClose, [this] { CloseFullscreenAd(); }, [this] { ClickAd(); }));
   const AdInfo ad = state.ad;
   pump.After(0, [=, this, &callbacks] {
     if (!IsCurrentGeneration(generation)) return;

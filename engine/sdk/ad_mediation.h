@@ -47,12 +47,12 @@ enum class BannerPosition { TopCenter, BottomCenter };
 // What the SDK tells about one ad (load, display, revenue).
 struct AdInfo {
   std::string adUnitIdentifier;
-  std::string format;              // AdFormatName
+  std::string format;  // AdFormatName
   std::string networkName;
   std::string networkPlacement;
   std::string creativeIdentifier;
-  std::string placement;           // "" (the game passes none)
-  double revenue = 0;              // US dollars for this impression
+  std::string placement;  // "" (the game passes none)
+  double revenue = 0;     // US dollars for this impression
   std::string revenuePrecision = "exact";
 };
 
@@ -73,22 +73,22 @@ inline constexpr int AD_DISPLAY_FAILED = -23;
 
 // How one format behaves.
 struct AdFormatSettings {
-  float fillRate = 1;           // chance (0..1) that a load fills
-  float minLatency = 0.5f;      // seconds from request to answer, drawn in [min, max]
+  float fillRate = 1;       // chance (0..1) that a load fills
+  float minLatency = 0.5f;  // seconds from request to answer, drawn in [min, max]
   float maxLatency = 1.5f;
-  double minRevenue = 0.0005;   // US dollars per impression, drawn in [min, max]
+  double minRevenue = 0.0005;  // US dollars per impression, drawn in [min, max]
   double maxRevenue = 0.002;
   std::vector<int> failureCodes{AD_NO_FILL};  // a failed load reports one of these
-  float displayFailRate = 0;    // chance that showing a ready ad fails
-  float duration = 5;           // seconds a full-screen ad runs (countdown)
-  float refreshSeconds = 30;    // banners: refresh period while shown
+  float displayFailRate = 0;                  // chance that showing a ready ad fails
+  float duration = 5;                         // seconds a full-screen ad runs (countdown)
+  float refreshSeconds = 30;                  // banners: refresh period while shown
   std::string network = "TestNetwork";
 };
 
 struct AdMediationSettings {
   unsigned long long seed = 1;
-  float initDelay = 1;          // seconds from InitializeSdk to OnSdkInitialized
-  bool autoClose = true;        // full-screen ads close themselves when their countdown ends
+  float initDelay = 1;    // seconds from InitializeSdk to OnSdkInitialized
+  bool autoClose = true;  // full-screen ads close themselves when their countdown ends
   AdFormatSettings banner{.refreshSeconds = 30};
   AdFormatSettings interstitial{.duration = 5};
   AdFormatSettings rewarded{.duration = 15};

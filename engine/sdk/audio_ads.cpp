@@ -110,7 +110,9 @@ void AudioAds::Reset(const AudioAdsSettings& settings) {
 
 AudioAdsSettings& AudioAds::Settings() { return Sdk().settings; }
 
-void AudioAds::OnApplicationPause(bool paused) { LogInfo(std::string("[AudioAdSDK] ") + (paused ? "paused" : "resumed")); }
+void AudioAds::OnApplicationPause(bool paused) {
+  LogInfo(std::string("[AudioAdSDK] ") + (paused ? "paused" : "resumed"));
+}
 
 // --- ad unit ---
 

@@ -26,12 +26,12 @@ class SdkSettingsFile;
 
 struct AudioAdsSettings {
   unsigned long long seed = 1;
-  float initDelay = 0.5f;    // seconds from Initialize to the finished callback
-  float fillRate = 1;        // chance (0..1) that a load finds an ad
-  float minLatency = 1;      // seconds to load an ad, drawn in [min, max]
+  float initDelay = 0.5f;  // seconds from Initialize to the finished callback
+  float fillRate = 1;      // chance (0..1) that a load finds an ad
+  float minLatency = 1;    // seconds to load an ad, drawn in [min, max]
   float maxLatency = 3;
-  float retrySeconds = 10;   // wait after a load that found nothing
-  float duration = 15;       // seconds an audio ad plays
+  float retrySeconds = 10;  // wait after a load that found nothing
+  float duration = 15;      // seconds an audio ad plays
 
   static AudioAdsSettings Load();
   static AudioAdsSettings Read(const SdkSettingsFile& file);

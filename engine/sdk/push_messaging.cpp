@@ -50,12 +50,12 @@ PushMessagingSettings PushMessagingSettings::Load() { return Read(SdkSettingsFil
 
 void PushMessaging::CheckAndFixDependencies(std::function<void(PushDependencyStatus)> continuation) {
   const auto status = static_cast<PushDependencyStatus>(Sdk().settings.dependencyStatus);
-  SdkPump::Get().After(Sdk().settings.checkDelay, [continuation = std::move(continuation), status,
-                                                   generation = Sdk().generation] {
-    if (generation != Sdk().generation) return;
-    std::thread worker([&] { continuation(status); });
-    worker.join();
-  });
+  SdkPump::Get().After(Sdk().settings.checkDelay,
+                       [continuation = std::move(continuation), status, generation = Sdk().generation] {
+                         if (generation != Sdk().generation) return;
+                         std::thread worker([&] { continuation(status); });
+                         worker.join();
+                       });
 }
 
 Event<const std::string&>::Id PushMessaging::AddTokenReceived(std::function<void(const std::string&)> handler) {

@@ -16,9 +16,16 @@ namespace engine {
 
 class SdkSettingsFile;
 
-enum class PushDependencyStatus { Available = 0, UnavailableDisabled, UnavailableInvalid, UnavailableMissing,
-                                  UnavailablePermission, UnavailableUpdateRequired, UnavailableUpdating,
-                                  UnavailableOther };
+enum class PushDependencyStatus {
+  Available = 0,
+  UnavailableDisabled,
+  UnavailableInvalid,
+  UnavailableMissing,
+  UnavailablePermission,
+  UnavailableUpdateRequired,
+  UnavailableUpdating,
+  UnavailableOther
+};
 
 struct PushNotification {
   std::string title;
@@ -32,9 +39,9 @@ struct PushMessage {
 
 struct PushMessagingSettings {
   unsigned long long seed = 1;
-  float checkDelay = 0.3f;         // seconds of the dependency check
-  int dependencyStatus = 0;        // PushDependencyStatus reported by the check
-  float tokenDelay = 1;            // seconds from the first token handler to the token
+  float checkDelay = 0.3f;   // seconds of the dependency check
+  int dependencyStatus = 0;  // PushDependencyStatus reported by the check
+  float tokenDelay = 1;      // seconds from the first token handler to the token
 
   static PushMessagingSettings Load();
   static PushMessagingSettings Read(const SdkSettingsFile& file);

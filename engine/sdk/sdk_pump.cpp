@@ -40,9 +40,8 @@ void SdkPump::BeginFrame() {
     due.push_back(std::move(c));
     return true;
   });
-  std::sort(due.begin(), due.end(), [](const TimedCall& a, const TimedCall& b) {
-    return a.due != b.due ? a.due < b.due : a.order < b.order;
-  });
+  std::sort(due.begin(), due.end(),
+            [](const TimedCall& a, const TimedCall& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
   for (auto& c : due) c.call();
 }
 

@@ -23,8 +23,7 @@ nlohmann::json ReadObjectFile(const std::filesystem::path& file) {
 }  // namespace
 
 SdkSettingsFile::SdkSettingsFile(const std::string& name)
-    : label_((PackageDataPath() / "Config" / "sdk" / (name + ".json")).string()),
-      root_(ReadObjectFile(label_)) {}
+    : label_((PackageDataPath() / "Config" / "sdk" / (name + ".json")).string()), root_(ReadObjectFile(label_)) {}
 
 SdkSettingsFile::SdkSettingsFile(const std::string& label, const nlohmann::json& root) : label_(label), root_(root) {
   if (!root_.is_object()) {
@@ -52,30 +51,39 @@ void SdkSettingsFile::ReadAs(const std::string& key, T& value, Check isKind, con
 }
 
 void SdkSettingsFile::Read(const std::string& key, bool& value) const {
-  ReadAs(key, value, [](const nlohmann::json& j) { return j.is_boolean(); }, "true or false");
+  ReadAs(
+      key, value, [](const nlohmann::json& j) { return j.is_boolean(); }, "true or false");
 }
 void SdkSettingsFile::Read(const std::string& key, int& value) const {
-  ReadAs(key, value, [](const nlohmann::json& j) { return j.is_number_integer(); }, "an integer");
+  ReadAs(
+      key, value, [](const nlohmann::json& j) { return j.is_number_integer(); }, "an integer");
 }
 void SdkSettingsFile::Read(const std::string& key, float& value) const {
-  ReadAs(key, value, [](const nlohmann::json& j) { return j.is_number(); }, "a number");
+  ReadAs(
+      key, value, [](const nlohmann::json& j) { return j.is_number(); }, "a number");
 }
 void SdkSettingsFile::Read(const std::string& key, double& value) const {
-  ReadAs(key, value, [](const nlohmann::json& j) { return j.is_number(); }, "a number");
+  ReadAs(
+      key, value, [](const nlohmann::json& j) { return j.is_number(); }, "a number");
 }
 void SdkSettingsFile::Read(const std::string& key, unsigned long long& value) const {
-  ReadAs(key, value, [](const nlohmann::json& j) { return j.is_number_unsigned(); }, "a whole number of 0 or more");
+  ReadAs(
+      key, value, [](const nlohmann::json& j) { return j.is_number_unsigned(); }, "a whole number of 0 or more");
 }
 void SdkSettingsFile::Read(const std::string& key, std::string& value) const {
-  ReadAs(key, value, [](const nlohmann::json& j) { return j.is_string(); }, "a string");
+  ReadAs(
+      key, value, [](const nlohmann::json& j) { return j.is_string(); }, "a string");
 }
 void SdkSettingsFile::Read(const std::string& key, std::vector<int>& value) const {
-  ReadAs(key, value, [](const nlohmann::json& j) {
-    if (!j.is_array()) return false;
-    for (const auto& e : j)
-      if (!e.is_number_integer()) return false;
-    return true;
-  }, "an array of integers");
+  ReadAs(
+      key, value,
+      [](const nlohmann::json& j) {
+        if (!j.is_array()) return false;
+        for (const auto& e : j)
+          if (!e.is_number_integer()) return false;
+        return true;
+      },
+      "an array of integers");
 }
 
 }  // namespace engine

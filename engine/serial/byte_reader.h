@@ -27,10 +27,10 @@ class ByteReader {
   // so naming costs nothing until an error is raised.
   struct Context {
     size_t offset = 0;
-    uint8_t record = 0;  // record type code
-    const char* label = nullptr;  // names a place that is not one record, instead of `record`
+    uint8_t record = 0;                      // record type code
+    const char* label = nullptr;             // names a place that is not one record, instead of `record`
     const std::string* className = nullptr;  // once the record's class is read
-    const std::string* member = nullptr;  // while a member's value is read
+    const std::string* member = nullptr;     // while a member's value is read
   };
   Context& context() { return context_; }
 

@@ -23,8 +23,7 @@ std::string Excerpt(const J& value) {
 
 void CheckJsonLimits(std::string_view text, const JsonLimits& limits) {
   if (text.size() > limits.maxBytes)
-    throw JsonInputError(std::to_string(text.size()) + " bytes, over the limit of " +
-                         std::to_string(limits.maxBytes));
+    throw JsonInputError(std::to_string(text.size()) + " bytes, over the limit of " + std::to_string(limits.maxBytes));
   int depth = 0;
   bool inString = false;
   bool escaped = false;

@@ -31,8 +31,7 @@ struct JsonCodec<bool> {
 };
 
 template <class M>
-  requires std::integral<M> && (!std::same_as<M, bool>) && (!std::same_as<M, char16_t>)
-struct JsonCodec<M> {
+requires std::integral<M> &&(!std::same_as<M, bool>)&&(!std::same_as<M, char16_t>)struct JsonCodec<M> {
   static void FromJson(const nlohmann::json& json, M& field, const Path& path) {
     if (json.is_null()) return;
     bool fits = json.is_number_unsigned()  ? std::in_range<M>(json.get<uint64_t>())

@@ -67,7 +67,7 @@ concept Mapped = requires {
 struct Path {
   const Path* parent = nullptr;
   std::string_view name;  // a field, or "" for an element
-  size_t index = 0;  // the element's index
+  size_t index = 0;       // the element's index
   std::string ToString() const;
 };
 
@@ -154,7 +154,8 @@ struct Codec<T> {
     if (!record || record->className != Schema::className)
       ThrowMismatch(path, "a " + std::string(Schema::className) + " record", value);
     size_t position = 0;
-    std::apply([&](const auto&... field) { (ReadMember(*record, position++, data, field, path), ...); }, Schema::fields);
+    std::apply([&](const auto&... field) { (ReadMember(*record, position++, data, field, path), ...); },
+               Schema::fields);
   }
 
  private:

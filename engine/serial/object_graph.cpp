@@ -40,7 +40,8 @@ class GraphBuilder {
     auto [entry, added] = built_.try_emplace(id);
     if (!added) {
       if (!entry->second)
-        Fail(referenceOffset, where(), "object id " + std::to_string(id) + " refers back to itself (a reference cycle)");
+        Fail(referenceOffset, where(),
+             "object id " + std::to_string(id) + " refers back to itself (a reference cycle)");
       return *entry->second;
     }
     auto found = table_.objects.find(id);
@@ -85,7 +86,8 @@ class GraphBuilder {
 
   Value Resolve(const Slot& slot, const TypeRef& declared, const SlotPlace& place) {
     Value value = slot.objectId == 0 ? slot.value : Object(slot.objectId, slot.offset, &place);
-    if (!IsAssignable(declared, value)) Fail(slot.offset, place.Describe(), "the value does not match the declared type");
+    if (!IsAssignable(declared, value))
+      Fail(slot.offset, place.Describe(), "the value does not match the declared type");
     return value;
   }
 

@@ -18,7 +18,7 @@ namespace engine::nrbf {
 struct Slot {
   Value value;
   int32_t objectId = 0;  // 0: the value is stored in place
-  size_t offset = 0;  // where the slot's bytes start, for error messages
+  size_t offset = 0;     // where the slot's bytes start, for error messages
 };
 
 // Class name, library and member declarations; shared by every record of
@@ -33,12 +33,12 @@ struct ClassLayout {
 struct StoredObject {
   enum class Shape { String, Class, Array };
   Shape shape = Shape::String;
-  size_t offset = 0;  // of the defining record
-  uint8_t recordType = 0;  // of the defining record, for error messages
-  std::string text;  // String
+  size_t offset = 0;                          // of the defining record
+  uint8_t recordType = 0;                     // of the defining record, for error messages
+  std::string text;                           // String
   std::shared_ptr<const ClassLayout> layout;  // Class
-  TypeRef elementType;  // Array
-  std::vector<Slot> slots;  // Class members in layout order, or Array elements
+  TypeRef elementType;                        // Array
+  std::vector<Slot> slots;                    // Class members in layout order, or Array elements
 };
 
 // The defining record for error messages: "ClassWithId \"Foo\"".

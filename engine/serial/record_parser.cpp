@@ -44,9 +44,8 @@ class RecordParser {
       if (parsed.end) break;
     }
     if (!table_.objects.contains(table_.rootId))
-      throw Error("offset " + std::to_string(table_.headerOffset) +
-                      ", SerializedStreamHeader: the root object id " + std::to_string(table_.rootId) +
-                      " is not defined in the stream",
+      throw Error("offset " + std::to_string(table_.headerOffset) + ", SerializedStreamHeader: the root object id " +
+                      std::to_string(table_.rootId) + " is not defined in the stream",
                   table_.headerOffset);
     return std::move(table_);
   }
@@ -79,9 +78,7 @@ class RecordParser {
       case RecordType::MessageEnd:
         if (where != Position::TopLevel) in_.Fail("the stream ends inside an object");
         return Parsed::End();
-      case RecordType::ObjectNull:
-        OnlyInside(where);
-        return Parsed::Of({Value(), 0, start});
+      case RecordType::ObjectNull: OnlyInside(where); return Parsed::Of({Value(), 0, start});
       case RecordType::ObjectNullMultiple256:
       case RecordType::ObjectNullMultiple:
         if (where != Position::Element) in_.Fail("a run of nulls outside an array");
@@ -103,18 +100,15 @@ class RecordParser {
       }
       case RecordType::ClassWithMembersAndTypes:
       case RecordType::SystemClassWithMembersAndTypes:
-      case RecordType::ClassWithId:
-        return Parsed::Of(ParseClass(static_cast<RecordType>(code), start));
+      case RecordType::ClassWithId: return Parsed::Of(ParseClass(static_cast<RecordType>(code), start));
       case RecordType::ArraySinglePrimitive:
       case RecordType::ArraySingleObject:
       case RecordType::ArraySingleString:
-      case RecordType::BinaryArray:
-        return Parsed::Of(ParseArray(static_cast<RecordType>(code), start));
+      case RecordType::BinaryArray: return Parsed::Of(ParseArray(static_cast<RecordType>(code), start));
       case RecordType::SystemClassWithMembers:
       case RecordType::ClassWithMembers:
         in_.Fail("records without member types are not supported (the writer used FormatterTypeStyle.TypesWhenNeeded)");
-      default:
-        in_.Fail("this record is not allowed in a serialized object graph");
+      default: in_.Fail("this record is not allowed in a serialized object graph");
     }
   }
 
@@ -126,7 +120,8 @@ class RecordParser {
     ContextScope scope(in_, start, static_cast<uint8_t>(RecordType::BinaryLibrary));
     int32_t id = in_.I32();
     std::string name = in_.LengthPrefixedString();
-    if (!libraries_.emplace(id, std::move(name)).second) in_.Fail("library id " + std::to_string(id) + " is defined twice");
+    if (!libraries_.emplace(id, std::move(name)).second)
+      in_.Fail("library id " + std::to_string(id) + " is defined twice");
   }
 
   const std::string& Library(int32_t id) {
@@ -197,7 +192,8 @@ class RecordParser {
 
   BinaryType ReadBinaryType() {
     uint8_t code = in_.U8();
-    if (code > static_cast<uint8_t>(BinaryType::PrimitiveArray)) in_.Fail("invalid member type " + std::to_string(code));
+    if (code > static_cast<uint8_t>(BinaryType::PrimitiveArray))
+      in_.Fail("invalid member type " + std::to_string(code));
     return static_cast<BinaryType>(code);
   }
 
@@ -224,7 +220,8 @@ class RecordParser {
     if (type == RecordType::ClassWithId) {
       int32_t metadataId = in_.I32();
       auto found = layouts_.find(metadataId);
-      if (found == layouts_.end()) in_.Fail("metadata id " + std::to_string(metadataId) + " names no earlier class record");
+      if (found == layouts_.end())
+        in_.Fail("metadata id " + std::to_string(metadataId) + " names no earlier class record");
       layout = found->second;
       in_.context().className = &layout->className;
       Charge(static_cast<int64_t>(layout->memberTypes.size()), 0, "member");
@@ -275,7 +272,8 @@ class RecordParser {
         elementType = ParseTypeInfo(ReadBinaryType());
         break;
     }
-    int primitiveSize = elementType.binaryType == BinaryType::Primitive ? wire::PrimitiveSize(elementType.primitive) : 0;
+    int primitiveSize =
+        elementType.binaryType == BinaryType::Primitive ? wire::PrimitiveSize(elementType.primitive) : 0;
     // Elements that are records take a byte at least, except in runs of nulls.
     Charge(length, elementType.binaryType == BinaryType::Primitive ? std::max(primitiveSize, 1) : 0, "element");
     StoredObject object = NewObject(StoredObject::Shape::Array);
@@ -284,8 +282,8 @@ class RecordParser {
     while (object.slots.size() < static_cast<size_t>(length)) {
       Parsed parsed = ParseValue(elementType, Position::Element);
       if (parsed.nullRun > length - static_cast<int64_t>(object.slots.size()))
-        in_.Fail("a run of " + std::to_string(parsed.nullRun) + " nulls overruns the array's " + std::to_string(length) +
-                 " elements");
+        in_.Fail("a run of " + std::to_string(parsed.nullRun) + " nulls overruns the array's " +
+                 std::to_string(length) + " elements");
       if (parsed.nullRun > 0) object.slots.resize(object.slots.size() + parsed.nullRun, Slot{Value(), 0, in_.offset()});
       else object.slots.push_back(std::move(parsed.slot));
     }

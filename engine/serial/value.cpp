@@ -63,8 +63,7 @@ TypeRef TypeRef::ArrayOf(const TypeRef& element) {
     case BinaryType::Class: return Class(element.className + "[]", element.library);
     case BinaryType::ObjectArray: return SystemClass("System.Object[][]");
     case BinaryType::StringArray: return SystemClass("System.String[][]");
-    case BinaryType::PrimitiveArray:
-      return SystemClass(std::string(PrimitiveTypeName(element.primitive)) + "[][]");
+    case BinaryType::PrimitiveArray: return SystemClass(std::string(PrimitiveTypeName(element.primitive)) + "[][]");
   }
   return Object();
 }
@@ -88,9 +87,7 @@ std::string TypeRef::QualifiedName() const {
   return {};
 }
 
-Value::Value(RecordPtr record) : storage_(std::move(record)) {
-  assert(std::get<RecordPtr>(storage_));
-}
+Value::Value(RecordPtr record) : storage_(std::move(record)) { assert(std::get<RecordPtr>(storage_)); }
 
 Value Value::Array(SequencePtr sequence) {
   assert(sequence);

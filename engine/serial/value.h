@@ -21,7 +21,7 @@ enum class PrimitiveType : uint8_t {
   None = 0,  // not a primitive
   Boolean = 1,
   Byte = 2,
-  Char = 3,  // one UTF-16 code unit, stored as UTF-8
+  Char = 3,     // one UTF-16 code unit, stored as UTF-8
   Decimal = 5,  // stored as its invariant decimal text
   Double = 6,
   Int16 = 7,
@@ -46,9 +46,9 @@ std::string CharToUtf8(char16_t c);
 enum class BinaryType : uint8_t {
   Primitive = 0,
   String = 1,
-  Object = 2,  // System.Object: any value, boxed primitives included
+  Object = 2,       // System.Object: any value, boxed primitives included
   SystemClass = 3,  // a class of the .NET core library (mscorlib)
-  Class = 4,  // a class of another library
+  Class = 4,        // a class of another library
   ObjectArray = 5,
   StringArray = 6,
   PrimitiveArray = 7,
@@ -62,8 +62,8 @@ inline constexpr std::string_view kCoreLibrary =
 struct TypeRef {
   BinaryType binaryType = BinaryType::Object;
   PrimitiveType primitive = PrimitiveType::None;  // Primitive and PrimitiveArray
-  std::string className;  // SystemClass and Class; array classes end in "[]"
-  std::string library;  // Class only: the full library (assembly) name
+  std::string className;                          // SystemClass and Class; array classes end in "[]"
+  std::string library;                            // Class only: the full library (assembly) name
 
   static TypeRef Primitive(PrimitiveType type);
   static TypeRef String();
@@ -103,12 +103,11 @@ using SequencePtr = std::shared_ptr<Sequence>;
 
 // The C++ types that carry a primitive, in wire-code order.
 template <class T>
-concept PrimitivePayload =
-    std::is_same_v<T, bool> || std::is_same_v<T, uint8_t> || std::is_same_v<T, char16_t> ||
+concept PrimitivePayload = std::is_same_v<T, bool> || std::is_same_v<T, uint8_t> || std::is_same_v<T, char16_t> ||
     std::is_same_v<T, Decimal> || std::is_same_v<T, double> || std::is_same_v<T, int16_t> ||
-    std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t> || std::is_same_v<T, int8_t> ||
-    std::is_same_v<T, float> || std::is_same_v<T, TimeSpan> || std::is_same_v<T, DateTime> ||
-    std::is_same_v<T, uint16_t> || std::is_same_v<T, uint32_t> || std::is_same_v<T, uint64_t>;
+    std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t> || std::is_same_v<T, int8_t> || std::is_same_v<T, float> ||
+    std::is_same_v<T, TimeSpan> || std::is_same_v<T, DateTime> || std::is_same_v<T, uint16_t> ||
+    std::is_same_v<T, uint32_t> || std::is_same_v<T, uint64_t>;
 
 class Value {
  public:
@@ -157,9 +156,8 @@ class Value {
   // Strings are shared like objects: a stream may refer to one string from
   // many places, and copies of a value must not copy the text.
   using Text = std::shared_ptr<const std::string>;
-  std::variant<std::monostate, bool, uint8_t, char16_t, Decimal, double, int16_t, int32_t, int64_t,
-               int8_t, float, TimeSpan, DateTime, uint16_t, uint32_t, uint64_t, Text, RecordPtr,
-               SequencePtr>
+  std::variant<std::monostate, bool, uint8_t, char16_t, Decimal, double, int16_t, int32_t, int64_t, int8_t, float,
+               TimeSpan, DateTime, uint16_t, uint32_t, uint64_t, Text, RecordPtr, SequencePtr>
       storage_;
   bool isList_ = false;
 };

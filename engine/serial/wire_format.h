@@ -64,7 +64,8 @@ int PrimitiveSize(PrimitiveType type);
 // The unsigned integer with the bytes of a fixed-size primitive.
 template <size_t N>
 using UnsignedOfSize =
-    std::conditional_t<N == 1, uint8_t, std::conditional_t<N == 2, uint16_t, std::conditional_t<N == 4, uint32_t, uint64_t>>>;
+    std::conditional_t<N == 1, uint8_t,
+                       std::conditional_t<N == 2, uint16_t, std::conditional_t<N == 4, uint32_t, uint64_t>>>;
 bool IsValidPrimitive(uint8_t code);
 
 }  // namespace engine::nrbf::wire

@@ -59,7 +59,7 @@ class ObjectWriter {
     if (kind == Value::Kind::Null || kind == Value::Kind::Primitive)
       throw std::invalid_argument("nrbf::Write: the root must be a record, list, array or string");
     out_.U8(static_cast<uint8_t>(RecordType::SerializedStreamHeader));
-    out_.I32(1);  // root id: the root is the first object
+    out_.I32(1);   // root id: the root is the first object
     out_.I32(-1);  // header id, as BinaryFormatter writes it
     out_.I32(wire::kMajorVersion);
     out_.I32(wire::kMinorVersion);
@@ -155,9 +155,7 @@ class ObjectWriter {
       case BinaryType::Primitive:
       case BinaryType::PrimitiveArray: return out_.U8(static_cast<uint8_t>(type.primitive));
       case BinaryType::SystemClass: return out_.LengthPrefixedString(type.className);
-      case BinaryType::Class:
-        out_.LengthPrefixedString(type.className);
-        return out_.I32(LibraryId(type.library));
+      case BinaryType::Class: out_.LengthPrefixedString(type.className); return out_.I32(LibraryId(type.library));
       default: return;
     }
   }
@@ -168,7 +166,8 @@ class ObjectWriter {
     list.members.push_back({std::string(wire::kListItems), TypeRef::ArrayOf(items->elementType), Value::Array(items)});
     list.members.push_back({std::string(wire::kListSize), TypeRef::Primitive(PrimitiveType::Int32),
                             Value(static_cast<int32_t>(items->items.size()))});
-    list.members.push_back({std::string(wire::kListVersion), TypeRef::Primitive(PrimitiveType::Int32), Value(int32_t{0})});
+    list.members.push_back(
+        {std::string(wire::kListVersion), TypeRef::Primitive(PrimitiveType::Int32), Value(int32_t{0})});
     WriteRecord(list, id);
   }
 
@@ -185,7 +184,7 @@ class ObjectWriter {
       case BinaryType::String:
       case BinaryType::Object:
         out_.U8(static_cast<uint8_t>(element.binaryType == BinaryType::String ? RecordType::ArraySingleString
-                                                                               : RecordType::ArraySingleObject));
+                                                                              : RecordType::ArraySingleObject));
         out_.I32(id);
         out_.I32(length);
         break;
@@ -193,7 +192,8 @@ class ObjectWriter {
         DeclareLibraries(element);
         out_.U8(static_cast<uint8_t>(RecordType::BinaryArray));
         out_.I32(id);
-        out_.U8(static_cast<uint8_t>(IsArrayType(element) ? wire::BinaryArrayType::Jagged : wire::BinaryArrayType::Single));
+        out_.U8(
+            static_cast<uint8_t>(IsArrayType(element) ? wire::BinaryArrayType::Jagged : wire::BinaryArrayType::Single));
         out_.I32(1);  // rank
         out_.I32(length);
         out_.U8(static_cast<uint8_t>(element.binaryType));

@@ -19,11 +19,9 @@ std::u32string ShapeLine(std::u32string line) {
   std::vector<FriBidiArabicProp> joining(line.size());
   fribidi_get_joining_types(chars, length, joining.data());
   fribidi_join_arabic(bidi.types.data(), length, bidi.levels.data(), joining.data());
-  fribidi_shape(FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC, bidi.levels.data(), length,
-                joining.data(), chars);
-  const FriBidiLevel ok = fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT, bidi.types.data(), length,
-                                               0, bidi.baseDirection, bidi.levels.data(), chars,
-                                               nullptr);
+  fribidi_shape(FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC, bidi.levels.data(), length, joining.data(), chars);
+  const FriBidiLevel ok = fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT, bidi.types.data(), length, 0, bidi.baseDirection,
+                                               bidi.levels.data(), chars, nullptr);
   (void)ok;  // fails only when out of memory, leaving the logical order
   // A lam-alef ligature takes the lam's place and leaves a filler where the
   // alef was.

@@ -20,9 +20,8 @@ BidiParagraph AnalyseBidi(std::u32string_view text, FriBidiParType requested) {
   // keeps its parentheses facing the right way.
   std::vector<FriBidiBracketType> brackets(text.size());
   fribidi_get_bracket_types(chars, length, paragraph.types.data(), brackets.data());
-  const FriBidiLevel maxLevel = fribidi_get_par_embedding_levels_ex(
-      paragraph.types.data(), brackets.data(), length, &paragraph.baseDirection,
-      paragraph.levels.data());
+  const FriBidiLevel maxLevel = fribidi_get_par_embedding_levels_ex(paragraph.types.data(), brackets.data(), length,
+                                                                    &paragraph.baseDirection, paragraph.levels.data());
   // FriBidi fails only when it cannot allocate memory.
   assert(maxLevel > 0 && "FriBidi could not resolve the paragraph");
   (void)maxLevel;

@@ -8,8 +8,8 @@
 namespace engine {
 
 struct BidiParagraph {
-  std::vector<FriBidiCharType> types;  // bidi class of each code point
-  std::vector<FriBidiLevel> levels;    // embedding level of each: odd = right to left
+  std::vector<FriBidiCharType> types;              // bidi class of each code point
+  std::vector<FriBidiLevel> levels;                // embedding level of each: odd = right to left
   FriBidiParType baseDirection = FRIBIDI_PAR_LTR;  // resolved: LTR or RTL
   bool IsRightToLeft() const { return baseDirection == FRIBIDI_PAR_RTL; }
 };

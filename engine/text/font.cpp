@@ -43,8 +43,7 @@ struct Font::Handles {
 };
 
 Font::Font(std::unique_ptr<Handles> handles, std::string name, std::string language)
-    : handles_(std::move(handles)), name_(std::move(name)), language_(std::move(language)),
-      id_(NextFontId()) {
+    : handles_(std::move(handles)), name_(std::move(name)), language_(std::move(language)), id_(NextFontId()) {
   hb_face_t* hbFace = hb_ft_face_create_referenced(handles_->face);
   handles_->hbFont = hb_font_create(hbFace);
   hb_face_destroy(hbFace);
@@ -59,43 +58,36 @@ Font::Font(std::unique_ptr<Handles> handles, std::string name, std::string langu
 
 Font::~Font() = default;
 
-std::shared_ptr<Font> Font::Wrap(std::unique_ptr<Handles> handles, std::string name,
-                                 std::string language) {
+std::shared_ptr<Font> Font::Wrap(std::unique_ptr<Handles> handles, std::string name, std::string language) {
   return std::shared_ptr<Font>(new Font(std::move(handles), std::move(name), std::move(language)));
 }
 
 std::shared_ptr<Font> Font::LoadFile(const std::string& path, int faceIndex, std::string language) {
   auto handles = std::make_unique<Handles>();
   handles->library = SharedFreeType();
-  if (!handles->library ||
-      FT_New_Face(handles->library.get(), path.c_str(), faceIndex, &handles->face) != 0) {
-    LogError("Font file " + path + " (face " + std::to_string(faceIndex) +
-             ") cannot be read as a font");
+  if (!handles->library || FT_New_Face(handles->library.get(), path.c_str(), faceIndex, &handles->face) != 0) {
+    LogError("Font file " + path + " (face " + std::to_string(faceIndex) + ") cannot be read as a font");
     return nullptr;
   }
   return Wrap(std::move(handles), path, std::move(language));
 }
 
-std::shared_ptr<Font> Font::LoadMemory(std::shared_ptr<const std::vector<uint8_t>> data,
-                                       int faceIndex, std::string name, std::string language) {
+std::shared_ptr<Font> Font::LoadMemory(std::shared_ptr<const std::vector<uint8_t>> data, int faceIndex,
+                                       std::string name, std::string language) {
   assert(data && "LoadMemory needs font bytes");
   auto handles = std::make_unique<Handles>();
   handles->library = SharedFreeType();
   handles->bytes = std::move(data);
   if (!handles->library ||
-      FT_New_Memory_Face(handles->library.get(), handles->bytes->data(),
-                         static_cast<FT_Long>(handles->bytes->size()), faceIndex,
-                         &handles->face) != 0) {
-    LogError("Font " + name + " (face " + std::to_string(faceIndex) +
-             ") cannot be read as a font");
+      FT_New_Memory_Face(handles->library.get(), handles->bytes->data(), static_cast<FT_Long>(handles->bytes->size()),
+                         faceIndex, &handles->face) != 0) {
+    LogError("Font " + name + " (face " + std::to_string(faceIndex) + ") cannot be read as a font");
     return nullptr;
   }
   return Wrap(std::move(handles), std::move(name), std::move(language));
 }
 
-uint32_t Font::GlyphIndex(char32_t codepoint) const {
-  return FT_Get_Char_Index(handles_->face, codepoint);
-}
+uint32_t Font::GlyphIndex(char32_t codepoint) const { return FT_Get_Char_Index(handles_->face, codepoint); }
 
 FT_Face FreeTypeFace(const Font& font) { return font.handles_->face; }
 hb_font_t* HarfBuzzFont(const Font& font) { return font.handles_->hbFont; }

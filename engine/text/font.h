@@ -28,13 +28,11 @@ class Font {
   // face stands for ("ja", "zh-Hans"; empty for none): shaping uses it when a
   // layout names no language of its own. nullptr, with an error naming the
   // file, when the file cannot be read as a font.
-  static std::shared_ptr<Font> LoadFile(const std::string& path, int faceIndex = 0,
-                                        std::string language = {});
+  static std::shared_ptr<Font> LoadFile(const std::string& path, int faceIndex = 0, std::string language = {});
   // The same from font file bytes in memory (a font package's contents); the
   // font shares ownership of `data`. `name` identifies it in messages.
-  static std::shared_ptr<Font> LoadMemory(std::shared_ptr<const std::vector<uint8_t>> data,
-                                          int faceIndex, std::string name,
-                                          std::string language = {});
+  static std::shared_ptr<Font> LoadMemory(std::shared_ptr<const std::vector<uint8_t>> data, int faceIndex,
+                                          std::string name, std::string language = {});
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
@@ -53,8 +51,7 @@ class Font {
  private:
   struct Handles;
   Font(std::unique_ptr<Handles> handles, std::string name, std::string language);
-  static std::shared_ptr<Font> Wrap(std::unique_ptr<Handles> handles, std::string name,
-                                    std::string language);
+  static std::shared_ptr<Font> Wrap(std::unique_ptr<Handles> handles, std::string name, std::string language);
 
   std::unique_ptr<Handles> handles_;
   std::string name_;

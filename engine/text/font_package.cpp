@@ -27,15 +27,14 @@ std::unique_ptr<FontPackage> FontPackage::Load(const std::string& path) {
   if (!contents) return nullptr;
   std::unique_ptr<FontPackage> package(new FontPackage(path));
   for (const auto& entry : contents->fonts) {
-    auto font = Font::LoadMemory(contents->blobs[entry.blob], entry.face, path + ":" + entry.name,
-                                 entry.language);
+    auto font = Font::LoadMemory(contents->blobs[entry.blob], entry.face, path + ":" + entry.name, entry.language);
     if (!font) return nullptr;
     package->fonts_[Lower(entry.name)] = std::move(font);
   }
   for (auto& material : contents->materials) {
     if (!package->fonts_.contains(Lower(material.font))) {
-      LogError("Font package " + path + ": material " + material.name + " names font " +
-               material.font + ", which the package does not hold");
+      LogError("Font package " + path + ": material " + material.name + " names font " + material.font +
+               ", which the package does not hold");
       return nullptr;
     }
     package->materials_[Lower(material.name)] = std::move(material);

@@ -42,9 +42,8 @@ json Manifest(const FontPackageContents& contents) {
 // Reads the manifest's entries; json's exceptions name the key that is
 // missing or of the wrong type, the caller adds which entry it was.
 FontPackageContents::FontEntry ReadFontEntry(const json& entry, size_t blobCount) {
-  FontPackageContents::FontEntry font{entry.at("name").get<std::string>(),
-                                      entry.at("blob").get<size_t>(), entry.at("face").get<int>(),
-                                      entry.value("language", std::string())};
+  FontPackageContents::FontEntry font{entry.at("name").get<std::string>(), entry.at("blob").get<size_t>(),
+                                      entry.at("face").get<int>(), entry.value("language", std::string())};
   if (font.blob >= blobCount) throw std::out_of_range("blob " + std::to_string(font.blob) + " does not exist");
   if (font.face < 0) throw std::out_of_range("negative face index");
   return font;
@@ -138,8 +137,10 @@ class PackageReader {
 }  // namespace
 
 FontMaterial ReadFontMaterial(const json& record) {
-  FontMaterial material{record.at("name").get<std::string>(), record.at("font").get<std::string>(),
-                        record.value("outlineWidth", 0.0f), {0, 0, 0, 1}};
+  FontMaterial material{record.at("name").get<std::string>(),
+                        record.at("font").get<std::string>(),
+                        record.value("outlineWidth", 0.0f),
+                        {0, 0, 0, 1}};
   if (record.contains("outlineColor")) {
     const auto rgba = record.at("outlineColor").get<std::array<float, 4>>();
     material.outlineColor = {rgba[0], rgba[1], rgba[2], rgba[3]};
@@ -150,8 +151,8 @@ FontMaterial ReadFontMaterial(const json& record) {
 bool WriteFontPackage(std::ostream& out, const FontPackageContents& contents) {
   const std::string manifest = Manifest(contents).dump();
   const auto size = static_cast<uint32_t>(manifest.size());
-  const char length[4] = {static_cast<char>(size), static_cast<char>(size >> 8),
-                          static_cast<char>(size >> 16), static_cast<char>(size >> 24)};
+  const char length[4] = {static_cast<char>(size), static_cast<char>(size >> 8), static_cast<char>(size >> 16),
+                          static_cast<char>(size >> 24)};
   out.write(kMagic, sizeof kMagic);
   out.write(length, sizeof length);
   out.write(manifest.data(), static_cast<std::streamsize>(manifest.size()));

@@ -26,17 +26,17 @@ namespace engine {
 // package only names and describes it).
 struct FontMaterial {
   std::string name;
-  std::string font;           // name of the font it draws with
-  float outlineWidth = 0;     // ems; 0 for a plain material
+  std::string font;        // name of the font it draws with
+  float outlineWidth = 0;  // ems; 0 for a plain material
   Color outlineColor{0, 0, 0, 1};
 };
 
 struct FontPackageContents {
   struct FontEntry {
     std::string name;
-    size_t blob = 0;          // index into blobs
-    int face = 0;             // face index within the blob
-    std::string language;     // BCP 47 tag of the face's regional forms, may be empty
+    size_t blob = 0;       // index into blobs
+    int face = 0;          // face index within the blob
+    std::string language;  // BCP 47 tag of the face's regional forms, may be empty
   };
   std::vector<std::shared_ptr<const std::vector<uint8_t>>> blobs;
   std::vector<FontEntry> fonts;

@@ -65,8 +65,7 @@ AtlasGlyph GlyphAtlas::Render(const Font& font, uint32_t glyphId, int32_t size) 
   // advances the shaper measured.
   if (FT_Set_Char_Size(face, 0, size, 72, 72) != 0 ||
       FT_Load_Glyph(face, glyphId, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) {
-    LogError("Glyph " + std::to_string(glyphId) + " of font " + font.Name() +
-             " cannot be rendered");
+    LogError("Glyph " + std::to_string(glyphId) + " of font " + font.Name() + " cannot be rendered");
     return {};
   }
   const FT_GlyphSlot slot = face->glyph;
@@ -78,22 +77,21 @@ AtlasGlyph GlyphAtlas::Render(const Font& font, uint32_t glyphId, int32_t size) 
   glyph.height = static_cast<int>(bitmap.rows);
   if (glyph.width == 0 || glyph.height == 0) return glyph;
   if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) {
-    LogError("Glyph " + std::to_string(glyphId) + " of font " + font.Name() +
-             " is not a coverage bitmap");
+    LogError("Glyph " + std::to_string(glyphId) + " of font " + font.Name() + " is not a coverage bitmap");
     return {};
   }
   int x = 0, y = 0;
   if (!Place(glyph.width + 2 * kPadding, glyph.height + 2 * kPadding, glyph.page, x, y)) {
-    LogError("Glyph " + std::to_string(glyphId) + " of font " + font.Name() + " at " +
-             std::to_string(size / 64) + " px is larger than an atlas page");
+    LogError("Glyph " + std::to_string(glyphId) + " of font " + font.Name() + " at " + std::to_string(size / 64) +
+             " px is larger than an atlas page");
     return {};
   }
   AtlasPage& page = pages_[static_cast<size_t>(glyph.page)]->image;
   x += kPadding;
   y += kPadding;
   for (int row = 0; row < glyph.height; ++row) {
-    std::memcpy(&page.pixels[static_cast<size_t>((y + row) * page.width + x)],
-                bitmap.buffer + row * bitmap.pitch, static_cast<size_t>(glyph.width));
+    std::memcpy(&page.pixels[static_cast<size_t>((y + row) * page.width + x)], bitmap.buffer + row * bitmap.pitch,
+                static_cast<size_t>(glyph.width));
   }
   ++page.version;
   ++version_;

@@ -9,8 +9,7 @@ namespace engine {
 namespace {
 
 bool IsWhiteSpace(char32_t c) {
-  return hb_unicode_general_category(hb_unicode_funcs_get_default(), c) ==
-         HB_UNICODE_GENERAL_CATEGORY_SPACE_SEPARATOR;
+  return hb_unicode_general_category(hb_unicode_funcs_get_default(), c) == HB_UNICODE_GENERAL_CATEGORY_SPACE_SEPARATOR;
 }
 
 }  // namespace

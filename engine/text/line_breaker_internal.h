@@ -32,8 +32,8 @@ class LineBreaker {
   size_t TrimEnd(size_t start, size_t end) const;
 
   const std::u32string& text_;
-  std::vector<char> breaks_;      // libunibreak's verdict after each code point
-  std::vector<float> advances_;   // each cluster's advance, on its first code point
+  std::vector<char> breaks_;     // libunibreak's verdict after each code point
+  std::vector<float> advances_;  // each cluster's advance, on its first code point
   std::vector<bool> clusterStart_;
 };
 

@@ -10,9 +10,7 @@
 namespace engine {
 namespace {
 
-uint8_t ToByte(float unit) {
-  return static_cast<uint8_t>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255));
-}
+uint8_t ToByte(float unit) { return static_cast<uint8_t>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255)); }
 
 // Straight-alpha "over" of `color` at `coverage` (0..1) onto one pixel.
 void Blend(uint8_t* pixel, const Color& color, float coverage) {
@@ -31,8 +29,7 @@ void Blend(uint8_t* pixel, const Color& color, float coverage) {
 
 RgbaCanvas RgbaCanvas::Create(int width, int height, Color background) {
   RgbaCanvas canvas{width, height, {}};
-  const uint8_t fill[4] = {ToByte(background.r), ToByte(background.g), ToByte(background.b),
-                           ToByte(background.a)};
+  const uint8_t fill[4] = {ToByte(background.r), ToByte(background.g), ToByte(background.b), ToByte(background.a)};
   canvas.pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
   for (size_t i = 0; i < canvas.pixels.size(); ++i) canvas.pixels[i] = fill[i % 4];
   return canvas;

@@ -6,14 +6,12 @@ namespace engine {
 namespace {
 
 bool IsScriptNeutral(hb_script_t script) {
-  return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED ||
-         script == HB_SCRIPT_UNKNOWN;
+  return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
 }
 
 // Neutral code points take the script before them; those at the start take
 // the first real script of the paragraph.
-std::vector<hb_script_t> ResolvedScripts(std::u32string_view text,
-                                         const std::vector<bool>& neutral,
+std::vector<hb_script_t> ResolvedScripts(std::u32string_view text, const std::vector<bool>& neutral,
                                          const std::vector<hb_script_t>& scripts) {
   std::vector<hb_script_t> resolved(scripts);
   hb_script_t last = HB_SCRIPT_COMMON;
@@ -33,8 +31,7 @@ std::vector<hb_script_t> ResolvedScripts(std::u32string_view text,
 
 }  // namespace
 
-std::vector<TextRun> ItemizeParagraph(std::u32string_view text,
-                                      const std::vector<FriBidiLevel>& levels,
+std::vector<TextRun> ItemizeParagraph(std::u32string_view text, const std::vector<FriBidiLevel>& levels,
                                       const FontChain& fonts) {
   hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
   std::vector<hb_script_t> scripts(text.size());

@@ -22,8 +22,7 @@ struct TextRun {
 // point. Spaces, punctuation, digits and combining marks belong to no script
 // of their own: they take the script of the text around them and stay with
 // the font before them when it has them, so runs do not break at every space.
-std::vector<TextRun> ItemizeParagraph(std::u32string_view text,
-                                      const std::vector<FriBidiLevel>& levels,
+std::vector<TextRun> ItemizeParagraph(std::u32string_view text, const std::vector<FriBidiLevel>& levels,
                                       const FontChain& fonts);
 
 }  // namespace engine

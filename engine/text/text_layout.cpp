@@ -43,16 +43,15 @@ struct Paragraph {
 };
 
 // Paragraphs end at line feeds; a carriage return before one is dropped.
-std::vector<Paragraph> ShapeParagraphs(std::u32string_view text, const FontChain& fonts,
-                                       const TextStyle& style) {
+std::vector<Paragraph> ShapeParagraphs(std::u32string_view text, const FontChain& fonts, const TextStyle& style) {
   std::vector<Paragraph> paragraphs;
   size_t start = 0;
   while (true) {
     const size_t feed = std::min(text.find(U'\n', start), text.size());
     size_t end = feed;
     if (end > start && text[end - 1] == U'\r') --end;
-    paragraphs.push_back({start, ShapeParagraph(std::u32string(text.substr(start, end - start)),
-                                                fonts, style.direction, style.language)});
+    paragraphs.push_back({start, ShapeParagraph(std::u32string(text.substr(start, end - start)), fonts, style.direction,
+                                                style.language)});
     if (feed == text.size()) return paragraphs;
     start = feed + 1;
   }
@@ -66,8 +65,7 @@ struct Line {
 
 class BlockLayout {
  public:
-  BlockLayout(const std::vector<Paragraph>& paragraphs, const FontChain& fonts,
-              const TextStyle& style, const Rect& box)
+  BlockLayout(const std::vector<Paragraph>& paragraphs, const FontChain& fonts, const TextStyle& style, const Rect& box)
       : paragraphs_(paragraphs), metrics_(fonts.Primary().Metrics()), style_(style), box_(box) {
     breakers_.reserve(paragraphs.size());
     for (const Paragraph& paragraph : paragraphs) {
@@ -78,8 +76,7 @@ class BlockLayout {
   // Breaks the lines at `size` pixels per em; true when they fit the box.
   bool BreakAt(float size) {
     size_ = size;
-    const float maxWidth = style_.wordWrap ? box_.width / size
-                                           : std::numeric_limits<float>::infinity();
+    const float maxWidth = style_.wordWrap ? box_.width / size : std::numeric_limits<float>::infinity();
     lines_.clear();
     for (size_t p = 0; p < paragraphs_.size(); ++p) {
       for (LineRange range : breakers_[p].Break(maxWidth)) {
@@ -94,14 +91,14 @@ class BlockLayout {
     layout.fontSize = size_;
     layout.lineCount = static_cast<int>(lines_.size());
     layout.fits = fits;
-    const float top = box_.y + Slack(box_.height - Height(), style_.vAlign == TextVAlign::Top,
-                                     style_.vAlign == TextVAlign::Middle);
+    const float top =
+        box_.y + Slack(box_.height - Height(), style_.vAlign == TextVAlign::Top, style_.vAlign == TextVAlign::Middle);
     float left = std::numeric_limits<float>::infinity();
     float right = -left;
     for (size_t k = 0; k < lines_.size(); ++k) {
       const float width = lines_[k].width * size_;
-      const float x = box_.x + Slack(box_.width - width, style_.hAlign == TextHAlign::Left,
-                                     style_.hAlign == TextHAlign::Center);
+      const float x =
+          box_.x + Slack(box_.width - width, style_.hAlign == TextHAlign::Left, style_.hAlign == TextHAlign::Center);
       const float baseline = top + (metrics_.ascender + k * LineAdvance()) * size_;
       PlaceLine(lines_[k], static_cast<int>(k), {x, baseline}, source, layout);
       left = std::min(left, x);
@@ -116,9 +113,7 @@ class BlockLayout {
   static constexpr float kTolerance = 1e-3f;
 
   // Offset of the text within free `space` for start, centre or end alignment.
-  static float Slack(float space, bool start, bool centre) {
-    return start ? 0 : centre ? space / 2 : space;
-  }
+  static float Slack(float space, bool start, bool centre) { return start ? 0 : centre ? space / 2 : space; }
   float LineAdvance() const { return metrics_.LineHeight() * style_.lineSpacing; }
   float Width() const {
     float widest = 0;
@@ -130,8 +125,7 @@ class BlockLayout {
     return ((lines - 1) * LineAdvance() + metrics_.ascender - metrics_.descender) * size_;
   }
 
-  void PlaceLine(const Line& line, int index, Vec2 pen, const SourceText& source,
-                 TextLayout& layout) const {
+  void PlaceLine(const Line& line, int index, Vec2 pen, const SourceText& source, TextLayout& layout) const {
     const Paragraph& paragraph = paragraphs_[line.paragraph];
     std::vector<const ShapedRun*> runs;
     std::vector<FriBidiLevel> levels;
@@ -145,9 +139,12 @@ class BlockLayout {
       for (const ShapedGlyph& glyph : runs[r]->glyphs) {
         if (glyph.cluster < line.range.start || glyph.cluster >= line.range.end) continue;
         const size_t textIndex = paragraph.offset + glyph.cluster;
-        layout.glyphs.push_back({glyph.font, glyph.glyphId, static_cast<uint32_t>(textIndex),
+        layout.glyphs.push_back({glyph.font,
+                                 glyph.glyphId,
+                                 static_cast<uint32_t>(textIndex),
                                  {pen.x + glyph.xOffset * size_, pen.y - glyph.yOffset * size_},
-                                 source.ColorAt(textIndex), index});
+                                 source.ColorAt(textIndex),
+                                 index});
         layout.missingGlyphs += glyph.glyphId == 0;
         pen.x += glyph.advance * size_;
       }
@@ -165,8 +162,8 @@ class BlockLayout {
 
 }  // namespace
 
-TextLayout LayoutText(std::span<const TextSpan> spans, const FontChain& fonts,
-                      const TextStyle& style, const Rect& box) {
+TextLayout LayoutText(std::span<const TextSpan> spans, const FontChain& fonts, const TextStyle& style,
+                      const Rect& box) {
   assert(!fonts.IsEmpty() && "text needs at least one font");
   assert(style.fontSize > 0 && style.minFontSize > 0 && "font sizes must be positive");
   const SourceText source = JoinSpans(spans);
@@ -181,8 +178,7 @@ TextLayout LayoutText(std::span<const TextSpan> spans, const FontChain& fonts,
   return block.Place(source, fits);
 }
 
-TextLayout LayoutText(std::string_view text, const FontChain& fonts, const TextStyle& style,
-                      const Rect& box) {
+TextLayout LayoutText(std::string_view text, const FontChain& fonts, const TextStyle& style, const Rect& box) {
   const TextSpan span{std::string(text), style.color};
   return LayoutText(std::span<const TextSpan>(&span, 1), fonts, style, box);
 }

@@ -27,7 +27,7 @@ struct PlacedGlyph {
   uint32_t textIndex = 0;      // first code point it draws, counted over the whole text
   Vec2 origin;                 // pen position on the baseline, pixels
   Color color;
-  int line = 0;                // 0 for the first line
+  int line = 0;  // 0 for the first line
 };
 
 struct TextLayout {
@@ -35,17 +35,15 @@ struct TextLayout {
   // The lines' boxes together: the widest line's span by the block's height
   // (first line's ascender to the last line's descender), pixels.
   Rect bounds;
-  float fontSize = 0;      // pixels per em actually used (after best fit)
+  float fontSize = 0;  // pixels per em actually used (after best fit)
   int lineCount = 0;
-  int missingGlyphs = 0;   // glyphs that no font of the chain has
-  bool fits = false;       // every line fits the box's width and the block its height
+  int missingGlyphs = 0;  // glyphs that no font of the chain has
+  bool fits = false;      // every line fits the box's width and the block its height
 };
 
 // Lays `spans` out in `box`. The chain must not be empty.
-TextLayout LayoutText(std::span<const TextSpan> spans, const FontChain& fonts,
-                      const TextStyle& style, const Rect& box);
+TextLayout LayoutText(std::span<const TextSpan> spans, const FontChain& fonts, const TextStyle& style, const Rect& box);
 // The same for one string in `style.color`.
-TextLayout LayoutText(std::string_view text, const FontChain& fonts, const TextStyle& style,
-                      const Rect& box);
+TextLayout LayoutText(std::string_view text, const FontChain& fonts, const TextStyle& style, const Rect& box);
 
 }  // namespace engine

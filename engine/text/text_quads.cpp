@@ -11,8 +11,8 @@ std::vector<TextQuad> BuildTextQuads(const TextLayout& layout, GlyphAtlas& atlas
     const AtlasGlyph& glyph = atlas.Glyph(*placed.font, placed.glyphId, layout.fontSize);
     if (glyph.page < 0) continue;
     const Rect screen{std::round(placed.origin.x) + static_cast<float>(glyph.left),
-                      std::round(placed.origin.y) - static_cast<float>(glyph.top),
-                      static_cast<float>(glyph.width), static_cast<float>(glyph.height)};
+                      std::round(placed.origin.y) - static_cast<float>(glyph.top), static_cast<float>(glyph.width),
+                      static_cast<float>(glyph.height)};
     quads.push_back({screen, glyph.uv, glyph.page, placed.color});
   }
   return quads;

@@ -10,9 +10,9 @@
 namespace engine {
 
 struct TextQuad {
-  Rect screen;  // pixels, y down; corners on whole pixels
-  Rect uv;      // on the atlas page, in [0, 1], y down
-  int page = 0; // atlas page index
+  Rect screen;   // pixels, y down; corners on whole pixels
+  Rect uv;       // on the atlas page, in [0, 1], y down
+  int page = 0;  // atlas page index
   Color color;
 };
 

@@ -26,14 +26,13 @@ hb_language_t RunLanguage(const std::string& language, const Font& font) {
   return tag.empty() ? HB_LANGUAGE_INVALID : hb_language_from_string(tag.c_str(), -1);
 }
 
-std::vector<ShapedGlyph> ShapeRun(hb_buffer_t* buffer, std::u32string_view text,
-                                  const TextRun& run, const std::string& language) {
+std::vector<ShapedGlyph> ShapeRun(hb_buffer_t* buffer, std::u32string_view text, const TextRun& run,
+                                  const std::string& language) {
   hb_buffer_clear_contents(buffer);
   // The whole paragraph goes in as context so that joining and contextual
   // forms see the letters on both sides of the run.
-  hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()),
-                      static_cast<int>(text.size()), static_cast<unsigned>(run.start),
-                      static_cast<int>(run.end - run.start));
+  hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()),
+                      static_cast<unsigned>(run.start), static_cast<int>(run.end - run.start));
   hb_buffer_set_direction(buffer, run.level % 2 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
   hb_buffer_set_script(buffer, run.script);
   hb_buffer_set_language(buffer, RunLanguage(language, *run.font));
@@ -58,8 +57,8 @@ std::vector<ShapedGlyph> ShapeRun(hb_buffer_t* buffer, std::u32string_view text,
 
 }  // namespace
 
-ShapedParagraph ShapeParagraph(std::u32string text, const FontChain& fonts,
-                               TextDirection direction, const std::string& language) {
+ShapedParagraph ShapeParagraph(std::u32string text, const FontChain& fonts, TextDirection direction,
+                               const std::string& language) {
   const BidiParagraph bidi = ResolveLevels(text, direction);
   ShapedParagraph paragraph;
   paragraph.rightToLeft = bidi.IsRightToLeft();

@@ -28,14 +28,14 @@ struct ShapedRun {
 };
 
 struct ShapedParagraph {
-  std::u32string text;            // one paragraph, without its line feed
-  std::vector<ShapedRun> runs;    // logical order
-  bool rightToLeft = false;       // resolved base direction
+  std::u32string text;          // one paragraph, without its line feed
+  std::vector<ShapedRun> runs;  // logical order
+  bool rightToLeft = false;     // resolved base direction
 };
 
 // Shapes `text` with the chain's fonts. `language` (BCP 47) overrides each
 // font's own language when not empty.
-ShapedParagraph ShapeParagraph(std::u32string text, const FontChain& fonts,
-                               TextDirection direction, const std::string& language);
+ShapedParagraph ShapeParagraph(std::u32string text, const FontChain& fonts, TextDirection direction,
+                               const std::string& language);
 
 }  // namespace engine

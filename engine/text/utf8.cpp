@@ -10,8 +10,7 @@ namespace engine {
 // unshaped buffer, whose entries are still code points.
 std::u32string DecodeUtf8(std::string_view utf8) {
   hb_buffer_t* buffer = hb_buffer_create();
-  hb_buffer_add_utf8(buffer, utf8.data(), static_cast<int>(utf8.size()), 0,
-                     static_cast<int>(utf8.size()));
+  hb_buffer_add_utf8(buffer, utf8.data(), static_cast<int>(utf8.size()), 0, static_cast<int>(utf8.size()));
   unsigned count = 0;
   const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
   std::u32string text(count, U'\0');
@@ -22,9 +21,9 @@ std::u32string DecodeUtf8(std::string_view utf8) {
 
 std::string EncodeUtf8(std::u32string_view text) {
   std::string utf8(text.size() * 4 + 1, '\0');
-  const FriBidiStrIndex length = fribidi_unicode_to_charset(
-      FRIBIDI_CHAR_SET_UTF8, reinterpret_cast<const FriBidiChar*>(text.data()),
-      static_cast<FriBidiStrIndex>(text.size()), utf8.data());
+  const FriBidiStrIndex length =
+      fribidi_unicode_to_charset(FRIBIDI_CHAR_SET_UTF8, reinterpret_cast<const FriBidiChar*>(text.data()),
+                                 static_cast<FriBidiStrIndex>(text.size()), utf8.data());
   utf8.resize(static_cast<size_t>(length));
   return utf8;
 }

@@ -8,7 +8,10 @@ namespace engine {
 
 class Graphic;
 
-class Button final : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class Button final : public Component,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler {
  public:
   bool interactable = true;
   BoundEvent onClick;

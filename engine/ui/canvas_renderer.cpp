@@ -32,7 +32,8 @@ void CanvasRenderer::Collect(FrameDrawList& list) {
     const Transform* p = c->transform().parent();
     return p && p->gameObject().GetComponentInParent<Canvas>();
   });
-  std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   for (Canvas* c : canvases) DrawTree(c->gameObject(), list);
   // Forget layouts of labels that are gone.
   std::erase_if(layouts_, [](const auto& entry) { return !*entry.second.alive; });
@@ -137,14 +138,24 @@ static TextStyle StyleOf(const Text& text, float scale) {
 const TextLayout& CanvasRenderer::LayoutFor(const Text& text, const Vec2& box, float scale) {
   CachedText& cached = layouts_[&text];
   // A new label may sit at a dead one's address: its token tells them apart.
-  const bool same = cached.alive == text.LifeToken() && cached.text == text.text && cached.font == text.font && cached.fontSize == text.fontSize * scale &&
-                    cached.lineSpacing == text.lineSpacing && cached.alignment == static_cast<int>(text.alignment) &&
-                    cached.wrap == text.wrap && cached.bestFit == text.bestFit && cached.rightToLeft == text.rightToLeft &&
-                    cached.box == box;
+  const bool same = cached.alive == text.LifeToken() && cached.text == text.text && cached.font == text.font &&
+                    cached.fontSize == text.fontSize * scale && cached.lineSpacing == text.lineSpacing &&
+                    cached.alignment == static_cast<int>(text.alignment) && cached.wrap == text.wrap &&
+                    cached.bestFit == text.bestFit && cached.rightToLeft == text.rightToLeft && cached.box == box;
   if (!same) {
-    cached = CachedText{text.LifeToken(), text.text, text.font, text.fontSize * scale, text.lineSpacing, static_cast<int>(text.alignment),
-                        text.wrap, text.bestFit, text.rightToLeft, box, {}};
-    cached.layout = LayoutText(text.text, UiFonts::Get().ChainFor(text.font), StyleOf(text, scale), Rect{0, 0, box.x, box.y});
+    cached = CachedText{text.LifeToken(),
+                        text.text,
+                        text.font,
+                        text.fontSize * scale,
+                        text.lineSpacing,
+                        static_cast<int>(text.alignment),
+                        text.wrap,
+                        text.bestFit,
+                        text.rightToLeft,
+                        box,
+                        {}};
+    cached.layout =
+        LayoutText(text.text, UiFonts::Get().ChainFor(text.font), StyleOf(text, scale), Rect{0, 0, box.x, box.y});
   }
   return cached.layout;
 }
@@ -164,7 +175,8 @@ const Texture* CanvasRenderer::PageTexture(int page) {
     std::span<Color32> pixels = tex.MutablePixels();
     for (int y = 0; y < p.height; ++y)
       for (int x = 0; x < p.width; ++x)
-        pixels[static_cast<size_t>(p.height - 1 - y) * p.width + x] = Color32{p.pixels[static_cast<size_t>(y) * p.width + x], 0, 0, 255};
+        pixels[static_cast<size_t>(p.height - 1 - y) * p.width + x] =
+            Color32{p.pixels[static_cast<size_t>(y) * p.width + x], 0, 0, 255};
     tex.MarkChanged();
     pageVersions_[page] = p.version;
   }
@@ -188,9 +200,10 @@ void CanvasRenderer::DrawText(const Text& text, FrameDrawList& list) {
   for (const TextQuad& q : quads) {
     TextDraw& draw = byPage[q.page];
     draw.color = text.color;
-    const Rect laidOut{r.x + q.screen.x, r.y + r.height - q.screen.y - q.screen.height, q.screen.width, q.screen.height};
-    draw.glyphs.push_back(GlyphQuad{scaling.Apply(laidOut),
-                                    Rect{q.uv.x, 1 - q.uv.y - q.uv.height, q.uv.width, q.uv.height}});
+    const Rect laidOut{r.x + q.screen.x, r.y + r.height - q.screen.y - q.screen.height, q.screen.width,
+                       q.screen.height};
+    draw.glyphs.push_back(
+        GlyphQuad{scaling.Apply(laidOut), Rect{q.uv.x, 1 - q.uv.y - q.uv.height, q.uv.width, q.uv.height}});
   }
   for (auto& [page, draw] : byPage) {
     draw.atlas = PageTexture(page);

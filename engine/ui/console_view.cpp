@@ -64,7 +64,8 @@ void ConsoleView::Refresh() {
   if (panel) panel->SetActive(open);
   if (!open) return;
   if (logText) {
-    const size_t shown = static_cast<size_t>(std::max(visibleLines, 1)) * (console->state() == ConsoleState::OpenFull ? 2 : 1);
+    const size_t shown =
+        static_cast<size_t>(std::max(visibleLines, 1)) * (console->state() == ConsoleState::OpenFull ? 2 : 1);
     const auto& lines = console->lines();
     std::string joined;
     for (size_t i = lines.size() > shown ? lines.size() - shown : 0; i < lines.size(); ++i) {

@@ -69,9 +69,11 @@ RaycastResult EventSystem::RaycastUI(const Vec2& screen) const {
     return p && p->gameObject().GetComponentInParent<Canvas>();
   });
   // Highest sorting order first; among equals the later one is on top.
-  std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
-    if (GameObject* hit = TopHit((*it)->gameObject(), screen)) return RaycastResult{Ref<GameObject>(hit), {screen.x, screen.y, 0}, true};
+    if (GameObject* hit = TopHit((*it)->gameObject(), screen))
+      return RaycastResult{Ref<GameObject>(hit), {screen.x, screen.y, 0}, true};
   return {};
 }
 
@@ -120,7 +122,8 @@ void EventSystem::Press(PointerEventData& data, const RaycastResult& hit) {
   data.dragging = false;
   GameObject* go = hit.gameObject.Get();
   UpdateHover(data, go);
-  GameObject* pressed = ExecuteHierarchy<IPointerDownHandler>(go, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+  GameObject* pressed =
+      ExecuteHierarchy<IPointerDownHandler>(go, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
   if (!pressed) pressed = FindHandlerObject<IPointerClickHandler>(go);
   data.pointerPress = Ref<GameObject>(pressed);
   data.pointerDrag = Ref<GameObject>(FindHandlerObject<IDragHandler>(go));
@@ -150,8 +153,7 @@ void EventSystem::Release(PointerEventData& data, const RaycastResult& hit) {
   Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
   if (pressed && data.eligibleForClick && FindHandlerObject<IPointerClickHandler>(hit.gameObject.Get()) == pressed)
     Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
-  if (data.dragging)
-    Execute<IEndDragHandler>(data.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+  if (data.dragging) Execute<IEndDragHandler>(data.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
   data.pointerPress.Reset();
   data.pointerDrag.Reset();
   data.dragging = false;
@@ -177,7 +179,8 @@ void EventSystem::BeginFrame() {
   // Forget pointers whose touch is gone, keeping the last one's state for
   // IsPointerOverGameObject until its finger lifts.
   std::erase_if(pointers_, [&](const auto& p) {
-    return std::none_of(input.touches().begin(), input.touches().end(), [&](const Touch& t) { return t.fingerId == p.first; });
+    return std::none_of(input.touches().begin(), input.touches().end(),
+                        [&](const Touch& t) { return t.fingerId == p.first; });
   });
 }
 

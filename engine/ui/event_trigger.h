@@ -10,7 +10,16 @@
 
 namespace engine {
 
-enum class EventTriggerType { PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, Drag, BeginDrag, EndDrag };
+enum class EventTriggerType {
+  PointerEnter,
+  PointerExit,
+  PointerDown,
+  PointerUp,
+  PointerClick,
+  Drag,
+  BeginDrag,
+  EndDrag
+};
 
 struct EventTriggerEntry {
   EventTriggerType eventID = EventTriggerType::PointerDown;
@@ -49,7 +58,8 @@ template <>
 struct engine::EnumNames<engine::EventTriggerType> {
   using T = engine::EventTriggerType;
   static constexpr std::pair<const char*, T> values[] = {
-      {"PointerEnter", T::PointerEnter}, {"PointerExit", T::PointerExit}, {"PointerDown", T::PointerDown},
-      {"PointerUp", T::PointerUp},       {"PointerClick", T::PointerClick}, {"Drag", T::Drag},
+      {"PointerEnter", T::PointerEnter}, {"PointerExit", T::PointerExit},
+      {"PointerDown", T::PointerDown},   {"PointerUp", T::PointerUp},
+      {"PointerClick", T::PointerClick}, {"Drag", T::Drag},
       {"BeginDrag", T::BeginDrag},       {"EndDrag", T::EndDrag}};
 };

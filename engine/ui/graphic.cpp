@@ -18,7 +18,8 @@ bool Graphic::HitTest(const Vec2& screen) const {
 
 void Image::SetNativeSize() {
   if (!sprite) return;
-  if (RectTransform* rt = rectTransform()) rt->SetSize({static_cast<float>(sprite->Width()), static_cast<float>(sprite->Height())});
+  if (RectTransform* rt = rectTransform())
+    rt->SetSize({static_cast<float>(sprite->Width()), static_cast<float>(sprite->Height())});
 }
 
 }  // namespace engine

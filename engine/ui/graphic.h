@@ -42,8 +42,8 @@ class Image final : public Graphic {
   std::shared_ptr<Texture> sprite;
   ImageType type = ImageType::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
-  float fillAmount = 1;       // 0..1, for Filled images
-  int fillOrigin = 0;         // 0: left / bottom / top (radial), 1: right / top (radial: 1 right, 2 bottom, 3 left)
+  float fillAmount = 1;  // 0..1, for Filled images
+  int fillOrigin = 0;    // 0: left / bottom / top (radial), 1: right / top (radial: 1 right, 2 bottom, 3 left)
   bool fillClockwise = true;
   bool preserveAspect = false;
   std::shared_ptr<Material> material;
@@ -59,21 +59,31 @@ class RawImage final : public Graphic {
   std::shared_ptr<Material> material;
 };
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 class Text final : public Graphic {
  public:
   Text() { raycastTarget = false; }
   std::string text;
-  std::string font = "Latin";   // a font of the package's font set
-  float fontSize = 32;          // canvas units
+  std::string font = "Latin";  // a font of the package's font set
+  float fontSize = 32;         // canvas units
   TextAnchor alignment = TextAnchor::MiddleCenter;
   float lineSpacing = 1;
   bool wrap = true;
-  bool bestFit = false;         // shrink to fit the rectangle
+  bool bestFit = false;  // shrink to fit the rectangle
   std::shared_ptr<Material> outlineMaterial;
   Color outlineColor{0, 0, 0, 0};
-  bool rightToLeft = false;     // lay lines out from the right (Arabic)
+  bool rightToLeft = false;  // lay lines out from the right (Arabic)
 };
 
 }  // namespace engine
@@ -86,15 +96,16 @@ struct engine::EnumNames<engine::ImageType> {
 template <>
 struct engine::EnumNames<engine::FillMethod> {
   static constexpr std::pair<const char*, engine::FillMethod> values[] = {
-      {"Horizontal", engine::FillMethod::Horizontal}, {"Vertical", engine::FillMethod::Vertical},
+      {"Horizontal", engine::FillMethod::Horizontal},
+      {"Vertical", engine::FillMethod::Vertical},
       {"Radial360", engine::FillMethod::Radial360}};
 };
 template <>
 struct engine::EnumNames<engine::TextAnchor> {
   static constexpr std::pair<const char*, engine::TextAnchor> values[] = {
-      {"UpperLeft", engine::TextAnchor::UpperLeft},     {"UpperCenter", engine::TextAnchor::UpperCenter},
-      {"UpperRight", engine::TextAnchor::UpperRight},   {"MiddleLeft", engine::TextAnchor::MiddleLeft},
+      {"UpperLeft", engine::TextAnchor::UpperLeft},       {"UpperCenter", engine::TextAnchor::UpperCenter},
+      {"UpperRight", engine::TextAnchor::UpperRight},     {"MiddleLeft", engine::TextAnchor::MiddleLeft},
       {"MiddleCenter", engine::TextAnchor::MiddleCenter}, {"MiddleRight", engine::TextAnchor::MiddleRight},
-      {"LowerLeft", engine::TextAnchor::LowerLeft},     {"LowerCenter", engine::TextAnchor::LowerCenter},
+      {"LowerLeft", engine::TextAnchor::LowerLeft},       {"LowerCenter", engine::TextAnchor::LowerCenter},
       {"LowerRight", engine::TextAnchor::LowerRight}};
 };

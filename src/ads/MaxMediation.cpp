@@ -82,76 +82,105 @@ void MaxMediation::SubscribeSdk() {
   Subscribe(sdk.OnSdkInitialized, guard([](MaxMediation& m) { m.OnSdkInitialized(); }), unsubscribe);
 
   engine::AdCallbacks& b = sdk.Banner;
-  Subscribe(b.OnAdLoaded, guard([](MaxMediation& m, const std::string& u, const engine::AdInfo&) { m.OnBannerLoaded(u); }), unsubscribe);
-  Subscribe(b.OnAdLoadFailed, guard([](MaxMediation& m, const std::string&, const engine::AdError& e) { m.OnBannerLoadFailed(e.code); }), unsubscribe);
+  Subscribe(b.OnAdLoaded,
+            guard([](MaxMediation& m, const std::string& u, const engine::AdInfo&) { m.OnBannerLoaded(u); }),
+            unsubscribe);
+  Subscribe(b.OnAdLoadFailed,
+            guard([](MaxMediation& m, const std::string&, const engine::AdError& e) { m.OnBannerLoadFailed(e.code); }),
+            unsubscribe);
   Subscribe(b.OnAdClicked, guard([](MaxMediation& m, const std::string&, const engine::AdInfo&) {
-    Logger::Important("Banner Clicked", TAG);
-    m.Track("clicked_banner");
-  }), unsubscribe);
+              Logger::Important("Banner Clicked", TAG);
+              m.Track("clicked_banner");
+            }),
+            unsubscribe);
   Subscribe(b.OnAdRevenuePaid, guard([](MaxMediation& m, const std::string& u, const engine::AdInfo& info) {
-    Logger::Important("Banner OnAdRevenuePaidEvent", TAG);
-    m.OnImpressionTrackedEvent(u, info);
-  }), unsubscribe);
+              Logger::Important("Banner OnAdRevenuePaidEvent", TAG);
+              m.OnImpressionTrackedEvent(u, info);
+            }),
+            unsubscribe);
 
   engine::AdCallbacks& i = sdk.Interstitial;
   Subscribe(i.OnAdHidden, guard([](MaxMediation& m, const std::string&, const engine::AdInfo&) {
-    m.Track("closed_interstitial");
-    Logger::Important("[Max Mediation]InterstitialAdClosed");
-    m.isShowingInterstitial = false;
-  }), unsubscribe);
-  Subscribe(i.OnAdDisplayFailed, guard([](MaxMediation& m, const std::string&, const engine::AdError& e, const engine::AdInfo&) {
-    Logger::Error("Failed to display with error code:" + std::to_string(e.code), "[Max Mediation Interstitial]");
-    m.isShowingInterstitial = false;
-  }), unsubscribe);
-  Subscribe(i.OnAdLoadFailed, guard([](MaxMediation& m, const std::string&, const engine::AdError& e) { m.OnInterstitialLoadFailed(e.code); }), unsubscribe);
+              m.Track("closed_interstitial");
+              Logger::Important("[Max Mediation]InterstitialAdClosed");
+              m.isShowingInterstitial = false;
+            }),
+            unsubscribe);
+  Subscribe(i.OnAdDisplayFailed,
+            guard([](MaxMediation& m, const std::string&, const engine::AdError& e, const engine::AdInfo&) {
+              Logger::Error("Failed to display with error code:" + std::to_string(e.code),
+                            "[Max Mediation Interstitial]");
+              m.isShowingInterstitial = false;
+            }),
+            unsubscribe);
+  Subscribe(i.OnAdLoadFailed, guard([](MaxMediation& m, const std::string&, const engine::AdError& e) {
+              m.OnInterstitialLoadFailed(e.code);
+            }),
+            unsubscribe);
   Subscribe(i.OnAdRevenuePaid, guard([](MaxMediation& m, const std::string& u, const engine::AdInfo& info) {
-    Logger::Important("Interstitial OnAdRevenuePaidEvent", TAG);
-    m.OnImpressionTrackedEvent(u, info);
-  }), unsubscribe);
-  Subscribe(i.OnAdLoaded, guard([](MaxMediation& m, const std::string& u, const engine::AdInfo&) { m.OnInterstitialLoaded(u); }), unsubscribe);
+              Logger::Important("Interstitial OnAdRevenuePaidEvent", TAG);
+              m.OnImpressionTrackedEvent(u, info);
+            }),
+            unsubscribe);
+  Subscribe(i.OnAdLoaded,
+            guard([](MaxMediation& m, const std::string& u, const engine::AdInfo&) { m.OnInterstitialLoaded(u); }),
+            unsubscribe);
   Subscribe(i.OnAdClicked, guard([](MaxMediation& m, const std::string&, const engine::AdInfo&) {
-    Logger::Important("Interstitial Clicked", TAG);
-    m.Track("clicked_interstitial");
-  }), unsubscribe);
+              Logger::Important("Interstitial Clicked", TAG);
+              m.Track("clicked_interstitial");
+            }),
+            unsubscribe);
   Subscribe(i.OnAdDisplayed, guard([](MaxMediation& m, const std::string&, const engine::AdInfo&) {
-    Logger::Important("OnInterstitialDisplayedEvent", TAG);
-    m.Track("impression_interstitial", m.inter.SecondsSinceStamp(Now()), std::to_string(m.inter.count));
-  }), unsubscribe);
+              Logger::Important("OnInterstitialDisplayedEvent", TAG);
+              m.Track("impression_interstitial", m.inter.SecondsSinceStamp(Now()), std::to_string(m.inter.count));
+            }),
+            unsubscribe);
 
   engine::AdCallbacks& r = sdk.Rewarded;
-  Subscribe(r.OnAdLoaded, guard([](MaxMediation& m, const std::string& u, const engine::AdInfo&) { m.OnRewardedLoaded(u); }), unsubscribe);
+  Subscribe(r.OnAdLoaded,
+            guard([](MaxMediation& m, const std::string& u, const engine::AdInfo&) { m.OnRewardedLoaded(u); }),
+            unsubscribe);
   Subscribe(r.OnAdHidden, guard([](MaxMediation& m, const std::string&, const engine::AdInfo&) {
-    Logger::Important("RewardedVideoAdClosed", TAG);
-    m.Track("closed_rewarded_video");
-    m.isRewardedVideoShowing = false;
-  }), unsubscribe);
-  Subscribe(r.OnAdReceivedReward, guard([](MaxMediation& m, const std::string& u, const engine::AdReward&, const engine::AdInfo&) {
-    m.Track("video_reward_received");
-    Logger::Important("RewardedVideoAdRewarded : " + u, TAG);
-    m.isRewardedCallbackReturn = true;
-  }), unsubscribe);
+              Logger::Important("RewardedVideoAdClosed", TAG);
+              m.Track("closed_rewarded_video");
+              m.isRewardedVideoShowing = false;
+            }),
+            unsubscribe);
+  Subscribe(r.OnAdReceivedReward,
+            guard([](MaxMediation& m, const std::string& u, const engine::AdReward&, const engine::AdInfo&) {
+              m.Track("video_reward_received");
+              Logger::Important("RewardedVideoAdRewarded : " + u, TAG);
+              m.isRewardedCallbackReturn = true;
+            }),
+            unsubscribe);
   Subscribe(r.OnAdClicked, guard([](MaxMediation& m, const std::string&, const engine::AdInfo&) {
-    Logger::Important("Rewarded Video Clicked", TAG);
-    m.Track("clicked_rewarded_video");
-  }), unsubscribe);
+              Logger::Important("Rewarded Video Clicked", TAG);
+              m.Track("clicked_rewarded_video");
+            }),
+            unsubscribe);
   Subscribe(r.OnAdDisplayed, guard([](MaxMediation& m, const std::string&, const engine::AdInfo&) {
-    m.isShowVideoRewarded = true;
-    Logger::Important("Rewarded Video Showed", TAG);
-    m.Track("impression_rewarded_video", m.rv.SecondsSinceStamp(Now()), std::to_string(m.rv.count));
-  }), unsubscribe);
+              m.isShowVideoRewarded = true;
+              Logger::Important("Rewarded Video Showed", TAG);
+              m.Track("impression_rewarded_video", m.rv.SecondsSinceStamp(Now()), std::to_string(m.rv.count));
+            }),
+            unsubscribe);
   Subscribe(r.OnAdRevenuePaid, guard([](MaxMediation& m, const std::string& u, const engine::AdInfo& info) {
-    Logger::Important("Rewarded Video OnAdRevenuePaidEvent", TAG);
-    m.OnImpressionTrackedEvent(u, info);
-  }), unsubscribe);
-  Subscribe(r.OnAdDisplayFailed, guard([](MaxMediation& m, const std::string&, const engine::AdError& e, const engine::AdInfo&) {
-    Logger::Important("RewardedVideoAdShowFailed: " + std::to_string(e.code), TAG);
-    m.isRewardedFailedToDisplay = true;
-    m.isRewardedVideoShowing = false;
-  }), unsubscribe);
+              Logger::Important("Rewarded Video OnAdRevenuePaidEvent", TAG);
+              m.OnImpressionTrackedEvent(u, info);
+            }),
+            unsubscribe);
+  Subscribe(r.OnAdDisplayFailed,
+            guard([](MaxMediation& m, const std::string&, const engine::AdError& e, const engine::AdInfo&) {
+              Logger::Important("RewardedVideoAdShowFailed: " + std::to_string(e.code), TAG);
+              m.isRewardedFailedToDisplay = true;
+              m.isRewardedVideoShowing = false;
+            }),
+            unsubscribe);
   Subscribe(r.OnAdLoadFailed, guard([](MaxMediation& m, const std::string&, const engine::AdError& e) {
-    Logger::Error("Failed to loaded with error code: " + std::to_string(e.code), "[Max Mediation RV]");
-    m.StartTask(m.DelayedLoadRewardedVideo(m.RetryDelay(m.rvRetryCount, false)));
-  }), unsubscribe);
+              Logger::Error("Failed to loaded with error code: " + std::to_string(e.code), "[Max Mediation RV]");
+              m.StartTask(m.DelayedLoadRewardedVideo(m.RetryDelay(m.rvRetryCount, false)));
+            }),
+            unsubscribe);
 }
 
 void MaxMediation::OnSdkInitialized() {
@@ -180,10 +209,8 @@ void MaxMediation::TurnOffAds() {
 
 void MaxMediation::TurnOnAds() {
   isAdsTurnedOff = false;
-  if (isBannerLoaded)
-    ShowBanner();
-  else
-    LoadBanner();
+  if (isBannerLoaded) ShowBanner();
+  else LoadBanner();
 }
 
 void MaxMediation::OnApplicationPause(bool paused) {

@@ -24,20 +24,16 @@ void MaxMediation::OnBannerLoaded(const std::string& unit) {
   Track("loaded_banner", ban.SecondsSinceStamp(Now()), std::to_string(ban.count));
   isBannerLoaded = true;
   _loadedBannerAdUnit = unit.empty() ? FirstUnit(_bannerAdUnits) : unit;
-  if (shouldShowBanner && !isAppPaused)
-    ShowBanner();
-  else
-    engine::AdMediation::Get().HideBanner(_loadedBannerAdUnit);
+  if (shouldShowBanner && !isAppPaused) ShowBanner();
+  else engine::AdMediation::Get().HideBanner(_loadedBannerAdUnit);
 }
 
 void MaxMediation::ShowBanner() {
   if (isAdsTurnedOff || delayShowBanner.IsRunning()) return;
   if (isBannerLoaded && !isAppPaused) {
     const double elapsed = Now() - BannerLoadTime;
-    if (elapsed > AdsFrequency.DelayLoadBanner)
-      engine::AdMediation::Get().ShowBanner(_loadedBannerAdUnit);
-    else
-      delayShowBanner = StartTask(DelayedShowBanner(AdsFrequency.DelayLoadBanner - static_cast<int>(elapsed)));
+    if (elapsed > AdsFrequency.DelayLoadBanner) engine::AdMediation::Get().ShowBanner(_loadedBannerAdUnit);
+    else delayShowBanner = StartTask(DelayedShowBanner(AdsFrequency.DelayLoadBanner - static_cast<int>(elapsed)));
   }
   shouldShowBanner = true;
 }

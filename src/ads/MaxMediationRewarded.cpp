@@ -12,10 +12,8 @@ void MaxMediation::SetupRewardedVideo() {
   if (isRewardedVideoSetup) return;
   isRewardedVideoSetup = true;
   LoadRewardedVideo();
-  if (AdsFrequency.DelayLoadRV != 0)
-    StartTask(DelayedLoadRewardedVideo(static_cast<float>(AdsFrequency.DelayLoadRV)));
-  else
-    LoadRewardedVideo();
+  if (AdsFrequency.DelayLoadRV != 0) StartTask(DelayedLoadRewardedVideo(static_cast<float>(AdsFrequency.DelayLoadRV)));
+  else LoadRewardedVideo();
 }
 
 void MaxMediation::LoadRewardedVideo() {

@@ -113,9 +113,7 @@ void PlayOnManager::SetDelayTimer(float seconds) {
   if (seconds != 0) delayTimer = seconds;
 }
 
-void PlayOnManager::OnApplicationPause(bool paused) {
-  engine::AudioAds::OnApplicationPause(paused);
-}
+void PlayOnManager::OnApplicationPause(bool paused) { engine::AudioAds::OnApplicationPause(paused); }
 
 void PlayOnManager::OnDestroy() {
   for (auto& off : unsubscribe) off();

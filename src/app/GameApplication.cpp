@@ -4,14 +4,14 @@
 #include <optional>
 #include <stdexcept>
 
-#include "appcore/OfflineData.h"
 #include "app/ProgressFile.h"
+#include "appcore/OfflineData.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/bounded_file.h"
-#include "engine/platform/disk_writer.h"
 #include "engine/platform/data_paths.h"
+#include "engine/platform/disk_writer.h"
 #include "engine/scene/scene_index.h"
 #include "services/util/Logger.h"
 

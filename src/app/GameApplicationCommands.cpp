@@ -24,29 +24,46 @@ bool RoughlyEqual(float a, float b) {
 }  // namespace
 
 void GameApplication::RegisterCommands(engine::Console& console) {
-  console.RegisterCommand("goto", [this](const engine::ConsoleArgs& a) { GotoLevel(a); }, 1, 2, "Go to level");
-  console.RegisterCommand("next", [this](const engine::ConsoleArgs&) {
-    if (levelIndexPos < PlayOrderCount() - 1) WinCurrentGame();
-  }, 0, 0, "Go to next level");
-  console.RegisterCommand("prev", [this](const engine::ConsoleArgs&) {
-    if (levelIndexPos <= 0) return;
-    levelIndexPos -= 2;  // the NextLevel after the win adds 1 back
-    WinCurrentGame();
-  }, 0, 0, "Go to previous level");
-  console.RegisterCommand("reset", [this](const engine::ConsoleArgs&) { ResetGame(); }, 0, 0, "Reset game");
-  console.RegisterCommand("clear_save", [this](const engine::ConsoleArgs&) { ClearSave(); }, 0, 0, "Clear save");
-  console.RegisterCommand("whoami", [this](const engine::ConsoleArgs&) {
-    if (terminal) terminal->Log(GetLevelName());
-  }, 0, 0, "Get current level's name");
-  console.RegisterCommand("set_res", [this](const engine::ConsoleArgs& a) { SetResolution(a); }, 2, 2,
-                          "Set resolution");
-  console.RegisterCommand("reset_res", [this](const engine::ConsoleArgs&) { ResetResolution(); }, 0, 0,
-                          "Reset resolution");
-  console.RegisterCommand("hide_hud", [this](const engine::ConsoleArgs&) { EnableHUD(false); }, 0, 0, "Hide HUD");
-  console.RegisterCommand("show_hud", [this](const engine::ConsoleArgs&) { EnableHUD(true); }, 0, 0, "Show HUD");
-  console.RegisterCommand("show_mediation", [this](const engine::ConsoleArgs&) {
-    if (links.showMediationDebugger) links.showMediationDebugger();
-  }, 0, 0, "Show mediation");
+  console.RegisterCommand(
+      "goto", [this](const engine::ConsoleArgs& a) { GotoLevel(a); }, 1, 2, "Go to level");
+  console.RegisterCommand(
+      "next",
+      [this](const engine::ConsoleArgs&) {
+        if (levelIndexPos < PlayOrderCount() - 1) WinCurrentGame();
+      },
+      0, 0, "Go to next level");
+  console.RegisterCommand(
+      "prev",
+      [this](const engine::ConsoleArgs&) {
+        if (levelIndexPos <= 0) return;
+        levelIndexPos -= 2;  // the NextLevel after the win adds 1 back
+        WinCurrentGame();
+      },
+      0, 0, "Go to previous level");
+  console.RegisterCommand(
+      "reset", [this](const engine::ConsoleArgs&) { ResetGame(); }, 0, 0, "Reset game");
+  console.RegisterCommand(
+      "clear_save", [this](const engine::ConsoleArgs&) { ClearSave(); }, 0, 0, "Clear save");
+  console.RegisterCommand(
+      "whoami",
+      [this](const engine::ConsoleArgs&) {
+        if (terminal) terminal->Log(GetLevelName());
+      },
+      0, 0, "Get current level's name");
+  console.RegisterCommand(
+      "set_res", [this](const engine::ConsoleArgs& a) { SetResolution(a); }, 2, 2, "Set resolution");
+  console.RegisterCommand(
+      "reset_res", [this](const engine::ConsoleArgs&) { ResetResolution(); }, 0, 0, "Reset resolution");
+  console.RegisterCommand(
+      "hide_hud", [this](const engine::ConsoleArgs&) { EnableHUD(false); }, 0, 0, "Hide HUD");
+  console.RegisterCommand(
+      "show_hud", [this](const engine::ConsoleArgs&) { EnableHUD(true); }, 0, 0, "Show HUD");
+  console.RegisterCommand(
+      "show_mediation",
+      [this](const engine::ConsoleArgs&) {
+        if (links.showMediationDebugger) links.showMediationDebugger();
+      },
+      0, 0, "Show mediation");
 }
 
 void GameApplication::GotoLevel(const engine::ConsoleArgs& args) {
@@ -96,9 +113,11 @@ void GameApplication::SetResolution(const engine::ConsoleArgs& args) {
   if (!RoughlyEqual(target, originalScreenRatio)) {
     debugScreenRatio = target;
     if (target < originalScreenRatio)
-      engine::SetScreenResolution(static_cast<int>(std::lround(originalScreenHeight * target)), originalScreenHeight, true);
+      engine::SetScreenResolution(static_cast<int>(std::lround(originalScreenHeight * target)), originalScreenHeight,
+                                  true);
     else
-      engine::SetScreenResolution(originalScreenWidth, static_cast<int>(std::lround(originalScreenWidth / target)), true);
+      engine::SetScreenResolution(originalScreenWidth, static_cast<int>(std::lround(originalScreenWidth / target)),
+                                  true);
   } else if (debugScreenRatio > 0) {
     ResetResolution();
   }

@@ -4,9 +4,10 @@
 //
 //   base                              T is              made by                   survives scene loads  second copy
 //   Singleton<T>                      plain object      first Instance()          yes                   -
-//   SingletonComponent<T>             scene component   the scene                 no                    destroyed on creation
-//   SingletonPersistent<T>            scene component   the start-up scene        yes                   destroyed on creation
-//   SingletonPersistentAutoCreate<T>  scene component   first Instance(), found   yes                   destroyed on creation
+//   SingletonComponent<T>             scene component   the scene                 no                    destroyed on
+//   creation SingletonPersistent<T>            scene component   the start-up scene        yes destroyed on creation
+//   SingletonPersistentAutoCreate<T>  scene component   first Instance(), found   yes                   destroyed on
+//   creation
 //                                                       or created
 //   SingletonComponentAutoCreate<T>   scene component   first Instance(), found   no                    -
 //                                                       or created

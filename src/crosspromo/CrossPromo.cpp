@@ -44,9 +44,7 @@ engine::Task CrossPromo::LoadDefaultData() {
   UpdateCrossPromoImageInfo(defaultData);
 }
 
-bool CrossPromo::HasDefaultCrossPromo() const {
-  return defaultData.texture && !defaultData.response.bundleId.empty();
-}
+bool CrossPromo::HasDefaultCrossPromo() const { return defaultData.texture && !defaultData.response.bundleId.empty(); }
 
 // --- fetching the campaigns ---
 
@@ -108,7 +106,9 @@ std::string CrossPromo::PictureFileName(int index) {
   return std::string(PROMO_DIR) + "/" + PROMO_DATA_NAME + number + PROMO_DATA_EXT;
 }
 
-std::filesystem::path CrossPromo::PictureFile(int index) { return engine::PersistentDataPath() / PictureFileName(index); }
+std::filesystem::path CrossPromo::PictureFile(int index) {
+  return engine::PersistentDataPath() / PictureFileName(index);
+}
 
 engine::Task CrossPromo::DownloadingPromoAsset(std::string URL, int index) {
   const std::filesystem::path file = PictureFile(index);

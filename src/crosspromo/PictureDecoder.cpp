@@ -15,8 +15,8 @@ std::shared_ptr<engine::Texture> DecodePicture(std::span<const uint8_t> bytes, c
     return nullptr;
   }
   int width = 0, height = 0, channels = 0;
-  stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels,
-                                          kChannels);
+  stbi_uc* pixels =
+      stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, kChannels);
   if (!pixels) {
     error = name + ": " + stbi_failure_reason();
     return nullptr;

@@ -76,8 +76,8 @@ int Orientation(const glm::vec3& p, const glm::vec3& q, const glm::vec3& r) {
 }
 
 bool OnSegment(const glm::vec3& p, const glm::vec3& q, const glm::vec3& r) {
-  return q.x >= std::min(p.x, r.x) && q.x <= std::max(p.x, r.x) &&
-         q.y >= std::min(p.y, r.y) && q.y <= std::max(p.y, r.y);
+  return q.x >= std::min(p.x, r.x) && q.x <= std::max(p.x, r.x) && q.y >= std::min(p.y, r.y) &&
+         q.y <= std::max(p.y, r.y);
 }
 
 bool IsIntersect2D(const glm::vec3& p1, const glm::vec3& q1, const glm::vec3& p2, const glm::vec3& q2) {

@@ -9,7 +9,8 @@ int InputWrapper::TouchCount() { return engine::Input::Get().touchCount(); }
 bool InputWrapper::IsTouchOnScreen(int) { return TouchCount() > 0; }
 
 bool InputWrapper::GetTouchDown(int index) {
-  return TouchCount() > 0 && index < TouchCount() && engine::Input::Get().GetTouch(index).phase == engine::TouchPhase::Began;
+  return TouchCount() > 0 && index < TouchCount() &&
+         engine::Input::Get().GetTouch(index).phase == engine::TouchPhase::Began;
 }
 
 bool InputWrapper::GetTouchUp(int index) {

@@ -16,5 +16,6 @@ class MeshGenerator {
   // cross-section: the corners run length / 2 from the centre line. Each
   // inner ring is perpendicular to the outgoing segment; fewer than two
   // points give an empty mesh.
-  static void Generate3DLine(const std::vector<engine::Vec3>& points, std::shared_ptr<engine::Mesh>& mesh, float length);
+  static void Generate3DLine(const std::vector<engine::Vec3>& points, std::shared_ptr<engine::Mesh>& mesh,
+                             float length);
 };

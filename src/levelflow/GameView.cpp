@@ -6,9 +6,9 @@
 #include "ads/MaxMediation.h"
 #include "app/GameApplication.h"
 #include "engine/core/time.h"
-#include "engine/platform/disk_writer.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics.h"
+#include "engine/platform/disk_writer.h"
 #include "levelflow/ResultView.h"
 #include "localisation/Localization.h"
 #include "services/config/NewVersionChecker.h"
@@ -36,7 +36,9 @@ std::string ReplaceArgument(std::string pattern, const std::string& value) {
 }
 
 // "level_attempts_3": an event name joined to the level's 1-based position in the list.
-std::string LevelEventName(const char* name) { return std::string(name) + "_" + std::to_string(Catalogue().GetLevelIndex()); }
+std::string LevelEventName(const char* name) {
+  return std::string(name) + "_" + std::to_string(Catalogue().GetLevelIndex());
+}
 
 void SendEvent(const std::string& name, const std::string& value) {
   Lumetta::SDK::TrackingManager::Instance()->SendEvent(name, value);
@@ -59,9 +61,10 @@ void GameView::OnLoaded() {
   UIView::OnLoaded();
   engine::Engine::Current().time().targetFrameRate = 60;
   // (Skinned meshes are not drawn by our renderer, so there is no bone-weight setting to ask for.)
-  if (resultIcon) resultIcon->OnFinishPlaying = [self = engine::Ref<GameView>(this)] {
-    if (self) self->OnFinishPlayingResultIcon();
-  };
+  if (resultIcon)
+    resultIcon->OnFinishPlaying = [self = engine::Ref<GameView>(this)] {
+      if (self) self->OnFinishPlayingResultIcon();
+    };
   levelName.clear();
   loadingLevelName.clear();
   isReady = false;
@@ -69,15 +72,17 @@ void GameView::OnLoaded() {
   gameResult = GameResult::UNKNOWN;
   MaxMediation* ads = MaxMediation::Instance();
   if (ads)
-    rewardedSubscription = ads->OnRewardedVideoAvailabilityChanged.Add([self = engine::Ref<GameView>(this)](bool ready) {
-      if (self) self->OnRewardedVideoAvailability(ready);
-    });
+    rewardedSubscription =
+        ads->OnRewardedVideoAvailabilityChanged.Add([self = engine::Ref<GameView>(this)](bool ready) {
+          if (self) self->OnRewardedVideoAvailability(ready);
+        });
   OnRewardedVideoAvailability((ads && ads->IsRewardedVideoReady()) || Catalogue().isDebugMode);
 }
 
 void GameView::OnUnloaded() {
   if (resultIcon) resultIcon->OnFinishPlaying = nullptr;
-  if (MaxMediation* ads = MaxMediation::Instance()) ads->OnRewardedVideoAvailabilityChanged.Remove(rewardedSubscription);
+  if (MaxMediation* ads = MaxMediation::Instance())
+    ads->OnRewardedVideoAvailabilityChanged.Remove(rewardedSubscription);
   rewardedSubscription = 0;
   UIView::OnUnloaded();
 }
@@ -102,7 +107,8 @@ void GameView::LoadLevel(const std::string& name) {
 void GameView::DelayLoadLevel(const std::string& name) {
   if (IsLoadingLevel()) return;
   loadingLevelName = Catalogue().HasScene(name) ? name : FALLBACK_LEVEL;
-  delayLevelLoadOperation = engine::SceneManager::Get().LoadSceneAsync(loadingLevelName, engine::LoadSceneMode::Additive);
+  delayLevelLoadOperation =
+      engine::SceneManager::Get().LoadSceneAsync(loadingLevelName, engine::LoadSceneMode::Additive);
   delayLevelLoadOperation->allowSceneActivation = false;
 }
 

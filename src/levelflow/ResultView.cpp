@@ -27,7 +27,8 @@ void ResultView::OnActivated() {
   UIView::OnActivated();
   Lumetta::SDK::CrossPromo* promo = Lumetta::SDK::CrossPromo::Instance();
   UIManager* views = UIManager::Instance();
-  if (promo && crossPromoButton) promo->UpdateButton(*crossPromoButton, !views || views->IsLayerEmpty(UILayer::OVERLAY));
+  if (promo && crossPromoButton)
+    promo->UpdateButton(*crossPromoButton, !views || views->IsLayerEmpty(UILayer::OVERLAY));
 }
 
 void ResultView::OnEndPlayingAnimShow() {

@@ -57,7 +57,8 @@ void FillFontsFromPackage(LanguageInfo& info, const engine::FontPackage& package
     if (!fallback.IsEmpty()) info.RegularFont.Add(fallback.Fonts().front());
     info.RegularMaterial = engine::FontMaterial{info.fontPath, info.fontPath};
   }
-  if (const engine::FontMaterial* outline = package.FindMaterial(info.outlineMaterialPath)) info.OutlineMaterial = *outline;
+  if (const engine::FontMaterial* outline = package.FindMaterial(info.outlineMaterialPath))
+    info.OutlineMaterial = *outline;
 }
 
 std::shared_ptr<LanguageData> LoadLanguageData(const std::string& path) {

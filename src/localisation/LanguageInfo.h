@@ -60,9 +60,12 @@ struct LanguageInfo {
 
 template <>
 struct engine::EnumNames<FONT_SIZE> {
-  static constexpr std::pair<const char*, FONT_SIZE> values[] = {
-      {"SUPER_LARGE", FONT_SIZE::SUPER_LARGE}, {"VERY_LARGE", FONT_SIZE::VERY_LARGE},
-      {"LARGE", FONT_SIZE::LARGE},             {"MEDIUM_LARGE", FONT_SIZE::MEDIUM_LARGE},
-      {"MEDIUM", FONT_SIZE::MEDIUM},           {"MEDIUM_SMALL", FONT_SIZE::MEDIUM_SMALL},
-      {"SMALL", FONT_SIZE::SMALL},             {"VERY_SMALL", FONT_SIZE::VERY_SMALL}};
+  static constexpr std::pair<const char*, FONT_SIZE> values[] = {{"SUPER_LARGE", FONT_SIZE::SUPER_LARGE},
+                                                                 {"VERY_LARGE", FONT_SIZE::VERY_LARGE},
+                                                                 {"LARGE", FONT_SIZE::LARGE},
+                                                                 {"MEDIUM_LARGE", FONT_SIZE::MEDIUM_LARGE},
+                                                                 {"MEDIUM", FONT_SIZE::MEDIUM},
+                                                                 {"MEDIUM_SMALL", FONT_SIZE::MEDIUM_SMALL},
+                                                                 {"SMALL", FONT_SIZE::SMALL},
+                                                                 {"VERY_SMALL", FONT_SIZE::VERY_SMALL}};
 };

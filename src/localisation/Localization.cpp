@@ -84,9 +84,8 @@ void Localization::FillTable(const std::string& language, const std::string& tex
     return;
   }
   contents.clear();
-  ParseLanguageFile(text, contents, [](const std::string& id, const std::string& message) {
-    Logger::Error(id + "-" + message, TAG);
-  });
+  ParseLanguageFile(text, contents,
+                    [](const std::string& id, const std::string& message) { Logger::Error(id + "-" + message, TAG); });
   Logger::Info("Init language done", TAG);
 }
 

@@ -20,8 +20,8 @@ std::string ToUpperCase(std::string_view text, const std::string& languageCode) 
   if (status == U_BUFFER_OVERFLOW_ERROR) {
     status = U_ZERO_ERROR;
     upper.resize(length);
-    length = ucasemap_utf8ToUpper(map.get(), upper.data(), length, text.data(), static_cast<int32_t>(text.size()),
-                                  &status);
+    length =
+        ucasemap_utf8ToUpper(map.get(), upper.data(), length, text.data(), static_cast<int32_t>(text.size()), &status);
   }
   if (U_FAILURE(status)) return std::string(text);
   upper.resize(length);

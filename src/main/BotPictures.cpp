@@ -51,8 +51,7 @@ bool BotPictures::ResultScreenDone() {
       Shoot("result_again");
       step_ = Step::DONE;
       return true;
-    case Step::DONE:
-      return true;
+    case Step::DONE: return true;
   }
   return true;
 }

@@ -6,6 +6,13 @@
 #include "app/boot/Boot.h"
 #include "app/boot/BootExt.h"
 #include "crosspromo/CrossPromoTypes.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/type_registry.h"
+#include "engine/scene/resources.h"
+#include "engine/sdk/ad_mediation.h"
+#include "engine/sdk/sdk_commands.h"
+#include "engine/ui/console_view.h"
 #include "games/basketdraw/RegisterBasketDrawTypes.h"
 #include "games/carpath/RegisterCarPathTypes.h"
 #include "games/cleanerase/RegisterCleanEraseTypes.h"
@@ -40,13 +47,6 @@
 #include "ui/EventChannels.h"
 #include "ui/EventListener.h"
 #include "ui/UIManager.h"
-#include "engine/core/game_object.h"
-#include "engine/core/log.h"
-#include "engine/core/type_registry.h"
-#include "engine/scene/resources.h"
-#include "engine/sdk/ad_mediation.h"
-#include "engine/sdk/sdk_commands.h"
-#include "engine/ui/console_view.h"
 
 namespace drawgame {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "app/GameApplication.h"
-#include "play/BaseGame.h"
 #include "levelflow/GameView.h"
 #include "levelflow/ResultView.h"
+#include "play/BaseGame.h"
 #include "screens/StorePrompt.h"
 #include "services/tracking/TrackingManager.h"
 #include "ui/UIManager.h"

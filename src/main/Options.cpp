@@ -82,8 +82,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       uint64_t seed = 0;
       ok = number("--seed", seed, false);
       o.seed = seed;
-    }
-    else if (arg == "--data-dir") ok = text("--data-dir", o.dataDir);
+    } else if (arg == "--data-dir") ok = text("--data-dir", o.dataDir);
     else if (arg == "--content-dir") ok = text("--content-dir", o.contentDir);
     else if (arg == "--scene") ok = text("--scene", o.scene);
     else if (arg == "--script") ok = text("--script", o.script);

@@ -15,7 +15,7 @@ void HandlePlatformEvent(const engine::PlatformEvent& e) {
     case T::Minimized: engine.SendApplicationPause(true); break;
     case T::Restored: engine.SendApplicationPause(false); break;
     case T::Quit: engine.quitRequested = true; break;  // the program sends the quit hook once
-    default: break;  // input the engine does not name (an Unknown key)
+    default: break;                                    // input the engine does not name (an Unknown key)
   }
 }
 

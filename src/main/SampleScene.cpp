@@ -44,8 +44,10 @@ class TouchTrace : public Component {
   void Update() override {
     const Input& input = Input::Get();
     for (const Touch& t : input.touches()) {
-      if (t.phase == TouchPhase::Began) std::printf("sample: finger %d down at (%.0f, %.0f)\n", t.fingerId, t.position.x, t.position.y);
-      if (t.phase == TouchPhase::Ended) std::printf("sample: finger %d up at (%.0f, %.0f)\n", t.fingerId, t.position.x, t.position.y);
+      if (t.phase == TouchPhase::Began)
+        std::printf("sample: finger %d down at (%.0f, %.0f)\n", t.fingerId, t.position.x, t.position.y);
+      if (t.phase == TouchPhase::Ended)
+        std::printf("sample: finger %d up at (%.0f, %.0f)\n", t.fingerId, t.position.x, t.position.y);
     }
   }
 };

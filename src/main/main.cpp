@@ -1,11 +1,11 @@
 // drawgame: the game's program. Headless runs use the virtual clock and
 // print what happened; window runs use the real clock in an SDL window.
+#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <thread>
-#include <unistd.h>
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
@@ -16,12 +16,12 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
 #include "main/EngineSetup.h"
-#include "services/build_settings/GameInfo.h"
 #include "main/GameSetup.h"
 #include "main/LevelBot.h"
 #include "main/Options.h"
 #include "main/PlatformBridge.h"
 #include "main/SampleScene.h"
+#include "services/build_settings/GameInfo.h"
 
 namespace {
 
@@ -61,7 +61,8 @@ void SaveScreenshotIfAsked(const drawgame::Options& o) {
   // Headless runs without --render draw only the frame they picture.
   RenderSystem& render = RenderSystem::Get();
   if (!render.renderEveryFrame) render.RenderNow();
-  if (SaveScreenshot(RenderSystem::Get().backend(), o.screenshot)) std::printf("drawgame: screenshot %s\n", o.screenshot.c_str());
+  if (SaveScreenshot(RenderSystem::Get().backend(), o.screenshot))
+    std::printf("drawgame: screenshot %s\n", o.screenshot.c_str());
 }
 
 // Keeps frames to the wall clock: one frame per 1/fps seconds at most,
@@ -165,7 +166,8 @@ int main(int argc, char** argv) {
   }
   SetLogVerbose(o.verbose);
 
-  const std::filesystem::path content = o.contentDir.empty() ? DefaultContentDir(argv[0]) : std::filesystem::path(o.contentDir);
+  const std::filesystem::path content =
+      o.contentDir.empty() ? DefaultContentDir(argv[0]) : std::filesystem::path(o.contentDir);
   if (!std::filesystem::is_directory(content)) {
     std::fprintf(stderr, "drawgame: content folder %s not found (build the project, or pass --content-dir)\n",
                  content.c_str());

@@ -5,9 +5,10 @@
 void GeneralHUD::OnLoaded() {
   UIView::OnLoaded();
   if (target) target->gameObject().SetActive(false);
-  if (resultIcon) resultIcon->OnFinishPlaying = [this, self = engine::Ref<GeneralHUD>(this)] {
-    if (self) DeactiveResultIcon();
-  };
+  if (resultIcon)
+    resultIcon->OnFinishPlaying = [this, self = engine::Ref<GeneralHUD>(this)] {
+      if (self) DeactiveResultIcon();
+    };
 }
 
 void GeneralHUD::ShowTarget() {

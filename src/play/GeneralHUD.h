@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/ui/graphic.h"
-#include "play/TargetUpdater.h"
 #include "play/ResultIcon.h"
+#include "play/TargetUpdater.h"
 #include "ui/UIView.h"
 
 class GeneralHUD : public UIView {

@@ -7,9 +7,7 @@
 
 float EaseOutQuad(float start, float end, float t) { return start - (end - start) * t * (t - 2); }
 
-engine::Transform* HandTutorialPath::Hand() const {
-  return handDisplay ? &handDisplay->transform() : nullptr;
-}
+engine::Transform* HandTutorialPath::Hand() const { return handDisplay ? &handDisplay->transform() : nullptr; }
 
 void HandTutorialPath::Awake() {
   if (!displayTransform) displayTransform = engine::Ref<engine::Transform>(&transform());
@@ -28,9 +26,7 @@ void HandTutorialPath::SetState(STATE s) {
     case STATE::HIDE:
       if (displayTransform) displayTransform->gameObject().SetActive(false);
       break;
-    case STATE::SHOW:
-      SetState(STATE::FADE_IN);
-      break;
+    case STATE::SHOW: SetState(STATE::FADE_IN); break;
     case STATE::FADE_IN:
       if (pointCount < 1) break;
       if (engine::Transform* hand = Hand()) hand->SetLocalPosition(points[0]);
@@ -42,14 +38,9 @@ void HandTutorialPath::SetState(STATE s) {
       displayColor.a = 1;
       BeginFade(1, 2, 1, 0, STATE::WAIT);
       break;
-    case STATE::PLAYING:
-      StartPlaying();
-      break;
-    case STATE::WAIT:
-      ticker = 0;
-      break;
-    case STATE::NONE:
-      break;
+    case STATE::PLAYING: StartPlaying(); break;
+    case STATE::WAIT: ticker = 0; break;
+    case STATE::NONE: break;
   }
 }
 
@@ -131,7 +122,6 @@ void HandTutorialPath::Update() {
       else if (hand) hand->SetLocalPosition(p);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }

@@ -1,5 +1,5 @@
-#include "engine/core/type_registry.h"
 #include "play/RegisterPlayTypes.h"
+#include "engine/core/type_registry.h"
 
 #include "play/BaseGame.h"
 #include "play/GeneralHUD.h"

@@ -19,7 +19,8 @@ std::function<void()>& ATTPopupView::startAdServices() {
 
 void ATTPopupView::OnLoaded() {
   UIView::OnLoaded();
-  if (context_1) context_1->text = FormatText(Localization::GetTextWithID(CONTEXT_ID), std::array<std::string, 1>{productName});
+  if (context_1)
+    context_1->text = FormatText(Localization::GetTextWithID(CONTEXT_ID), std::array<std::string, 1>{productName});
 }
 
 void ATTPopupView::OnNextPressed() {

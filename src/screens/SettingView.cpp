@@ -20,13 +20,15 @@ void SettingView::OnLoaded() {
   UpdateSoundSprites();
   Lumetta::SDK::CrossPromo* promo = Lumetta::SDK::CrossPromo::Instance();
   UIManager* views = UIManager::Instance();
-  if (promo && crossPromoButton) promo->UpdateButton(*crossPromoButton, !views || views->IsLayerEmpty(UILayer::OVERLAY));
+  if (promo && crossPromoButton)
+    promo->UpdateButton(*crossPromoButton, !views || views->IsLayerEmpty(UILayer::OVERLAY));
   if (debugInfo && gameInfo) debugInfo->text = "v" + gameInfo->buildVersion + "(" + gameInfo->buildNumber + ")";
 }
 
 void SettingView::Unsubscribe() {
   if (!languageSubscription_) return;
-  if (EventListener* listener = EventListener::Instance()) listener->LanguageChangedEvents.remove(languageSubscription_);
+  if (EventListener* listener = EventListener::Instance())
+    listener->LanguageChangedEvents.remove(languageSubscription_);
   languageSubscription_ = 0;
 }
 

@@ -10,8 +10,8 @@ class SplashScreen : public UIView {
  public:
   engine::Ref<engine::Image> logo;
   engine::Ref<engine::Image> background;
-  engine::Ref<engine::Image> sublogo;   // may be absent
-  float fadingTime = 1;                 // seconds of each fade
+  engine::Ref<engine::Image> sublogo;  // may be absent
+  float fadingTime = 1;                // seconds of each fade
   engine::Ref<engine::AudioSource> sonicBrand;
 
   // Seconds after the show starts at which the brand sound plays.

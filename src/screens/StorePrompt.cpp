@@ -22,7 +22,8 @@ void UpdateView::OnLoaded() {
   UIView::OnLoaded();
   Lumetta::SDK::CrossPromo* promo = Lumetta::SDK::CrossPromo::Instance();
   UIManager* views = UIManager::Instance();
-  if (promo && crossPromoButton) promo->UpdateButton(*crossPromoButton, !views || views->IsLayerEmpty(UILayer::OVERLAY));
+  if (promo && crossPromoButton)
+    promo->UpdateButton(*crossPromoButton, !views || views->IsLayerEmpty(UILayer::OVERLAY));
 }
 
 void UpdateView::OnUpdatePressed() { PressStoreButton(EVENT); }

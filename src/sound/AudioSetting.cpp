@@ -50,12 +50,10 @@ std::optional<AudioSetting> AudioSettingFromJson(const std::string& text) {
   const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
   if (!json.is_object()) return std::nullopt;
   AudioSetting setting;
-  const bool read = ReadMember(json, "sfxVolume", setting.sfxVolume) &&
-                    ReadMember(json, "musicVolume", setting.musicVolume) &&
-                    ReadMember(json, "ambVolume", setting.ambVolume) &&
-                    ReadMember(json, "musicEnabled", setting.musicEnabled) &&
-                    ReadMember(json, "sfxEnabled", setting.sfxEnabled) &&
-                    ReadMember(json, "ambEnabled", setting.ambEnabled);
+  const bool read =
+      ReadMember(json, "sfxVolume", setting.sfxVolume) && ReadMember(json, "musicVolume", setting.musicVolume) &&
+      ReadMember(json, "ambVolume", setting.ambVolume) && ReadMember(json, "musicEnabled", setting.musicEnabled) &&
+      ReadMember(json, "sfxEnabled", setting.sfxEnabled) && ReadMember(json, "ambEnabled", setting.ambEnabled);
   if (!read) return std::nullopt;
   return setting;
 }

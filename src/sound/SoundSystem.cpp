@@ -110,9 +110,8 @@ void SoundSystem::LoadSetting() {
   if (auto record = AudioSettingFromJson(stored)) {
     setting = *record;
   } else {
-    Lumetta::Utilities::Logger::Error(std::string("the stored ") + key + " is not a sound setting record (" + stored +
-                                          "); using the defaults",
-                                      TAG);
+    Lumetta::Utilities::Logger::Error(
+        std::string("the stored ") + key + " is not a sound setting record (" + stored + "); using the defaults", TAG);
   }
 }
 

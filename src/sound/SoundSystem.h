@@ -72,9 +72,13 @@ class SoundSystem : public Lumetta::Utilities::SingletonComponent<SoundSystem> {
 
   // When `settingChange`, store `value` (0..1) as the group's volume; when
   // the group is enabled, set its level to `value`.
-  void OnMusicVolumeChange(float value, bool settingChange) { ChangeGroupVolume(SoundType::MUSIC, value, settingChange); }
+  void OnMusicVolumeChange(float value, bool settingChange) {
+    ChangeGroupVolume(SoundType::MUSIC, value, settingChange);
+  }
   void OnSFXVolumeChange(float value, bool settingChange) { ChangeGroupVolume(SoundType::SFX, value, settingChange); }
-  void OnAmbVolumeChange(float value, bool settingChange) { ChangeGroupVolume(SoundType::AMBIENCE, value, settingChange); }
+  void OnAmbVolumeChange(float value, bool settingChange) {
+    ChangeGroupVolume(SoundType::AMBIENCE, value, settingChange);
+  }
   // The group's volume change with value = stored volume * `percent`.
   void OnVolumeChangeByPercent(SoundType type, float percent, bool forceSettingChange);
   // By type: OnEnable...(enable) / On...VolumeChange(volume, stored).

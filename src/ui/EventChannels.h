@@ -63,7 +63,8 @@ class EventListenerBase : public engine::Component {
     for (engine::BoundCall call : Response.calls) {
       if (GameObject* go = call.target.Get()) {
         engine::MethodArg arg = ToMethodArg(payload);
-        engine::CallMethodByName(*go, call.method, arg.kind == engine::MethodArg::Kind::None ? call.arg : arg, call.component);
+        engine::CallMethodByName(*go, call.method, arg.kind == engine::MethodArg::Kind::None ? call.arg : arg,
+                                 call.component);
       }
     }
     OnRaised.Invoke(payload);

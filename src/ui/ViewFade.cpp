@@ -20,7 +20,8 @@ void ForEachGraphicBelow(engine::Transform& root, Fn&& fn) {
 
 void ViewFade::ReadBases() {
   bases_.clear();
-  ForEachGraphicBelow(transform(), [&](engine::Graphic& g) { bases_.emplace_back(engine::Ref<engine::Graphic>(&g), g.color.a); });
+  ForEachGraphicBelow(transform(),
+                      [&](engine::Graphic& g) { bases_.emplace_back(engine::Ref<engine::Graphic>(&g), g.color.a); });
 }
 
 float ViewFade::BaseAlphaOf(engine::Graphic& graphic) {

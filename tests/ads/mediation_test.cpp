@@ -137,7 +137,8 @@ TEST_F(AdsTest, RewardedOutcomeSettles) {
     bool closed = false;
     ads.ShowRewardedVideo([&](bool earned) { outcome = earned; }, [&] { closed = true; });
     RunSeconds(1);
-    if (c.watchToEnd) Sdk().FinishFullscreenAd(); else Sdk().CloseFullscreenAd();
+    if (c.watchToEnd) Sdk().FinishFullscreenAd();
+    else Sdk().CloseFullscreenAd();
     RunSeconds(0.1);
     EXPECT_TRUE(closed) << c.name;
     if (!c.expectedReward) {

@@ -24,7 +24,7 @@ using nlohmann::json;
 namespace {
 
 const std::vector<std::string> kLevels{"LegSpin_1", "LegSpin_2", "LegSpin_3", "LegSpin_4"};
-constexpr int kSkippedLevel = 2;  // the bot's second level is skipped
+constexpr int kSkippedLevel = 2;                            // the bot's second level is skipped
 constexpr double kMinRevenue = 0.0002, kMaxRevenue = 0.03;  // the settings' lowest and highest revenue
 
 // Ad settings of a realistic run: no format fills every request, loads fail with
@@ -83,9 +83,9 @@ class AdsEndToEnd : public ::testing::Test {
     if (server_->Port() == 0) return;
     const std::string command =
         "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 " + std::string(DG_BINARY_DIR) +
-        "/bin/drawgame --headless --bot 3 --bot-skip " + std::to_string(kSkippedLevel) + " --api-url http://127.0.0.1:" +
-        std::to_string(server_->Port()) + "/ --data-dir " + (dir_ / "data").string() + " --content-dir " +
-        package.string() + " > " + (dir_ / "drawgame.txt").string() + " 2>&1";
+        "/bin/drawgame --headless --bot 3 --bot-skip " + std::to_string(kSkippedLevel) +
+        " --api-url http://127.0.0.1:" + std::to_string(server_->Port()) + "/ --data-dir " + (dir_ / "data").string() +
+        " --content-dir " + package.string() + " > " + (dir_ / "drawgame.txt").string() + " 2>&1";
     status_ = std::system(command.c_str());
     out_ = ReadFile(dir_ / "drawgame.txt");
   }
@@ -127,9 +127,9 @@ TEST_F(AdsEndToEnd, LoadFailuresHappenAndAreRetried) {
 TEST_F(AdsEndToEnd, NextShowsAnInterstitialAndSkipARewardedVideo) {
   const std::multiset<std::string> names = EventNames();
   // Each full-screen ad reports its impression on display and again on its paid revenue.
-  const std::map<std::string, size_t> atLeast{
-      {"impression_interstitial", 2}, {"closed_interstitial", 1},   {"impression_rewarded_video", 2},
-      {"video_reward_received", 1},   {"closed_rewarded_video", 1}, {"impression_banner", 1}};
+  const std::map<std::string, size_t> atLeast{{"impression_interstitial", 2},   {"closed_interstitial", 1},
+                                              {"impression_rewarded_video", 2}, {"video_reward_received", 1},
+                                              {"closed_rewarded_video", 1},     {"impression_banner", 1}};
   for (const auto& [name, count] : atLeast) EXPECT_GE(names.count(name), count) << name;
   // One interstitial opportunity is skipped after the rewarded video, and the bot
   // stops at the last result screen: of the two Next presses one shows an ad.

@@ -68,8 +68,8 @@ class AppTest : public ::testing::Test {
     return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
   void WriteProgressBytes(const std::vector<uint8_t>& bytes) const {
-    std::ofstream(ProgressFile(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                         static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(ProgressFile(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
   // Marks levels finished in the file, as an earlier run would have.
   void SaveFinished(const std::vector<std::string>& names) const {

@@ -14,7 +14,8 @@ class DeveloperModeTest : public AppTest {
     app->links.turnOffAds = [this] { ++adsOff; };
     app->links.showMediationDebugger = [this] { ++mediationScreens; };
     app->links.addConsoleCommands = [](engine::Console& c) {
-      c.RegisterCommand("extra", [](const engine::ConsoleArgs&) {}, 0, 0, "From another module");
+      c.RegisterCommand(
+          "extra", [](const engine::ConsoleArgs&) {}, 0, 0, "From another module");
     };
     app->EnableDebugMode();
     console = app->terminal.Get();
@@ -50,11 +51,16 @@ TEST_F(DeveloperModeTest, CommandsHaveTheirArgumentCountsAndHelp) {
     int minArgs, maxArgs;
     std::string help;
   } cases[] = {
-      {"goto", 1, 2, "Go to level"},         {"next", 0, 0, "Go to next level"},
-      {"prev", 0, 0, "Go to previous level"}, {"reset", 0, 0, "Reset game"},
-      {"clear_save", 0, 0, "Clear save"},     {"whoami", 0, 0, "Get current level's name"},
-      {"set_res", 2, 2, "Set resolution"},    {"reset_res", 0, 0, "Reset resolution"},
-      {"hide_hud", 0, 0, "Hide HUD"},         {"show_hud", 0, 0, "Show HUD"},
+      {"goto", 1, 2, "Go to level"},
+      {"next", 0, 0, "Go to next level"},
+      {"prev", 0, 0, "Go to previous level"},
+      {"reset", 0, 0, "Reset game"},
+      {"clear_save", 0, 0, "Clear save"},
+      {"whoami", 0, 0, "Get current level's name"},
+      {"set_res", 2, 2, "Set resolution"},
+      {"reset_res", 0, 0, "Reset resolution"},
+      {"hide_hud", 0, 0, "Hide HUD"},
+      {"show_hud", 0, 0, "Show HUD"},
       {"show_mediation", 0, 0, "Show mediation"},
   };
   for (const auto& c : cases) {
@@ -176,11 +182,10 @@ TEST_F(DeveloperModeTest, SetResolutionForcesARatioAndResetRestores) {
     int width, height;
     float ratio;
   } cases[] = {
-      {"set_res 9 20", 576, 1280, 0.45f},   // narrower: keep the height
-      {"set_res 3 4", 720, 960, 0.75f},     // wider: keep the width
-      {"set_res 9 16", 720, 1280, -1},      // the captured ratio: restore
-      {"set_res 1 2", 640, 1280, 0.5f},
-      {"reset_res", 720, 1280, -1},
+      {"set_res 9 20", 576, 1280, 0.45f},  // narrower: keep the height
+      {"set_res 3 4", 720, 960, 0.75f},    // wider: keep the width
+      {"set_res 9 16", 720, 1280, -1},     // the captured ratio: restore
+      {"set_res 1 2", 640, 1280, 0.5f},   {"reset_res", 720, 1280, -1},
   };
   for (const auto& c : cases) {
     EXPECT_TRUE(Run(c.line));

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "appcore/OfflineData.h"
 #include "app_fixture.h"
+#include "appcore/OfflineData.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ TEST_F(AppTest, ReorderedListKeepsFinishedLevelsAndRenamedOnesStartOver) {
       {{"A", "B", "C"}, {{"A", 2}, {"C", 3}}},
       {{"B", "C", "A"}, {{"C", 2}, {"A", 3}}},
       {{"C", "A", "D", "B"}, {{"C", 2}, {"A", 3}, {"D", 4}}},
-      {{"A", "b", "C"}, {{"A", 1}, {"b", 2}, {"C", 3}}},   // renamed by case
+      {{"A", "b", "C"}, {{"A", 1}, {"b", 2}, {"C", 3}}},    // renamed by case
       {{"A", "B ", "C"}, {{"A", 1}, {"B ", 2}, {"C", 3}}},  // renamed by a blank
   };
   for (const auto& c : cases) {
@@ -149,9 +149,17 @@ TEST_F(AppTest, UnusableProgressFilesAreRefusedAtOnce) {
   } cases[] = {
       {"a folder", [](const auto& p) { std::filesystem::create_directory(p); }, "not a regular file"},
       {"a FIFO", [](const auto& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
-      {"1 GB sparse", [](const auto& p) { std::ofstream(p).close(); std::filesystem::resize_file(p, 1u << 30); },
+      {"1 GB sparse",
+       [](const auto& p) {
+         std::ofstream(p).close();
+         std::filesystem::resize_file(p, 1u << 30);
+       },
        "more than the 1048564"},
-      {"unreadable", [](const auto& p) { std::ofstream(p) << "x"; std::filesystem::permissions(p, std::filesystem::perms::none); },
+      {"unreadable",
+       [](const auto& p) {
+         std::ofstream(p) << "x";
+         std::filesystem::permissions(p, std::filesystem::perms::none);
+       },
        geteuid() == 0 ? "the file ends" : "cannot be opened"},
   };
   for (const auto& c : cases) {

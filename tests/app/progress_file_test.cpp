@@ -100,7 +100,9 @@ TEST(ProgressFile, RandomMutationsNeverBreakTheReader) {
     const int edits = 1 + static_cast<int>(random() % 4);
     for (int e = 0; e < edits; ++e) {
       switch (random() % 3) {
-        case 0: if (!bytes.empty()) bytes[random() % bytes.size()] = static_cast<uint8_t>(random()); break;
+        case 0:
+          if (!bytes.empty()) bytes[random() % bytes.size()] = static_cast<uint8_t>(random());
+          break;
         case 1: bytes.resize(random() % (bytes.size() + 1)); break;
         case 2: bytes.insert(bytes.begin() + random() % (bytes.size() + 1), static_cast<uint8_t>(random())); break;
       }

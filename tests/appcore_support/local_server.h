@@ -25,9 +25,11 @@ struct TestCertificate {
     folder = mkdtemp(pattern.data());
     cert = folder / "cert.pem";
     key = folder / "key.pem";
-    const std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2"
-                                " -subj /CN=localhost -addext subjectAltName=IP:127.0.0.1,DNS:localhost"
-                                " -keyout '" + key.string() + "' -out '" + cert.string() + "' 2>/dev/null";
+    const std::string command =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2"
+        " -subj /CN=localhost -addext subjectAltName=IP:127.0.0.1,DNS:localhost"
+        " -keyout '" +
+        key.string() + "' -out '" + cert.string() + "' 2>/dev/null";
     ok = std::system(command.c_str()) == 0 && std::filesystem::exists(cert);
   }
   ~TestCertificate() {

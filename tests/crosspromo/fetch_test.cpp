@@ -129,9 +129,12 @@ TEST_F(CrossPromoTest, PictureBrokenMidDownloadLeavesNoPartialFile) {
   while (!host.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   const std::string base = "http://127.0.0.1:" + std::to_string(port) + "/";
   host.Post("/player/promo/fetch/v2", [&](const httplib::Request&, httplib::Response& res) {
-    res.set_content("[{\"imageLink\":\"" + base + "broken\",\"campaignId\":\"b\",\"bundleId\":\"com.example.broken\"},"
-                    "{\"imageLink\":\"" + base + "good\",\"campaignId\":\"g\",\"bundleId\":\"com.example.good\","
-                    "\"resolution\":\"128x128\"}]",
+    res.set_content("[{\"imageLink\":\"" + base +
+                        "broken\",\"campaignId\":\"b\",\"bundleId\":\"com.example.broken\"},"
+                        "{\"imageLink\":\"" +
+                        base +
+                        "good\",\"campaignId\":\"g\",\"bundleId\":\"com.example.good\","
+                        "\"resolution\":\"128x128\"}]",
                     "application/json");
   });
 

@@ -28,10 +28,12 @@ TEST_F(CrossPromoTest, TemplateBuildsTheButtonAndBindsItsTap) {
      "children": [{"name": "Picture", "components": [{"type": "engine.RawImage"}]},
                   {"name": "Name", "components": [{"type": "engine.Text"}]},
                   {"name": "Normal"}, {"name": "NativeAd"}]},
-    {"name": "Replacement", "active": false}]})", "CrossPromoButton.json");
+    {"name": "Replacement", "active": false}]})",
+                                                         "CrossPromoButton.json");
   ASSERT_TRUE(file.error.empty()) << file.error;
   engine::Engine& engine = engine::Engine::Current();
-  const engine::BuildResult built = engine::BuildObjects(file.root["objects"], file.path, engine.activeScene(), nullptr);
+  const engine::BuildResult built =
+      engine::BuildObjects(file.root["objects"], file.path, engine.activeScene(), nullptr);
   ASSERT_TRUE(built.ok()) << built.errors.front();
 
   auto* button = built.roots[0]->GetComponent<Lumetta::SDK::CrossPromoButton>();
@@ -45,8 +47,9 @@ TEST_F(CrossPromoTest, TemplateBuildsTheButtonAndBindsItsTap) {
   EXPECT_TRUE(button->normalPanel->activeSelf());
 
   built.roots[0]->GetComponent<engine::Button>()->onClick.Invoke();
-  EXPECT_EQ(engine::OpenedURLs(),
-            std::vector<std::string>{"market://details?id=com.lumetta.doodlegarden&referrer=campaign_id%253Dcp_default"});
+  EXPECT_EQ(
+      engine::OpenedURLs(),
+      std::vector<std::string>{"market://details?id=com.lumetta.doodlegarden&referrer=campaign_id%253Dcp_default"});
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ TEST_F(RotationTest, CampaignsWithoutPictureAreSkipped) {
   const struct {
     std::vector<std::string> failing;
     std::vector<int> shown;
-  } cases[] = {{{"demo-101.png"}, {1, 2, 1, 2}}, {{"demo-102.png"}, {0, 2, 0, 2}}, {{"demo-101.png", "demo-103.png"}, {1, 1}}};
+  } cases[] = {
+      {{"demo-101.png"}, {1, 2, 1, 2}}, {{"demo-102.png"}, {0, 2, 0, 2}}, {{"demo-101.png", "demo-103.png"}, {1, 1}}};
   for (const auto& c : cases) {
     Restart();
     StartServices();

@@ -53,8 +53,8 @@ void ExpectALossReloadsTheLevel(const std::string& level, double seconds, const 
 std::optional<engine::Texture> BotScreenshot(const std::string& level, int frames, const fs::path& keep) {
   const fs::path dir = FreshTestFolder();
   const fs::path shot = dir / "shot.png";
-  const std::string out = Run(dir, PackageOf(dir, level),
-                              "--bot 1 --frames " + std::to_string(frames) + " --screenshot " + shot.string());
+  const std::string out =
+      Run(dir, PackageOf(dir, level), "--bot 1 --frames " + std::to_string(frames) + " --screenshot " + shot.string());
   EXPECT_TRUE(fs::exists(shot)) << out;
   if (!keep.empty() && fs::exists(shot)) fs::copy_file(shot, keep, fs::copy_options::overwrite_existing);
   return engine::LoadTexture(shot.string());

@@ -24,7 +24,8 @@ namespace drawlines_test {
 // What the window shows after `level`, alone in the list, has been played
 // by its bot for `frames` frames (60 a second), rendered offscreen; the PNG
 // is also left at `keep` when given.
-std::optional<engine::Texture> BotScreenshot(const std::string& level, int frames, const std::filesystem::path& keep = {});
+std::optional<engine::Texture> BotScreenshot(const std::string& level, int frames,
+                                             const std::filesystem::path& keep = {});
 
 // Pixels of the rectangle [left, right) × [bottom, top) (screen pixels,
 // origin bottom left) whose channels all lie within `tolerance` of `color`.

@@ -68,7 +68,8 @@ bool Throws(F f) {
 std::vector<EntryPoint> EntryPoints() {
   using Lumetta::SDK::CrossPromoResponse;
   return {
-      {"game configuration", [](const std::string& t) { return Throws([&] { Lumetta::SDK::ParseGameConfigJson(t); }); }},
+      {"game configuration",
+       [](const std::string& t) { return Throws([&] { Lumetta::SDK::ParseGameConfigJson(t); }); }},
       {"campaign answer",
        [](const std::string& t) {
          return Throws([&] { Lumetta::Utilities::JsonHelper::getJsonArray<CrossPromoResponse>(t); });
@@ -81,7 +82,8 @@ std::vector<EntryPoint> EntryPoints() {
          std::string error;
          return !engine::ParseTouchScript(t, events, error) && !error.empty();
        }},
-      {"generic parser", [](const std::string& t) {
+      {"generic parser",
+       [](const std::string& t) {
          std::string error;
          return !engine::TryParseJson(t, error) && !error.empty();
        }},

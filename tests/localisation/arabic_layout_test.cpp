@@ -79,7 +79,6 @@ TEST_F(ArabicLayoutTest, ALocalisedLabelIsJoinedAndReadsRightToLeft) {
   for (const engine::PlacedGlyph& glyph : layout.glyphs)
     if (glyph.font == &font && glyph.glyphId != font.GlyphIndex(text[glyph.textIndex])) ++contextual;
   EXPECT_GE(contextual, 3) << "the joining letters of the word take their connected forms";
-
 }
 
 TEST_F(ArabicLayoutTest, NumbersInArabicTextStayLeftToRightAtTheirPlace) {

@@ -34,7 +34,10 @@ TEST(LanguageFile, LinesFollowTheFormatRules) {
       {"spaces are kept", " A | spaced \n", {{" A ", " spaced "}}},
       {"a carriage return stays in the text", "A|1\r\n", {{"A", "1\r"}}},
       {"a backslash not before n stays", "A|c:\\path\\\\n\\", {{"A", "c:\\path\\\n\\"}}},
-      {"byte order mark dropped", "\xEF\xBB\xBF" "A|1\n", {{"A", "1"}}},
+      {"byte order mark dropped",
+       "\xEF\xBB\xBF"
+       "A|1\n",
+       {{"A", "1"}}},
       {"UTF-8 text", "UI_SETTINGS|الإعدادات\nUI_MUSIC|音楽\n", {{"UI_SETTINGS", "الإعدادات"}, {"UI_MUSIC", "音楽"}}},
       {"empty file", "", {}},
   };

@@ -149,11 +149,8 @@ TEST_F(LocalisationTest, TheFirstStartTakesTheDeviceLanguageAndLaterStartsTheSto
     const char* locale;
     const char* loaded;
   } cases[] = {
-      {nullptr, "zh-Hant-TW", "ZH"},
-      {nullptr, "it-IT", "EN"},
-      {nullptr, "ja-JP", "JA"},
-      {"FR", "ja-JP", "FR"},
-      {"AR", "en-US", "AR"},
+      {nullptr, "zh-Hant-TW", "ZH"}, {nullptr, "it-IT", "EN"}, {nullptr, "ja-JP", "JA"},
+      {"FR", "ja-JP", "FR"},         {"AR", "en-US", "AR"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.locale);

@@ -15,11 +15,11 @@ TEST(SystemLanguage, DeviceLocalesMapToTheGameCodes) {
     const char* locale;
     const char* code;
   } cases[] = {
-      {"ar-EG", "AR"}, {"ar", "AR"},           {"zh-Hans-CN", "ZH"}, {"zh-Hant-TW", "ZH"}, {"zh-TW", "ZH"},
-      {"zh_HK.UTF-8", "ZH"}, {"fr-CA", "FR"},  {"de-AT", "DE"},     {"ja-JP", "JA"},      {"ko-KR", "KO"},
-      {"pt-BR", "PT"}, {"pt_PT", "PT"},        {"ru-RU", "RU"},     {"es-MX", "ES"},      {"vi-VN", "VI"},
-      {"en-GB", "EN"}, {"it-IT", "EN"},        {"tr-TR", "EN"},     {"", "EN"},           {"DE-de", "DE"},
-      {"zu-ZA", "EN"}, {"arn-CL", "EN"},
+      {"ar-EG", "AR"},       {"ar", "AR"},     {"zh-Hans-CN", "ZH"}, {"zh-Hant-TW", "ZH"}, {"zh-TW", "ZH"},
+      {"zh_HK.UTF-8", "ZH"}, {"fr-CA", "FR"},  {"de-AT", "DE"},      {"ja-JP", "JA"},      {"ko-KR", "KO"},
+      {"pt-BR", "PT"},       {"pt_PT", "PT"},  {"ru-RU", "RU"},      {"es-MX", "ES"},      {"vi-VN", "VI"},
+      {"en-GB", "EN"},       {"it-IT", "EN"},  {"tr-TR", "EN"},      {"", "EN"},           {"DE-de", "DE"},
+      {"zu-ZA", "EN"},       {"arn-CL", "EN"},
   };
   for (const auto& c : cases) EXPECT_EQ(LanguageCodeForLocale(c.locale), c.code) << c.locale;
 }

@@ -44,7 +44,8 @@ std::string ReadFile(const fs::path& path) {
 }
 
 std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return text;
 }
 
@@ -86,9 +87,11 @@ std::set<std::string> ExpandPattern(const std::string& pattern) {
 
 // The pattern an id prefix of the code stands for; "" for none.
 std::string PatternOfPrefix(const std::string& prefix) {
-  static const std::map<std::string, std::string> patterns = {
-      {"ENDING_PHRASE_", "ENDING_PHRASE_{0}"}, {"AI_TEXT_", "AI_TEXT_{0:00}"}, {"AI_TEXT_BINGO_", "AI_TEXT_BINGO_{0:00}"},
-      {"ITEM_", "ITEM_{0}"},                   {"END_", "END_{0}"}};
+  static const std::map<std::string, std::string> patterns = {{"ENDING_PHRASE_", "ENDING_PHRASE_{0}"},
+                                                              {"AI_TEXT_", "AI_TEXT_{0:00}"},
+                                                              {"AI_TEXT_BINGO_", "AI_TEXT_BINGO_{0:00}"},
+                                                              {"ITEM_", "ITEM_{0}"},
+                                                              {"END_", "END_{0}"}};
   const auto found = patterns.find(prefix);
   return found == patterns.end() ? "" : found->second;
 }
@@ -116,7 +119,8 @@ CodeIds ScanCode() {
       found.ids.emplace((*m)[1], file);
     for (std::sregex_iterator m(text.begin(), text.end(), literal), end; m != end; ++m) {
       const std::string value = (*m)[1];
-      if (std::regex_search(value, placeholder) && value.find('_') != std::string::npos) found.patterns.emplace(value, file);
+      if (std::regex_search(value, placeholder) && value.find('_') != std::string::npos)
+        found.patterns.emplace(value, file);
       else if (value.rfind("UI_", 0) == 0) found.ids.emplace(value, file);
     }
   }
@@ -147,7 +151,8 @@ std::map<std::string, std::string> ScanContent() {
 
 std::set<std::string> FixedIds() {
   std::set<std::string> ids = {"UI_LEVEL", "UI_TAP_TO_PLAY", "UI_COMEBACKTOMOROW", "UI_ATT_CONTEXT_1"};
-  for (const char* pattern : {"ENDING_PHRASE_{0}", "AI_TEXT_{0:00}", "AI_TEXT_BINGO_{0:00}", "ITEM_{0}", "END_{0}", "{0}_{1}"})
+  for (const char* pattern :
+       {"ENDING_PHRASE_{0}", "AI_TEXT_{0:00}", "AI_TEXT_BINGO_{0:00}", "ITEM_{0}", "END_{0}", "{0}_{1}"})
     ids.merge(ExpandPattern(pattern));
   for (const std::string& level : DefaultLevels()) ids.insert(Upper(level));
   return ids;
@@ -180,7 +185,8 @@ class TextIds : public ::testing::Test {
   static inline std::map<std::string, std::vector<std::string>> bad;
 
   static void ExpectInEveryLanguage(const std::string& id, const std::string& usedIn) {
-    for (const char* code : CODES) EXPECT_TRUE(tables[code].contains(id)) << id << " (" << usedIn << ") is missing in " << code;
+    for (const char* code : CODES)
+      EXPECT_TRUE(tables[code].contains(id)) << id << " (" << usedIn << ") is missing in " << code;
   }
 };
 

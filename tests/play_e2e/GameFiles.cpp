@@ -90,7 +90,7 @@ bool SetServerFault(const ApiServerProcess& server, const std::string& path, con
 
 const std::vector<std::string>& ApiRequestPaths() {
   static const std::vector<std::string> paths = {
-      "player/auth/v2", "tracking/events", "tracking/xpromo", "tracking/impression",
+      "player/auth/v2", "tracking/events", "tracking/xpromo",       "tracking/impression",
       "rc/config",      "rc/build",        "player/promo/fetch/v2", "player/push/registration"};
   return paths;
 }

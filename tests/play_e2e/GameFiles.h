@@ -33,7 +33,8 @@ std::vector<std::string> FinishedLevels(const std::filesystem::path& dataDir, co
 // The events queued in "tracking.bin" (front first); empty without the file.
 std::vector<Lumetta::SDK::TrackingEvent> QueuedEvents(const std::filesystem::path& dataDir);
 // The queued events named `eventName`.
-std::vector<Lumetta::SDK::TrackingEvent> QueuedEvents(const std::filesystem::path& dataDir, const std::string& eventName);
+std::vector<Lumetta::SDK::TrackingEvent> QueuedEvents(const std::filesystem::path& dataDir,
+                                                      const std::string& eventName);
 
 // A string the game stored in its settings store ("preferences.db");
 // `missing` when the key is absent. Read only while no game runs on the folder.

@@ -21,17 +21,17 @@
 #include "appcore/OfflineData.h"
 #include "engine/core/engine.h"
 #include "engine/input/touch_script.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/render/texture_io.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/console_view.h"
 #include "engine/ui/graphic.h"
-#include "main/EngineSetup.h"
-#include "play/BaseGame.h"
 #include "levelflow/GameView.h"
 #include "levelflow/ResultView.h"
+#include "main/EngineSetup.h"
+#include "play/BaseGame.h"
 #include "screens/MorseUnlock.h"
 #include "screens/SettingView.h"
 #include "screens/StorePrompt.h"
@@ -77,8 +77,7 @@ constexpr engine::Vec2 kSettingsClose{656, 1056};
 
 class ScriptedPlay {
  public:
-  explicit ScriptedPlay(engine::Engine& engine)
-      : engine_(engine), script_(engine::TouchScript::Get()) {}
+  explicit ScriptedPlay(engine::Engine& engine) : engine_(engine), script_(engine::TouchScript::Get()) {}
 
   // Plays `events` (a touch script, times from now) and runs until `done`.
   bool Play(const json& events, const std::function<bool()>& done, double seconds = 30) {
@@ -86,13 +85,16 @@ class ScriptedPlay {
     std::string error;
     EXPECT_TRUE(engine::ParseTouchScript(events.dump(), parsed, error)) << error;
     script_.Append(std::move(parsed));
-    return RunUntil(engine_, [&] { return script_.finished() && done(); }, seconds);
+    return RunUntil(
+        engine_, [&] { return script_.finished() && done(); }, seconds);
   }
   static json Tap(double t, engine::Vec2 p) { return {{"t", t}, {"tap", {p.x, p.y}}}; }
   static json Key(double t, const std::string& key) { return {{"t", t}, {"key", key}}; }
   static json Type(double t, const std::string& text) { return {{"t", t}, {"text", text}}; }
   // Types a console line and presses return.
-  static json Command(double t, const std::string& line) { return json::array({Type(t, line), Key(t + 0.1, "return")}); }
+  static json Command(double t, const std::string& line) {
+    return json::array({Type(t, line), Key(t + 0.1, "return")});
+  }
 
  private:
   engine::Engine& engine_;
@@ -102,10 +104,10 @@ class ScriptedPlay {
 TEST(DeveloperConsole, RatingPromptMorseUnlockBacktickAndCommandsInTheShippedSetUp) {
   const fs::path folder = FreshTestFolder();
   const fs::path configFile = folder / "config.json";
-  std::ofstream(configFile) << json{{"levelsData", {"LegSpin_1", "LegSpin_2", "LegSpin_3"}},
-                                    {"debugCode", "dg"},
-                                    {"reviewLevel", 1}}
-                                   .dump();
+  std::ofstream(configFile) << json{
+      {"levelsData", {"LegSpin_1", "LegSpin_2", "LegSpin_3"}},
+      {"debugCode", "dg"},
+      {"reviewLevel", 1}}.dump();
   const fs::path package = PackageWithConfig(folder, configFile);
   RefusingAddress offline;
   ASSERT_NE(offline.Port(), 0);
@@ -133,40 +135,48 @@ TEST(DeveloperConsole, RatingPromptMorseUnlockBacktickAndCommandsInTheShippedSet
   };
   ASSERT_NE(engine::SceneManager::Get().LoadScene("Boot"), nullptr);
   ScriptedPlay play(engine);
-  ASSERT_TRUE(RunUntil(engine, [] { return RunningGame() && ActiveView<GameView>(); }, 120)) << "no first level";
+  ASSERT_TRUE(RunUntil(
+      engine, [] { return RunningGame() && ActiveView<GameView>(); }, 120))
+      << "no first level";
 
   // The first win reaches the rating level: the prompt shows, and only then is it stored.
   EXPECT_FALSE(Lumetta::OfflineData::GetBool(GameApplication::HAS_SHOW_RATE, false));
   RunningGame()->SetWin();
-  ASSERT_TRUE(RunUntil(engine, [] { return ActiveView<RateView>(UILayer::OVERLAY) && ViewsSettled(); }, 30))
+  ASSERT_TRUE(RunUntil(
+      engine, [] { return ActiveView<RateView>(UILayer::OVERLAY) && ViewsSettled(); }, 30))
       << "the rating prompt never showed";
   EXPECT_TRUE(Lumetta::OfflineData::GetBool(GameApplication::HAS_SHOW_RATE, false));
   ActiveView<RateView>(UILayer::OVERLAY)->OnClose();
-  ASSERT_TRUE(RunUntil(engine, [] { return ActiveView<ResultView>() && ViewsSettled(); }, 30));
+  ASSERT_TRUE(RunUntil(
+      engine, [] { return ActiveView<ResultView>() && ViewsSettled(); }, 30));
 
   // Settings over the result screen; "dg" in Morse: dash dot dot, then dash dash dot.
-  ASSERT_TRUE(play.Play(json::array({ScriptedPlay::Tap(0.1, kResultSettings)}),
-                        [] { return ActiveView<SettingView>() && ViewsSettled(); }))
-      << "the settings screen never opened";
+  ASSERT_TRUE(play.Play(json::array({ScriptedPlay::Tap(0.1, kResultSettings)}), [] {
+    return ActiveView<SettingView>() && ViewsSettled();
+  })) << "the settings screen never opened";
   json morse = json::array();
   double t = 0.1;
-  for (const auto& letter : {std::vector{kMusicButton, kSoundButton, kSoundButton},
-                             std::vector{kMusicButton, kMusicButton, kSoundButton}}) {
+  for (const auto& letter :
+       {std::vector{kMusicButton, kSoundButton, kSoundButton}, std::vector{kMusicButton, kMusicButton, kSoundButton}}) {
     for (engine::Vec2 button : letter) morse.push_back(ScriptedPlay::Tap(t += 0.2, button));
     t += MorseUnlock::CHEAT_LETTER_TIME + 0.3;
   }
-  ASSERT_TRUE(play.Play(morse, [] { return Catalogue().isDebugMode; }, 10)) << "the debug code did not unlock";
+  ASSERT_TRUE(play.Play(
+      morse, [] { return Catalogue().isDebugMode; }, 10))
+      << "the debug code did not unlock";
   ASSERT_NE(Catalogue().terminal.Get(), nullptr);
   EXPECT_TRUE(MaxMediation::Instance()->IsAdsTurnedOff()) << "developer mode turns the ads off";
   EXPECT_NE(Catalogue().terminal->FindCommand("ads_status"), nullptr) << "the stand-ins' commands are in the console";
 
   // Back to the result screen, Next (no ad in developer mode) to the second level.
   auto* first = dynamic_cast<BaseGame::BaseGame*>(Catalogue().currentGame.Get());
-  ASSERT_TRUE(play.Play(json::array({ScriptedPlay::Tap(0.1, kSettingsClose)}), [] { return ActiveView<ResultView>() && ViewsSettled() && !ActiveView<SettingView>(); }));
-  ASSERT_TRUE(RunUntil(engine, [] { return ActiveView<ResultView>()->nextButton->interactable; }, 30));
-  ASSERT_TRUE(play.Play(json::array({ScriptedPlay::Tap(0.1, kResultNext)}),
-                        [first] { return RunningGame() && RunningGame() != first && ActiveView<GameView>(); }))
-      << "the second level never began";
+  ASSERT_TRUE(play.Play(json::array({ScriptedPlay::Tap(0.1, kSettingsClose)}),
+                        [] { return ActiveView<ResultView>() && ViewsSettled() && !ActiveView<SettingView>(); }));
+  ASSERT_TRUE(RunUntil(
+      engine, [] { return ActiveView<ResultView>()->nextButton->interactable; }, 30));
+  ASSERT_TRUE(play.Play(json::array({ScriptedPlay::Tap(0.1, kResultNext)}), [first] {
+    return RunningGame() && RunningGame() != first && ActiveView<GameView>();
+  })) << "the second level never began";
   GameView* view = ActiveView<GameView>();
   EXPECT_EQ(view->levelName, "LegSpin_2");
 
@@ -193,7 +203,8 @@ TEST(DeveloperConsole, RatingPromptMorseUnlockBacktickAndCommandsInTheShippedSet
   // next ends the running level with a win.
   BaseGame::BaseGame* second = RunningGame();
   ASSERT_NE(second, nullptr);
-  ASSERT_TRUE(play.Play(ScriptedPlay::Command(0.1, "next"), [second] { return second->HasWon(); }, 10))
+  ASSERT_TRUE(play.Play(
+      ScriptedPlay::Command(0.1, "next"), [second] { return second->HasWon(); }, 10))
       << "next did not end the level; console log: " << (console->lines().empty() ? "" : console->lines().back());
   EXPECT_EQ(console->lines().front(), "> hide_hud");
 

@@ -14,10 +14,10 @@
 #include "engine/core/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
-#include "localisation/Localization.h"
-#include "play/BaseGame.h"
 #include "levelflow/GameView.h"
 #include "levelflow/ResultView.h"
+#include "localisation/Localization.h"
+#include "play/BaseGame.h"
 #include "tests/play_e2e/GameFiles.h"
 #include "tests/play_e2e/InProcessGame.h"
 #include "tests/program_support/DrawgameRun.h"
@@ -50,23 +50,28 @@ TEST(EndOfList, TheLastLevelsResultScreenSaysComeBackAndOffersNoNext) {
   std::string error;
   ASSERT_TRUE(PrepareGame(package, offline.BaseUrl(), error)) << error;
   ASSERT_NE(engine::SceneManager::Get().LoadScene("Boot"), nullptr);
-  ASSERT_TRUE(RunUntil(engine, [] { return RunningGame() && ActiveView<GameView>(); }, 120));
+  ASSERT_TRUE(RunUntil(
+      engine, [] { return RunningGame() && ActiveView<GameView>(); }, 120));
 
   // The first level: its result screen offers Next once the second level is loaded.
   BaseGame::BaseGame* first = RunningGame();
   first->SetWin();
-  ASSERT_TRUE(RunUntil(engine, [] { return ActiveView<ResultView>() && ActiveView<ResultView>()->nextButton->interactable; }, 30));
+  ASSERT_TRUE(RunUntil(
+      engine, [] { return ActiveView<ResultView>() && ActiveView<ResultView>()->nextButton->interactable; }, 30));
   EXPECT_NE(ActiveView<ResultView>()->endContentID, "UI_COMEBACKTOMOROW");
   ActiveView<ResultView>()->OnNextClicked();
-  ASSERT_TRUE(RunUntil(engine, [first] { return RunningGame() && RunningGame() != first; }, 60));
+  ASSERT_TRUE(RunUntil(
+      engine, [first] { return RunningGame() && RunningGame() != first; }, 60));
   GameView* view = ActiveView<GameView>();
   ASSERT_EQ(view->levelName, "LegSpin_2");
   EXPECT_TRUE(GameApplication::Instance()->IsAtEndLevel());
 
   // The last one: the come-back text, nothing loading, Next never enabled.
   RunningGame()->SetWin();
-  ASSERT_TRUE(RunUntil(engine, [] { return ActiveView<ResultView>() && UIManager::Instance()->IsReady(); }, 30));
-  RunUntil(engine, [] { return false; }, 10);  // long past any level load
+  ASSERT_TRUE(RunUntil(
+      engine, [] { return ActiveView<ResultView>() && UIManager::Instance()->IsReady(); }, 30));
+  RunUntil(
+      engine, [] { return false; }, 10);  // long past any level load
   ResultView* result = ActiveView<ResultView>();
   EXPECT_EQ(result->endContentID, "UI_COMEBACKTOMOROW");
   EXPECT_EQ(result->endContent->text, Localization::GetTextWithID("UI_COMEBACKTOMOROW"));

@@ -1,8 +1,8 @@
 // drawgame started on a data folder an unlucky player or an attacker left
 // behind: files that are FIFOs, folders or damaged. The start neither stops
 // nor blocks, the level is played and won, and what can be repaired is.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/play_e2e/GameFiles.h"
@@ -47,7 +47,8 @@ TEST(HostileDataFolder, UnusableFilesInPlaceOfSavedOnesNeitherStopNorBlockTheSta
   } kinds[] = {
       {"FIFOs", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0) << p; }},
       {"folders", [](const fs::path& p) { fs::create_directories(p); }},
-      {"1 GB sparse files", [](const fs::path& p) {
+      {"1 GB sparse files",
+       [](const fs::path& p) {
          std::ofstream(p).close();
          fs::resize_file(p, 1u << 30);
        }},
@@ -69,7 +70,8 @@ TEST(HostileDataFolder, ADamagedSettingsStoreIsReplacedOnceAndThenKept) {
   RefusingAddress offline;
   const fs::path folder = FreshTestFolder(), data = folder / "data";
   fs::create_directories(data);
-  std::ofstream(data / "preferences.db") << "SQLite format 3 - but only the name; the rest is damage. " << std::string(600, 'x');
+  std::ofstream(data / "preferences.db") << "SQLite format 3 - but only the name; the rest is damage. "
+                                         << std::string(600, 'x');
   PlayOneLevel(folder, data, offline.BaseUrl());
   const std::string installTime = StoredSetting(data, "INSTALL_TIME");
   EXPECT_NE(installTime, "<absent>");
@@ -91,9 +93,9 @@ TEST(HostileDataFolder, TheBotsTemporaryDataFolderIsRemovedAtExit) {
   const std::string saved = previous ? previous : "";
   setenv("TMPDIR", temp.c_str(), 1);
   std::string out;
-  const int status = RunDrawgame("--bot 1 --api-url " + offline.BaseUrl() + " --content-dir " +
-                                     PackageWithLevels(folder, kLevels).string(),
-                                 folder, out);
+  const int status = RunDrawgame(
+      "--bot 1 --api-url " + offline.BaseUrl() + " --content-dir " + PackageWithLevels(folder, kLevels).string(),
+      folder, out);
   if (previous) setenv("TMPDIR", saved.c_str(), 1);
   else unsetenv("TMPDIR");
   EXPECT_EQ(status, 0) << out;
@@ -111,8 +113,9 @@ TEST(HostileDataFolder, AWinLoggedAsCompletedSurvivesAKillAtThatMoment) {
     const fs::path data = folder / ("data" + std::to_string(round));
     fs::create_directories(data);
     const std::string program = std::string(DG_BINARY_DIR) + "/bin/drawgame";
-    const std::vector<std::string> arguments = {program, "--headless", "--bot", "2", "--api-url", offline.BaseUrl(),
-                                                "--data-dir", data.string(), "--content-dir", package.string()};
+    const std::vector<std::string> arguments = {program,         "--headless",      "--bot",      "2",
+                                                "--api-url",     offline.BaseUrl(), "--data-dir", data.string(),
+                                                "--content-dir", package.string()};
     std::vector<char*> argv;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
@@ -126,7 +129,8 @@ TEST(HostileDataFolder, AWinLoggedAsCompletedSurvivesAKillAtThatMoment) {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!completed && std::chrono::steady_clock::now() < giveUp && waitpid(pid, nullptr, WNOHANG) == 0) {
       std::ifstream log(data / "lumetta.log");
-      completed = std::string(std::istreambuf_iterator<char>(log), {}).find("Completed Level LegSpin_1") != std::string::npos;
+      completed =
+          std::string(std::istreambuf_iterator<char>(log), {}).find("Completed Level LegSpin_1") != std::string::npos;
       if (!completed) std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     kill(pid, SIGKILL);

@@ -22,9 +22,9 @@
 #include "appcore/OfflineData.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene_manager.h"
-#include "play/BaseGame.h"
 #include "levelflow/GameView.h"
 #include "levelflow/ResultView.h"
+#include "play/BaseGame.h"
 #include "services/config/RemoteConfig.h"
 #include "services/util/SaveFiles.h"
 #include "tests/play_e2e/GameFiles.h"
@@ -78,14 +78,16 @@ BaseGame::BaseGame* WinAndGoOn(engine::Engine& engine) {
   };
   if (!RunUntil(engine, nextAllowed, 30, kNetworkPause)) return nullptr;
   ActiveView<ResultView>()->OnNextClicked();
-  if (!RunUntil(engine, [won] { return RunningGame() && RunningGame() != won && ActiveView<GameView>(); }, 30, kNetworkPause))
+  if (!RunUntil(
+          engine, [won] { return RunningGame() && RunningGame() != won && ActiveView<GameView>(); }, 30, kNetworkPause))
     return nullptr;
   return RunningGame();
 }
 
 // The one event named `name` the server stored, once the upload brought it.
 json StoredEvent(engine::Engine& engine, const ApiServerProcess& server, const std::string& name) {
-  RunUntil(engine, [&] { return !server.Events(name).empty(); }, 30, std::chrono::milliseconds(5));
+  RunUntil(
+      engine, [&] { return !server.Events(name).empty(); }, 30, std::chrono::milliseconds(5));
   const json events = server.Events(name);
   EXPECT_EQ(events.size(), 1u) << name << ": " << events.dump();
   return events.size() == 1 ? events[0] : json::object();
@@ -106,8 +108,8 @@ TEST(LateConfiguration, ArrivingWhileALevelPlaysKeepsItAndTheNextLevelFollowsThe
   ASSERT_NE(server.Port(), 0) << "the API server printed no ready line";
   // Beyond the request's 5-second time-out; later requests are answered at once.
   ASSERT_TRUE(SetServerFault(server, "rc/config", "delay=8000,first=1"));
-  const fs::path package =
-      PackageWithConfig(folder, WriteJson(folder / "packaged.json", {{"cfgId", "packaged-default"}, {"levelsData", packaged}}));
+  const fs::path package = PackageWithConfig(
+      folder, WriteJson(folder / "packaged.json", {{"cfgId", "packaged-default"}, {"levelsData", packaged}}));
 
   UseGameFolders(package, data);
   engine::Engine engine(engine::EngineSettings{.virtualTime = true, .fps = 60, .seed = 1});
@@ -116,7 +118,8 @@ TEST(LateConfiguration, ArrivingWhileALevelPlaysKeepsItAndTheNextLevelFollowsThe
   ASSERT_NE(engine::SceneManager::Get().LoadScene("Boot"), nullptr);
 
   // The boot stops waiting at the time-out: the packaged default is played and cached.
-  ASSERT_TRUE(RunUntil(engine, [] { return RunningGame() && ActiveView<GameView>(); }, 600, kNetworkPause))
+  ASSERT_TRUE(RunUntil(
+      engine, [] { return RunningGame() && ActiveView<GameView>(); }, 600, kNetworkPause))
       << "the first level never began";
   ASSERT_FALSE(Lumetta::SDK::RemoteConfig::Instance().IsOnlineConfigLoaded());
   ASSERT_TRUE(Catalogue().levelList);
@@ -134,9 +137,11 @@ TEST(LateConfiguration, ArrivingWhileALevelPlaysKeepsItAndTheNextLevelFollowsThe
 
   // Regaining focus with the network checks the configuration again, and the server's arrives.
   engine.SendApplicationFocus(true);
-  ASSERT_TRUE(RunUntil(engine, [&] { return Catalogue().levelList && *Catalogue().levelList == online; }, 120, kNetworkPause))
+  ASSERT_TRUE(RunUntil(
+      engine, [&] { return Catalogue().levelList && *Catalogue().levelList == online; }, 120, kNetworkPause))
       << "the server's configuration never arrived";
-  RunUntil(engine, [] { return false; }, 1, kNetworkPause);  // a second more: long enough for any reload to start
+  RunUntil(
+      engine, [] { return false; }, 1, kNetworkPause);  // a second more: long enough for any reload to start
 
   EXPECT_EQ(RunningGame(), playing) << "the same level object plays on";
   EXPECT_EQ(ActiveView<GameView>(), view);

@@ -11,9 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/program_support/ApiServerProcess.h"
-#include "tests/program_support/DrawgameRun.h"
-#include "tests/play_e2e/InProcessGame.h"
 #include "app/GameApplication.h"
 #include "engine/core/engine.h"
 #include "engine/input/touch_script.h"
@@ -23,6 +20,9 @@
 #include "games/legspin/Legs.h"
 #include "levelflow/GameView.h"
 #include "play/GeneralHUD.h"
+#include "tests/play_e2e/InProcessGame.h"
+#include "tests/program_support/ApiServerProcess.h"
+#include "tests/program_support/DrawgameRun.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -72,7 +72,8 @@ TEST(PlayLoopRetry, ALevelLostByPlayedStrokesIsReloadedWithItsHudAndNoCompletion
   // The first start pushes the HUD; the game keeps it once the view stack has
   // loaded it. The boot asks the server for its configuration: the frames
   // give the answer real time to arrive within the boot's waiting time.
-  ASSERT_TRUE(RunUntil(engine, [] { return RunningGame() && RunningGame()->hud; }, 30, std::chrono::milliseconds(1)))
+  ASSERT_TRUE(RunUntil(
+      engine, [] { return RunningGame() && RunningGame()->hud; }, 30, std::chrono::milliseconds(1)))
       << "the first level never began with its HUD";
   LegSpinGame::Game* lost = RunningGame();
   auto* hud = dynamic_cast<GeneralHUD*>(lost->hud.Get());
@@ -81,7 +82,8 @@ TEST(PlayLoopRetry, ALevelLostByPlayedStrokesIsReloadedWithItsHudAndNoCompletion
   EXPECT_FALSE(hud->target->gameObject().activeInHierarchy()) << "a level without targets shows no target counter";
 
   finger->Append(ShortLegStrokes());
-  ASSERT_TRUE(RunUntil(engine, [lost] { return CurrentLegSpinGame() != lost || lost->HasEnd(); }, 60))
+  ASSERT_TRUE(RunUntil(
+      engine, [lost] { return CurrentLegSpinGame() != lost || lost->HasEnd(); }, 60))
       << "the short legs never lost the level";
   ASSERT_EQ(CurrentLegSpinGame(), lost);
   EXPECT_TRUE(lost->HasLost()) << "the climber should drop into the dead zone, not win; hub at x "
@@ -89,7 +91,8 @@ TEST(PlayLoopRetry, ALevelLostByPlayedStrokesIsReloadedWithItsHudAndNoCompletion
   finger->DropPending();
 
   // The view shows the lose icon, then loads the same scene again and begins its new game.
-  ASSERT_TRUE(RunUntil(engine, [lost] { return RunningGame() && RunningGame() != lost; }, 20))
+  ASSERT_TRUE(RunUntil(
+      engine, [lost] { return RunningGame() && RunningGame() != lost; }, 20))
       << "the lost level was not started again";
   LegSpinGame::Game* retry = RunningGame();
   GameView* view = ActiveGameView();
@@ -101,8 +104,8 @@ TEST(PlayLoopRetry, ALevelLostByPlayedStrokesIsReloadedWithItsHudAndNoCompletion
   EXPECT_FALSE(hud->target->gameObject().activeInHierarchy()) << "nor does the retry show a target counter";
 
   // Each start of the level is an attempt; a loss is no completion.
-  ASSERT_TRUE(RunUntil(engine, [&server] { return server.Events("level_attempts_1").size() >= 2; }, 10,
-                       std::chrono::milliseconds(5)))
+  ASSERT_TRUE(RunUntil(
+      engine, [&server] { return server.Events("level_attempts_1").size() >= 2; }, 10, std::chrono::milliseconds(5)))
       << "the retry's attempt never reached the server";
   EXPECT_EQ(server.Events("level_attempts_1").size(), 2u);
   EXPECT_EQ(server.Events("completed_level_1").size(), 0u);

@@ -44,10 +44,10 @@ fs::path PackageWithDefault(const fs::path& folder) {
 // One start of the program on the data folder `data`, the level bot playing one level.
 Levels PlayOneLevel(const fs::path& folder, const fs::path& package, const fs::path& data, const std::string& apiUrl) {
   std::string out;
-  EXPECT_EQ(RunDrawgame("--bot 1 --api-url " + apiUrl + " --data-dir " + data.string() + " --content-dir " +
-                            package.string(),
-                        folder, out),
-            0)
+  EXPECT_EQ(
+      RunDrawgame("--bot 1 --api-url " + apiUrl + " --data-dir " + data.string() + " --content-dir " + package.string(),
+                  folder, out),
+      0)
       << out;
   return BotResults(out);
 }
@@ -136,8 +136,8 @@ TEST(OfflineRestart, PlaysTheCachedListAtTheRecordedLevelUntilANewBuild) {
   // Online start: the server's configuration is played and cached.
   std::string configUrl;
   {
-    ApiServerProcess server(folder / "server",
-                            WriteJson(folder / "server-v1.json", {{"cfgId", "server-v1"}, {"levelsData", serverLevels}}));
+    ApiServerProcess server(folder / "server", WriteJson(folder / "server-v1.json",
+                                                         {{"cfgId", "server-v1"}, {"levelsData", serverLevels}}));
     ASSERT_NE(server.Port(), 0) << "the API server printed no ready line";
     ASSERT_EQ(PlayOneLevel(folder, package, data, server.BaseUrl()), Levels{"LegSpin_3 won"});
     configUrl = StoredSetting(data, "ConfigURL");

@@ -32,8 +32,8 @@ using nlohmann::json;
 // has a level after it), with the push level at 2, cross-promotion on, the
 // rating prompt after the third level and short ad pacing, so that
 // interstitials and the audio ads after them come within the run.
-const std::vector<std::string> kLevels = {"LegSpin_1", "GestureDance_1", "DrawAI_1", "LegSpin_2",
-                                          "GestureDance_2", "DrawAI_2", "LegSpin_3"};
+const std::vector<std::string> kLevels = {"LegSpin_1",      "GestureDance_1", "DrawAI_1", "LegSpin_2",
+                                          "GestureDance_2", "DrawAI_2",       "LegSpin_3"};
 constexpr int kPlayed = 6;
 
 json RunConfiguration() {
@@ -44,8 +44,13 @@ json RunConfiguration() {
           {"reviewLevel", 3},
           {"audioAdsTimer", 1},
           {"adsFrequencyDef",
-           {{"DelayLoadBanner", 5}, {"DelayLoadRV", 5}, {"DelayLoadInt", 1}, {"Interstitial", 1},
-            {"RetryTime", 10}, {"WaitingTime", 10}, {"NumOfRetry", 3}}}};
+           {{"DelayLoadBanner", 5},
+            {"DelayLoadRV", 5},
+            {"DelayLoadInt", 1},
+            {"Interstitial", 1},
+            {"RetryTime", 10},
+            {"WaitingTime", 10},
+            {"NumOfRetry", 3}}}};
 }
 
 struct Rgb {
@@ -81,9 +86,9 @@ class ShippedRun : public ::testing::Test {
     server_ = std::make_unique<ApiServerProcess>(folder_ / "server", config);
     if (server_->Port() == 0) return;
     const fs::path package = PackageWithConfig(folder_, config);
-    status_ = RunDrawgame("--bot " + std::to_string(kPlayed) + " --bot-shots " + Pictures().string() +
-                              " --api-url " + server_->BaseUrl() + " --data-dir " + (folder_ / "game").string() +
-                              " --content-dir " + package.string(),
+    status_ = RunDrawgame("--bot " + std::to_string(kPlayed) + " --bot-shots " + Pictures().string() + " --api-url " +
+                              server_->BaseUrl() + " --data-dir " + (folder_ / "game").string() + " --content-dir " +
+                              package.string(),
                           folder_, out_);
   }
   static void TearDownTestSuite() {
@@ -178,8 +183,7 @@ TEST(TutorialHand, IsDrawnOnTheFirstLevelUntilTheFirstStroke) {
   const fs::path picture = folder / "tutorial.png";
   std::string out;
   // Frame 400: the first level has begun and no stroke was drawn.
-  ASSERT_EQ(RunDrawgame("--frames 400 --screenshot " + picture.string() + " --data-dir " +
-                            (folder / "game").string(),
+  ASSERT_EQ(RunDrawgame("--frames 400 --screenshot " + picture.string() + " --data-dir " + (folder / "game").string(),
                         folder, out),
             0)
       << out;
@@ -200,11 +204,12 @@ TEST(BotAtTheEndOfTheList, StopsAtOnceWithALineAndAFailedStatus) {
   const fs::path folder = FreshTestFolder();
   const fs::path package = PackageWithLevels(folder, {"LegSpin_1", "LegSpin_2"});
   std::string out;
-  const int status = RunDrawgame("--bot 3 --data-dir " + (folder / "game").string() + " --content-dir " + package.string(),
-                                 folder, out);
+  const int status = RunDrawgame(
+      "--bot 3 --data-dir " + (folder / "game").string() + " --content-dir " + package.string(), folder, out);
   EXPECT_NE(status, 0) << out;
   EXPECT_EQ(BotResults(out), (std::vector<std::string>{"LegSpin_1 won", "LegSpin_2 won"})) << out;
-  EXPECT_NE(out.find("the bot stops after 2 of 3 levels: LegSpin_2 is the end of the level list"), std::string::npos) << out;
+  EXPECT_NE(out.find("the bot stops after 2 of 3 levels: LegSpin_2 is the end of the level list"), std::string::npos)
+      << out;
   std::smatch simulated;
   ASSERT_TRUE(std::regex_search(out, simulated, std::regex(R"(([0-9.]+) simulated seconds)"))) << out;
   EXPECT_LT(std::stod(simulated[1].str()), 120) << "it did not wait for the bot's time limit";

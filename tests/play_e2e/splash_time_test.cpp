@@ -35,14 +35,17 @@ TEST(SplashTime, TheGameViewIsPushedThreeSecondsAfterTheBootBeganAtTheEarliest) 
   ASSERT_NE(engine::SceneManager::Get().LoadScene("Boot"), nullptr);
 
   // The boot's clock starts before the splash is pushed, on the first frames.
-  ASSERT_TRUE(RunUntil(engine, [] { return ActiveView<SplashScreen>(UILayer::OVERLAY) != nullptr; }, 10));
-  ASSERT_TRUE(RunUntil(engine, [&engine] { return !engine.FindObjectsOfType<GameView>().empty(); }, 30))
+  ASSERT_TRUE(RunUntil(
+      engine, [] { return ActiveView<SplashScreen>(UILayer::OVERLAY) != nullptr; }, 10));
+  ASSERT_TRUE(RunUntil(
+      engine, [&engine] { return !engine.FindObjectsOfType<GameView>().empty(); }, 30))
       << "the game view was never pushed";
   const double gameViewPushed = engine.time().unscaledTime;
   EXPECT_GE(gameViewPushed, 3.0) << "the splash's three seconds";
   EXPECT_LT(gameViewPushed, 3.5) << "an offline boot waits for nothing else";
   EXPECT_NE(ActiveView<SplashScreen>(UILayer::OVERLAY), nullptr) << "the splash goes only after the game view is up";
-  ASSERT_TRUE(RunUntil(engine, [] { return UIManager::Instance()->IsLayerEmpty(UILayer::OVERLAY); }, 30));
+  ASSERT_TRUE(RunUntil(
+      engine, [] { return UIManager::Instance()->IsLayerEmpty(UILayer::OVERLAY); }, 30));
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ namespace {
 std::string Drawgame() { return std::string(DG_BINARY_DIR) + "/bin/drawgame"; }
 
 fs::path TempDir() {
-  fs::path dir = fs::temp_directory_path() /
-                 ("program_test_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path dir = fs::temp_directory_path() / ("program_test_" + std::to_string(::getpid()) + "_" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
   fs::create_directories(dir);
   return dir;
 }
@@ -38,7 +38,8 @@ std::string Read(const fs::path& file) {
 TEST(Program, SampleSceneScreenshotMatchesTheCommittedImage) {
   const fs::path dir = TempDir();
   const fs::path shot = dir / "sample.png";
-  ASSERT_EQ(RunDrawgame("--headless --scene Sample --frames 90 --screenshot " + shot.string(), dir), 0) << Read(dir / "stdout.txt");
+  ASSERT_EQ(RunDrawgame("--headless --scene Sample --frames 90 --screenshot " + shot.string(), dir), 0)
+      << Read(dir / "stdout.txt");
   auto actual = engine::LoadTexture(shot.string());
   auto golden = engine::LoadTexture(std::string(DG_SOURCE_DIR) + "/tests/program/golden/sample_scene.png");
   ASSERT_TRUE(actual.has_value());
@@ -60,7 +61,8 @@ TEST(Program, HeadlessRunReportsFramesSecondsAndWallTime) {
 // its stored bot input, one after the other through the result screens.
 TEST(Program, BotWinsTheShippedLevelListInOrder) {
   const fs::path dir = TempDir();
-  ASSERT_EQ(RunDrawgame("--headless --bot 13 --data-dir " + (dir / "data").string(), dir), 0) << Read(dir / "stdout.txt");
+  ASSERT_EQ(RunDrawgame("--headless --bot 13 --data-dir " + (dir / "data").string(), dir), 0)
+      << Read(dir / "stdout.txt");
   const std::string out = Read(dir / "stdout.txt");
   int won = 0;
   for (size_t at = out.find(" won ("); at != std::string::npos; at = out.find(" won (", at + 1)) ++won;

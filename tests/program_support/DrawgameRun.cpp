@@ -12,8 +12,8 @@ namespace fs = std::filesystem;
 
 fs::path FreshTestFolder() {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  const fs::path folder = fs::temp_directory_path() /
-                          ("drawgame_test_" + std::to_string(::getpid()) + "_" + test->test_suite_name() + "_" + test->name());
+  const fs::path folder = fs::temp_directory_path() / ("drawgame_test_" + std::to_string(::getpid()) + "_" +
+                                                       test->test_suite_name() + "_" + test->name());
   fs::remove_all(folder);
   fs::create_directories(folder);
   return folder;

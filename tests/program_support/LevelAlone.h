@@ -11,10 +11,10 @@
 #include "engine/render/texture.h"
 
 struct LevelAloneRun {
-  std::filesystem::path folder;      // the run's data folder; holds screenshots asked for
-  std::vector<std::string> results;  // the bot's "NAME won|lost" lines
-  std::string output;                // everything the program printed
-  int status = -1;                   // its exit status (not 0 once a level is lost)
+  std::filesystem::path folder;               // the run's data folder; holds screenshots asked for
+  std::vector<std::string> results;           // the bot's "NAME won|lost" lines
+  std::string output;                         // everything the program printed
+  int status = -1;                            // its exit status (not 0 once a level is lost)
   std::optional<engine::Texture> screenshot;  // ScreenshotLevelAlone's picture
 };
 

@@ -49,7 +49,8 @@ TEST_F(ScreensTest, SwitchingToArabicAndBackRefreshesEveryLabel) {
     RunFrames(5);
     RunUntilReady();
     EXPECT_EQ(localization->CurrentLanguage(), code);
-    EXPECT_EQ(views->GetActiveView<LanguagesView>(UILayer::FOREGROUND), nullptr) << "the list stays after choosing " << code;
+    EXPECT_EQ(views->GetActiveView<LanguagesView>(UILayer::FOREGROUND), nullptr)
+        << "the list stays after choosing " << code;
     for (const auto& [id, text] : labels) {
       EXPECT_EQ(text->text, Localization::GetTextWithID(id)) << code << " " << id;
       EXPECT_EQ(text->rightToLeft, code == "AR") << code << " " << id;

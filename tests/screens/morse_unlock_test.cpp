@@ -50,15 +50,15 @@ TEST(MorseUnlock, WordsAgainstTheCode) {
     const char* wordAfter;
   };
   const Case cases[] = {
-      {"01 1000 ", "ab", true, ""},          // a, b: the whole code
-      {"01 ", "ab", false, "a"},             // a prefix stays
-      {"1000 ", "ab", false, ""},            // wrong first letter
-      {"01 01 ", "ab", false, ""},           // wrong second letter
-      {"01 1000 01 ", "ab", true, "a"},      // unlocked, then a new word starts
-      {"010101 ", "ab", false, ""},          // six symbols: nothing to decode
-      {"0101 ", "ab", false, ""},            // no such letter clears the word
-      {"01111 11111 ", "10", true, ""},      // digits
-      {"01 ", "", false, ""},                // an empty code never matches
+      {"01 1000 ", "ab", true, ""},      // a, b: the whole code
+      {"01 ", "ab", false, "a"},         // a prefix stays
+      {"1000 ", "ab", false, ""},        // wrong first letter
+      {"01 01 ", "ab", false, ""},       // wrong second letter
+      {"01 1000 01 ", "ab", true, "a"},  // unlocked, then a new word starts
+      {"010101 ", "ab", false, ""},      // six symbols: nothing to decode
+      {"0101 ", "ab", false, ""},        // no such letter clears the word
+      {"01111 11111 ", "10", true, ""},  // digits
+      {"01 ", "", false, ""},            // an empty code never matches
   };
   for (const Case& c : cases) {
     MorseUnlock unlock;

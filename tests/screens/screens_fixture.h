@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "crosspromo/CrossPromoTypes.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
@@ -17,15 +18,14 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_index.h"
 #include "engine/setup/engine_systems.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_types.h"
+#include "levelflow/RegisterLevelFlowTypes.h"
 #include "localisation/Localization.h"
 #include "localisation/RegisterLocalisationTypes.h"
-#include "levelflow/RegisterLevelFlowTypes.h"
 #include "play/RegisterPlayTypes.h"
 #include "screens/RegisterScreenTypes.h"
-#include "crosspromo/CrossPromoTypes.h"
 #include "services/config/ConfigTypes.h"
 #include "services/util/Logger.h"
 #include "sound/RegisterSoundTypes.h"
@@ -85,7 +85,8 @@ class ScreensTest : public ::testing::Test {
     engine::Resources::Load("Sound/SoundSystem")->Instantiate();
     sound = SoundSystem::Instance();
     localization = engine::GameObject::Create("Localization")->AddComponent<Localization>();
-    localization->languageData = LoadLanguageData((fs::path(DG_BINARY_DIR) / "content/Localizations/LanguageData.json").string());
+    localization->languageData =
+        LoadLanguageData((fs::path(DG_BINARY_DIR) / "content/Localizations/LanguageData.json").string());
     LoadLanguage("EN");
   }
   ~ScreensTest() override {

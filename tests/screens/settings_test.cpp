@@ -40,7 +40,8 @@ TEST_F(ScreensTest, SettingsShowTheVersionLineAndTheLanguageBadge) {
   SettingView* settings = Push<SettingView>(SettingView::PATH);
   ASSERT_NE(settings, nullptr);
   ASSERT_TRUE(settings->gameInfo);
-  EXPECT_EQ(settings->debugInfo->text, "v" + settings->gameInfo->buildVersion + "(" + settings->gameInfo->buildNumber + ")");
+  EXPECT_EQ(settings->debugInfo->text,
+            "v" + settings->gameInfo->buildVersion + "(" + settings->gameInfo->buildNumber + ")");
   EXPECT_EQ(settings->languageImage->sprite, localization->CurrentLanguageInfo()->languageSprite);
   EXPECT_TRUE(settings->languageImage->sprite);
 }
@@ -81,7 +82,8 @@ TEST_F(ScreensTest, StoreButtonsOpenTheStorePage) {
     UIView* view = Push<UIView>(c.path, c.layer);
     ASSERT_NE(view, nullptr) << c.path;
     c.press(*view);
-    EXPECT_EQ(engine::OpenedURLs(), std::vector<std::string>{"market://details?id=" + engine::Device().packageId}) << c.path;
+    EXPECT_EQ(engine::OpenedURLs(), std::vector<std::string>{"market://details?id=" + engine::Device().packageId})
+        << c.path;
     view->OnClose();
     RunUntilReady();
     EXPECT_TRUE(views->IsLayerEmpty(c.layer)) << c.path << " did not close";
@@ -106,7 +108,8 @@ TEST_F(ScreensTest, LanguageListMarksTheCurrentLanguageAndIgnoresIt) {
   list->OnLanguagePressed(*buttons.front()->gameObject().GetComponent<CustomizeButton>());  // EN, current
   RunFrames(30);
   EXPECT_EQ(localization->CurrentLanguage(), "EN");
-  EXPECT_EQ(views->GetActiveView<LanguagesView>(UILayer::FOREGROUND), list) << "choosing the current language closed the list";
+  EXPECT_EQ(views->GetActiveView<LanguagesView>(UILayer::FOREGROUND), list)
+      << "choosing the current language closed the list";
 }
 
 }  // namespace

@@ -85,8 +85,8 @@ json ApiServerFixture::Rows(const std::string& table, const std::string& query) 
 
 LogCapture::LogCapture() {
   Logger::SetEchoToConsole(false);
-  handle_ = Logger::LineWritten().Add(
-      [this](Lumetta::Utilities::LogChannel, const std::string& line, const engine::Object*) { lines_.push_back(line); });
+  handle_ = Logger::LineWritten().Add([this](Lumetta::Utilities::LogChannel, const std::string& line,
+                                             const engine::Object*) { lines_.push_back(line); });
 }
 
 LogCapture::~LogCapture() {
@@ -102,7 +102,8 @@ size_t LogCapture::CountContaining(const std::string& text) const {
 
 // --- ServicesTest ---
 
-ServicesTest::ServicesTest() : gameInfo_(GameInfoFor(server_.BaseUrl())), previousDataPath_(engine::PersistentDataPath()) {
+ServicesTest::ServicesTest()
+    : gameInfo_(GameInfoFor(server_.BaseUrl())), previousDataPath_(engine::PersistentDataPath()) {
   engine::SetPersistentDataPath(data_.path());
   engine::Device() = engine::DeviceFacts{};
   Lumetta::SDK::LumettaSDK::Reset();

@@ -7,12 +7,28 @@ namespace sound_test {
 namespace {
 
 // The file of each id is named after the id.
-const char* const CLIP_NAMES[] = {
-    "SFX_SONIC_BRAND",    "BGM",           "SFX_IMPACT_HARD_1",  "SFX_IMPACT_HARD_2",   "SFX_IMPACT_HARD_3",
-    "SFX_COLLECT_ITEM_1", "SFX_COLLECT_ITEM_2", "SFX_COLLECT_ITEM_3", "SFX_COLLECT_ITEM_4", "SFX_LEVEL_COMPLETED",
-    "SFX_CHEER",          "SFX_THUMPS",    "SFX_LEVEL_FAILED",   "UI_ACCEPT",           "UI_BACK",
-    "UI_RESET",           "DISCO_MUSIC",   "AMB_DRAWING",        "SFX_WHOOP_SMALL_1",   "SFX_WHOOP_SMALL_2",
-    "SFX_WHOOP_SMALL_3",  "SFX_WHOOP_SMALL_4"};
+const char* const CLIP_NAMES[] = {"SFX_SONIC_BRAND",
+                                  "BGM",
+                                  "SFX_IMPACT_HARD_1",
+                                  "SFX_IMPACT_HARD_2",
+                                  "SFX_IMPACT_HARD_3",
+                                  "SFX_COLLECT_ITEM_1",
+                                  "SFX_COLLECT_ITEM_2",
+                                  "SFX_COLLECT_ITEM_3",
+                                  "SFX_COLLECT_ITEM_4",
+                                  "SFX_LEVEL_COMPLETED",
+                                  "SFX_CHEER",
+                                  "SFX_THUMPS",
+                                  "SFX_LEVEL_FAILED",
+                                  "UI_ACCEPT",
+                                  "UI_BACK",
+                                  "UI_RESET",
+                                  "DISCO_MUSIC",
+                                  "AMB_DRAWING",
+                                  "SFX_WHOOP_SMALL_1",
+                                  "SFX_WHOOP_SMALL_2",
+                                  "SFX_WHOOP_SMALL_3",
+                                  "SFX_WHOOP_SMALL_4"};
 
 class ShippedSoundsTest : public SoundTest {
  protected:

@@ -33,8 +33,9 @@ inline void RegisterTypesOnce() {
 inline std::shared_ptr<engine::Template> PlayerTemplate(const std::string& group) {
   return std::make_shared<engine::Template>(
       "test/" + group + "Player",
-      nlohmann::json{{"name", group + "Player"},
-                     {"components", nlohmann::json::array({{{"type", "engine.AudioSource"}, {"outputGroup", group}}})}});
+      nlohmann::json{
+          {"name", group + "Player"},
+          {"components", nlohmann::json::array({{{"type", "engine.AudioSource"}, {"outputGroup", group}}})}});
 }
 
 class SoundTest : public ::testing::Test {
@@ -69,7 +70,8 @@ class SoundTest : public ::testing::Test {
     made->AmbPlayerPreb = PlayerTemplate("Ambience");
     for (int i = 0; i < CLIP_COUNT; ++i) {
       const double length = i < static_cast<int>(lengths.size()) ? lengths[i] : DEFAULT_CLIP_SECONDS;
-      made->clips.push_back(std::make_shared<engine::AudioClip>(engine::AudioClip{"clip" + std::to_string(i), "", length}));
+      made->clips.push_back(
+          std::make_shared<engine::AudioClip>(engine::AudioClip{"clip" + std::to_string(i), "", length}));
     }
     return made;
   }

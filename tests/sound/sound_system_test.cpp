@@ -117,8 +117,8 @@ TEST_F(SoundTest, ATemplateWithoutAPlayerIsReportedAndPlaysNothing) {
   sound->AmbPlayerPreb = nullptr;
   EXPECT_EQ(sound->PlaySFX(2), nullptr);
   EXPECT_EQ(sound->PlayAmbience(2), nullptr);
-  EXPECT_EQ(errors, (std::vector<std::string>{"[SoundSystem]SFXPlayerPreb had issue",
-                                              "[SoundSystem]AmbPlayerPreb had issue"}));
+  EXPECT_EQ(errors,
+            (std::vector<std::string>{"[SoundSystem]SFXPlayerPreb had issue", "[SoundSystem]AmbPlayerPreb had issue"}));
   engine.Frame();
   EXPECT_EQ(sound->transform().childCount(), 1) << "the useless clone is not kept";
 }
@@ -222,8 +222,9 @@ TEST_F(SoundTest, SettingsAreStoredOnPauseOnly) {
 }
 
 TEST_F(SoundTest, FirstActivationAppliesTheStoredRecordButNotTheAmbienceGroup) {
-  OfflineData::SetString(AUDIO_SETTING,
-                         R"({"sfxVolume":0.5,"musicVolume":0.25,"ambVolume":0.0,"musicEnabled":true,"sfxEnabled":false,"ambEnabled":false})");
+  OfflineData::SetString(
+      AUDIO_SETTING,
+      R"({"sfxVolume":0.5,"musicVolume":0.25,"ambVolume":0.0,"musicEnabled":true,"sfxEnabled":false,"ambEnabled":false})");
   engine::AudioSystem::Get().mixer().SetFloat(SoundSystem::AMB_VOLUME, -7);
   engine::AudioSystem::Get().mixer().SetFloat(SoundSystem::MASTER_VOLUME, -30);
   SoundSystem* sound = MakeSoundSystem();

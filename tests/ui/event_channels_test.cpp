@@ -11,7 +11,8 @@ using namespace engine;
 namespace {
 
 template <class Listener, class Channel>
-Listener* MakeListener(const std::shared_ptr<Channel>& channel, const std::string& name, std::vector<std::string>& log) {
+Listener* MakeListener(const std::shared_ptr<Channel>& channel, const std::string& name,
+                       std::vector<std::string>& log) {
   GameObject* go = GameObject::Create(name);
   go->SetActive(false);
   auto* l = go->AddComponent<Listener>();

@@ -54,11 +54,12 @@ class ViewStack : public ::testing::Test {
     std::ofstream(root / "view.controller.json") << kController;
     for (auto [name, full] : {std::pair{"A", true}, std::pair{"B", true}, std::pair{"X", true}, std::pair{"Y", false},
                               std::pair{"Z", true}, std::pair{"W", true}, std::pair{"P", false}}) {
-      nlohmann::json view = {{"objects",
-                              {{{"name", name},
-                                {"components",
-                                 {{{"type", "Test.View"}, {"label", name}, {"isFullscreen", full}},
-                                  {{"type", "engine.Animator"}, {"controller", {{"$asset", "view.controller.json"}}}}}}}}}};
+      nlohmann::json view = {
+          {"objects",
+           {{{"name", name},
+             {"components",
+              {{{"type", "Test.View"}, {"label", name}, {"isFullscreen", full}},
+               {{"type", "engine.Animator"}, {"controller", {{"$asset", "view.controller.json"}}}}}}}}}};
       std::ofstream(root / "Resources/UI/Views" / (std::string(name) + ".json")) << view.dump();
     }
     SceneIndex::SetPackageRoot(root.string());

@@ -130,7 +130,9 @@ TEST_P(LegsByMouse, AreBuilt) {
   EXPECT_TRUE(game.character->isGameBegin) << "the release built the legs";
 }
 
-std::string FramesPerMove(const testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "FramesPerMove"; }
+std::string FramesPerMove(const testing::TestParamInfo<int>& info) {
+  return std::to_string(info.param) + "FramesPerMove";
+}
 
 // A stroke read at once is a single drag: too few points for a digit.
 INSTANTIATE_TEST_SUITE_P(FastAndSlow, DigitByMouse, ::testing::Values(1, 5), FramesPerMove);

@@ -18,9 +18,9 @@ inline constexpr std::string_view kPushPath = "player/push/registration";
 
 // Plain downloads: GET without a token.
 inline constexpr std::string_view kConfigFilesPath = "config/files/";  // + file name
-inline constexpr std::string_view kProxyPath = "game/proxy";            // ?link= + target URL
-inline constexpr std::string_view kPicturesPath = "promo/images/";      // + file name
-inline constexpr std::string_view kPromoTrackPath = "promo/track/";     // + "impression" or "click"
+inline constexpr std::string_view kProxyPath = "game/proxy";           // ?link= + target URL
+inline constexpr std::string_view kPicturesPath = "promo/images/";     // + file name
+inline constexpr std::string_view kPromoTrackPath = "promo/track/";    // + "impression" or "click"
 
 // Test and operator requests, answered to loopback clients only.
 inline constexpr std::string_view kAdminPrefix = "admin/";

@@ -18,6 +18,7 @@ void DropConnectionsOnPort(int port);
 
 // Shuts down the connections accepted on local port `port` for which
 // `drop(socket, peer address, peer port)` is true; returns how many.
-int DropConnectionsOnPortIf(int port, const std::function<bool(int socket, const std::string& address, int port)>& drop);
+int DropConnectionsOnPortIf(int port,
+                            const std::function<bool(int socket, const std::string& address, int port)>& drop);
 
 }  // namespace apiserver

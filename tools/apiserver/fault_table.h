@@ -21,11 +21,11 @@
 namespace apiserver {
 
 struct Fault {
-    int delayMs = 0;
-    std::optional<int> status;     // answer this status instead of handling
-    bool close = false;            // drop the connection without an answer
-    bool malformed = false;        // answer a broken body
-    std::optional<int> remaining;  // requests left before the fault removes itself; none: forever
+  int delayMs = 0;
+  std::optional<int> status;     // answer this status instead of handling
+  bool close = false;            // drop the connection without an answer
+  bool malformed = false;        // answer a broken body
+  std::optional<int> remaining;  // requests left before the fault removes itself; none: forever
 };
 
 // Parses a rule text (grammar above); nullopt for "none".
@@ -36,20 +36,20 @@ std::optional<Fault> ParseFault(std::string_view rule);
 std::string Describe(const Fault& fault);
 
 class FaultTable {
-public:
-    // Installs (or with nullopt removes) the fault of `path` ("tracking/events", no leading "/").
-    void Set(std::string_view path, std::optional<Fault> fault);
-    void Clear();
+ public:
+  // Installs (or with nullopt removes) the fault of `path` ("tracking/events", no leading "/").
+  void Set(std::string_view path, std::optional<Fault> fault);
+  void Clear();
 
-    // The fault to apply to one request of `path`, counting it against "first=N".
-    std::optional<Fault> Take(std::string_view path);
+  // The fault to apply to one request of `path`, counting it against "first=N".
+  std::optional<Fault> Take(std::string_view path);
 
-    // {"<path>": "<rule>", ...}
-    nlohmann::json List() const;
+  // {"<path>": "<rule>", ...}
+  nlohmann::json List() const;
 
-private:
-    mutable std::mutex mutex_;
-    std::map<std::string, Fault, std::less<>> faults_;
+ private:
+  mutable std::mutex mutex_;
+  std::map<std::string, Fault, std::less<>> faults_;
 };
 
 }  // namespace apiserver

@@ -12,20 +12,20 @@
 namespace apiserver {
 
 enum class FieldType {
-    Text,          // JSON string
-    OptionalText,  // JSON string, null or absent (the game may leave an event's value or level out)
-    Integer,       // JSON integer
-    Real,          // any JSON number
+  Text,          // JSON string
+  OptionalText,  // JSON string, null or absent (the game may leave an event's value or level out)
+  Integer,       // JSON integer
+  Real,          // any JSON number
 };
 
 struct Field {
-    std::string_view name;
-    FieldType type;
+  std::string_view name;
+  FieldType type;
 };
 
 struct RecordShape {
-    std::string_view name;  // record name used in error messages
-    std::vector<Field> fields;
+  std::string_view name;  // record name used in error messages
+  std::vector<Field> fields;
 };
 
 extern const RecordShape kAuthenInfo;               // "player/auth/v2" body
@@ -40,8 +40,7 @@ extern const RecordShape kCampaignEntry;            // one campaign of the data 
 
 // "" when `record` is an object holding every field of `shape` with its type;
 // otherwise a message naming the record (prefixed by `where` when given) and the member.
-std::string CheckRecord(const nlohmann::json& record, const RecordShape& shape,
-                        std::string_view where = {});
+std::string CheckRecord(const nlohmann::json& record, const RecordShape& shape, std::string_view where = {});
 
 // The fields of `shape` copied from a checked record into `row` (absent optional text as null).
 void CopyFields(const nlohmann::json& record, const RecordShape& shape, nlohmann::json& row);

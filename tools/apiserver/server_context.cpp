@@ -9,10 +9,9 @@ namespace {
 
 // A Host header worth echoing into links: a host name or address with an optional port.
 bool IsPlainHost(std::string_view host) {
-    return !host.empty() && host.size() <= 255 && std::all_of(host.begin(), host.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == ':' || c == '[' ||
-               c == ']';
-    });
+  return !host.empty() && host.size() <= 255 && std::all_of(host.begin(), host.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
+  });
 }
 
 }  // namespace
@@ -24,13 +23,13 @@ ServerContext::ServerContext(ServerSettings serverSettings, bool isHttps)
       store(data.DatabaseFile()) {}
 
 std::string ServerContext::BaseUrlFor(const httplib::Request& request) const {
-    std::string host = request.get_header_value("Host");
-    if (!IsPlainHost(host)) host = request.local_addr + ":" + std::to_string(request.local_port);
-    return std::string(https ? "https://" : "http://") + host + "/";
+  std::string host = request.get_header_value("Host");
+  if (!IsPlainHost(host)) host = request.local_addr + ":" + std::to_string(request.local_port);
+  return std::string(https ? "https://" : "http://") + host + "/";
 }
 
 void ServerContext::Log(std::string_view line) const {
-    if (settings.log) settings.log(line);
+  if (settings.log) settings.log(line);
 }
 
 }  // namespace apiserver

@@ -17,22 +17,22 @@
 namespace apiserver {
 
 struct ServerContext {
-    ServerContext(ServerSettings serverSettings, bool isHttps);
+  ServerContext(ServerSettings serverSettings, bool isHttps);
 
-    // "http(s)://<host>/" as the client reached it (its Host header), so the links the
-    // server hands out work from another device too.
-    std::string BaseUrlFor(const httplib::Request& request) const;
+  // "http(s)://<host>/" as the client reached it (its Host header), so the links the
+  // server hands out work from another device too.
+  std::string BaseUrlFor(const httplib::Request& request) const;
 
-    // Writes one line to the settings' log sink, if any.
-    void Log(std::string_view line) const;
+  // Writes one line to the settings' log sink, if any.
+  void Log(std::string_view line) const;
 
-    const ServerSettings settings;
-    const bool https;
-    DataFolder data;
-    Store store;
-    FaultTable faults;
-    AnswerSettings answers;
-    SlowClientGuard slowClients{kHeaderTimeout};
+  const ServerSettings settings;
+  const bool https;
+  DataFolder data;
+  Store store;
+  FaultTable faults;
+  AnswerSettings answers;
+  SlowClientGuard slowClients{kHeaderTimeout};
 };
 
 // Registers the routes the game uses (api_paths.h).

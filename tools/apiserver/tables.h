@@ -11,19 +11,19 @@
 namespace apiserver {
 
 // Table names, also the admin query paths ("/admin/events?eventName=open").
-inline constexpr std::string_view kRegistrationsTable = "registrations";    // AuthenInfo + answeredLmUid
-inline constexpr std::string_view kEventsTable = "events";                  // one row per TrackingEvent
-inline constexpr std::string_view kXPromoEventsTable = "xpromo_events";     // same columns as events
-inline constexpr std::string_view kImpressionsTable = "impressions";        // TrackingImpressionEvent
-inline constexpr std::string_view kPushTable = "push_registrations";        // PushRegisterParams
-inline constexpr std::string_view kConfigRequestsTable = "config_requests"; // request + answered message
-inline constexpr std::string_view kBuildChecksTable = "build_checks";       // VersionData
-inline constexpr std::string_view kPromoFetchesTable = "promo_fetches";     // CrossPromoRequest
-inline constexpr std::string_view kRequestsTable = "requests";              // every non-admin request
+inline constexpr std::string_view kRegistrationsTable = "registrations";     // AuthenInfo + answeredLmUid
+inline constexpr std::string_view kEventsTable = "events";                   // one row per TrackingEvent
+inline constexpr std::string_view kXPromoEventsTable = "xpromo_events";      // same columns as events
+inline constexpr std::string_view kImpressionsTable = "impressions";         // TrackingImpressionEvent
+inline constexpr std::string_view kPushTable = "push_registrations";         // PushRegisterParams
+inline constexpr std::string_view kConfigRequestsTable = "config_requests";  // request + answered message
+inline constexpr std::string_view kBuildChecksTable = "build_checks";        // VersionData
+inline constexpr std::string_view kPromoFetchesTable = "promo_fetches";      // CrossPromoRequest
+inline constexpr std::string_view kRequestsTable = "requests";               // every non-admin request
 
 struct Table {
-    std::string_view name;
-    std::vector<Field> columns;  // without "receivedMs"
+  std::string_view name;
+  std::vector<Field> columns;  // without "receivedMs"
 };
 
 // Every table, in a fixed order.

@@ -80,8 +80,9 @@ bool WriteFile(const std::filesystem::path& path, const void* data, size_t size)
 
 }  // namespace
 
-constexpr const char* kUsage = "usage: crosspromogen OUT_DIR\n"
-                               "writes OUT_DIR/cp_def.bin and OUT_DIR/cp_def_img.bin, the shipped campaign\n";
+constexpr const char* kUsage =
+    "usage: crosspromogen OUT_DIR\n"
+    "writes OUT_DIR/cp_def.bin and OUT_DIR/cp_def_img.bin, the shipped campaign\n";
 
 int main(int argc, char** argv) {
   const std::string first = argc > 1 ? argv[1] : "";

@@ -18,7 +18,8 @@ std::vector<float> EnemySpeeds(const SceneFile& scene, const nlohmann::json& gam
   const nlohmann::json& parent = scene.Referenced(game.at("ObstaclesParent"));
   for (const nlohmann::json& child : parent.value("children", nlohmann::json::array()))
     for (const nlohmann::json& component : child.value("components", nlohmann::json::array()))
-      if (component.value("type", "") == "LineKnightGame.ObstacleItem") speeds.push_back(component.value("Speed", 1.0f));
+      if (component.value("type", "") == "LineKnightGame.ObstacleItem")
+        speeds.push_back(component.value("Speed", 1.0f));
   if (speeds.empty()) throw std::runtime_error(scene.path + ": no enemies");
   return speeds;
 }

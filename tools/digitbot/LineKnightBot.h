@@ -19,7 +19,7 @@ constexpr double KNIGHT_PLAY_START = 0.25;
 constexpr double KNIGHT_SAFETY = 0.5;
 
 struct Enemy {
-  double spawnTime = 0;   // seconds after the level's begin
+  double spawnTime = 0;  // seconds after the level's begin
   double arrivalTime = 0;
   LineKnightGame::GESTURES sign = LineKnightGame::GESTURES::ZERO;
 };

@@ -17,14 +17,13 @@
 
 namespace {
 
-using nlohmann::json;
 using engine::FontPackageContents;
+using nlohmann::json;
 
 std::shared_ptr<const std::vector<uint8_t>> ReadFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) throw std::runtime_error("cannot read " + path.string());
-  return std::make_shared<std::vector<uint8_t>>(std::istreambuf_iterator<char>(file),
-                                                std::istreambuf_iterator<char>());
+  return std::make_shared<std::vector<uint8_t>>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 FontPackageContents Pack(const json& source, const std::filesystem::path& fontsDir) {
@@ -34,12 +33,10 @@ FontPackageContents Pack(const json& source, const std::filesystem::path& fontsD
     const std::string file = entry.at("file").get<std::string>();
     auto [place, added] = blobOfFile.try_emplace(file, contents.blobs.size());
     if (added) contents.blobs.push_back(ReadFile(fontsDir / file));
-    FontPackageContents::FontEntry font{entry.at("name").get<std::string>(), place->second,
-                                        entry.value("face", 0),
+    FontPackageContents::FontEntry font{entry.at("name").get<std::string>(), place->second, entry.value("face", 0),
                                         entry.value("language", std::string())};
     if (!engine::Font::LoadMemory(contents.blobs[font.blob], font.face, file)) {
-      throw std::runtime_error("face " + std::to_string(font.face) + " of " + file +
-                               " is not a font");
+      throw std::runtime_error("face " + std::to_string(font.face) + " of " + file + " is not a font");
     }
     contents.fonts.push_back(std::move(font));
   }

@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(content / "Bots");
     for (int i = 2; i < argc; ++i) {
       const std::string level = argv[i];
-      const auto rows = gesturedancebot::DrawRows(gesturedancebot::ReadLevelRows(content / "Scenes" / (level + ".json")));
+      const auto rows =
+          gesturedancebot::DrawRows(gesturedancebot::ReadLevelRows(content / "Scenes" / (level + ".json")));
       const std::filesystem::path out = content / "Bots" / (level + ".json");
       std::ofstream(out) << gesturedancebot::BotText(gesturedancebot::BotEvents(rows));
       std::printf("%s: %zu rows\n", out.c_str(), rows.size());

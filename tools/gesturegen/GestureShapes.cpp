@@ -150,24 +150,44 @@ std::vector<Shape> DigitShapes() {
        {{"plain", Polyline({{0.5f, 1.0f}, {0.5f, 0.0f}})},
         {"flag", Polyline({{0.25f, 0.75f}, {0.55f, 1.0f}, {0.55f, 0.0f}})}}},
       {"2",
-       {{"round top", PathBuilder({0.1f, 0.72f}).Arc({0.5f, 0.72f}, {0.4f, 0.28f}, 170, -35).LineTo({0.0f, 0.0f}).LineTo({1.0f, 0.0f}).Fitted()},
-        {"hook top", PathBuilder({0.15f, 0.85f}).Arc({0.5f, 0.75f}, {0.35f, 0.25f}, 150, -10).LineTo({0.05f, 0.0f}).LineTo({0.95f, 0.05f}).Fitted()}}},
+       {{"round top", PathBuilder({0.1f, 0.72f})
+                          .Arc({0.5f, 0.72f}, {0.4f, 0.28f}, 170, -35)
+                          .LineTo({0.0f, 0.0f})
+                          .LineTo({1.0f, 0.0f})
+                          .Fitted()},
+        {"hook top", PathBuilder({0.15f, 0.85f})
+                         .Arc({0.5f, 0.75f}, {0.35f, 0.25f}, 150, -10)
+                         .LineTo({0.05f, 0.0f})
+                         .LineTo({0.95f, 0.05f})
+                         .Fitted()}}},
       {"3",
-       {{"round", PathBuilder({0.1f, 0.85f}).Arc({0.45f, 0.75f}, {0.38f, 0.25f}, 155, -90).Arc({0.45f, 0.27f}, {0.45f, 0.27f}, 90, -155).Fitted()}}},
+       {{"round", PathBuilder({0.1f, 0.85f})
+                      .Arc({0.45f, 0.75f}, {0.38f, 0.25f}, 155, -90)
+                      .Arc({0.45f, 0.27f}, {0.45f, 0.27f}, 90, -155)
+                      .Fitted()}}},
       {"4",
        {{"stem first", Polyline({{0.7f, 0.0f}, {0.7f, 1.0f}, {0.0f, 0.35f}, {1.0f, 0.35f}})},
         {"open, stem last", Polyline({{0.1f, 1.0f}, {0.05f, 0.4f}, {0.85f, 0.4f}, {0.75f, 1.0f}, {0.7f, 0.0f}})}}},
       {"5",
-       {{"bar first", PathBuilder({0.9f, 1.0f}).LineTo({0.15f, 1.0f}).LineTo({0.1f, 0.55f}).Arc({0.45f, 0.3f}, {0.45f, 0.3f}, 140, -140).Fitted()}}},
+       {{"bar first", PathBuilder({0.9f, 1.0f})
+                          .LineTo({0.15f, 1.0f})
+                          .LineTo({0.1f, 0.55f})
+                          .Arc({0.45f, 0.3f}, {0.45f, 0.3f}, 140, -140)
+                          .Fitted()}}},
       {"6",
-       {{"loop at the bottom", PathBuilder({0.85f, 0.95f}).Arc({0.55f, 0.4f}, {0.45f, 0.6f}, 60, 180).Arc({0.45f, 0.35f}, {0.35f, 0.35f}, 180, 520).Fitted()}}},
+       {{"loop at the bottom", PathBuilder({0.85f, 0.95f})
+                                   .Arc({0.55f, 0.4f}, {0.45f, 0.6f}, 60, 180)
+                                   .Arc({0.45f, 0.35f}, {0.35f, 0.35f}, 180, 520)
+                                   .Fitted()}}},
       {"7",
        {{"plain", Polyline({{0.0f, 1.0f}, {1.0f, 1.0f}, {0.35f, 0.0f}})},
         {"serif", Polyline({{0.0f, 0.8f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.35f, 0.0f}})}}},
       {"8", {{"left first", FigureEight(true), true}, {"right first", FigureEight(false), true}}},
       {"9",
-       {{"loop from the right", PathBuilder({0.88f, 0.72f}).Arc({0.5f, 0.72f}, {0.38f, 0.28f}, 0, 360).LineTo({0.85f, 0.0f}).Fitted()},
-        {"loop from the top", PathBuilder({0.7f, 0.97f}).Arc({0.5f, 0.72f}, {0.38f, 0.28f}, 60, 370).LineTo({0.82f, 0.0f}).Fitted()}}},
+       {{"loop from the right",
+         PathBuilder({0.88f, 0.72f}).Arc({0.5f, 0.72f}, {0.38f, 0.28f}, 0, 360).LineTo({0.85f, 0.0f}).Fitted()},
+        {"loop from the top",
+         PathBuilder({0.7f, 0.97f}).Arc({0.5f, 0.72f}, {0.38f, 0.28f}, 60, 370).LineTo({0.82f, 0.0f}).Fitted()}}},
   };
 }
 

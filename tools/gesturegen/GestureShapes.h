@@ -12,9 +12,9 @@
 namespace gesturegen {
 
 struct ShapeVariant {
-  std::string label;             // how it is drawn, for reports ("top, clockwise")
-  std::vector<glm::vec2> path;   // dense points in draw order
-  bool closed = false;           // a loop: the start may move along it and the end overshoot
+  std::string label;            // how it is drawn, for reports ("top, clockwise")
+  std::vector<glm::vec2> path;  // dense points in draw order
+  bool closed = false;          // a loop: the start may move along it and the end overshoot
 };
 
 struct Shape {

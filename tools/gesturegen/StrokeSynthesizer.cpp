@@ -14,7 +14,8 @@ constexpr int DENSE_POINTS = 400;  // working resolution of a path
 class ArcLengthPath {
  public:
   explicit ArcLengthPath(const std::vector<glm::vec2>& points) : points_(points), lengths_{0.0f} {
-    for (size_t i = 1; i < points.size(); ++i) lengths_.push_back(lengths_.back() + glm::distance(points[i - 1], points[i]));
+    for (size_t i = 1; i < points.size(); ++i)
+      lengths_.push_back(lengths_.back() + glm::distance(points[i - 1], points[i]));
   }
   // The point at `fraction` (clamped to [0, 1]) of the length.
   glm::vec2 At(float fraction) const {
@@ -92,8 +93,8 @@ std::vector<float> EventFractions(const std::vector<glm::vec2>& path, int count,
   std::vector<float> fractions;
   for (int k = 0; k < count; ++k) {
     const float time = times.back() * static_cast<float>(k) / static_cast<float>(count - 1);
-    const size_t i = std::clamp<size_t>(std::lower_bound(times.begin(), times.end(), time) - times.begin(), 1,
-                                        times.size() - 1);
+    const size_t i =
+        std::clamp<size_t>(std::lower_bound(times.begin(), times.end(), time) - times.begin(), 1, times.size() - 1);
     const float span = times[i] - times[i - 1];
     const float length = glm::mix(lengths[i - 1], lengths[i], span > 0 ? (time - times[i - 1]) / span : 0.0f);
     fractions.push_back(length / lengths.back());

@@ -22,15 +22,15 @@ struct Variation {
   float shear = 0.1f;          // x += shear * y, either way
   float minSize = 1.5f;        // longer side, world units
   float maxSize = 5.0f;
-  float drift = 0.03f;         // slow wander, fraction of the size
-  float tremor = 0.004f;       // per-point noise, fraction of the size
+  float drift = 0.03f;           // slow wander, fraction of the size
+  float tremor = 0.004f;         // per-point noise, fraction of the size
   float cornerRounding = 0.04f;  // smoothing radius, fraction of the path length
-  int minPoints = 25;          // points per stroke: many for slow drawing,
-  int maxPoints = 90;          //   few for fast
-  float unevenSpeed = 0.5f;    // 0: constant speed
-  float cornerBraking = 12.0f; // how much the finger slows at sharp turns
-  float startShift = 0.03f;    // loops: start moved along the loop, fraction of it
-  float overshoot = 0.1f;      // loops: end beyond (or short of) the start, fraction
+  int minPoints = 25;            // points per stroke: many for slow drawing,
+  int maxPoints = 90;            //   few for fast
+  float unevenSpeed = 0.5f;      // 0: constant speed
+  float cornerBraking = 12.0f;   // how much the finger slows at sharp turns
+  float startShift = 0.03f;      // loops: start moved along the loop, fraction of it
+  float overshoot = 0.1f;        // loops: end beyond (or short of) the start, fraction
 };
 
 // Uniform numbers from a seeded Mersenne twister, computed here rather than

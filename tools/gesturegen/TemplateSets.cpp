@@ -32,7 +32,8 @@ std::vector<NamedStroke> MakeStrokes(const std::vector<Shape>& shapes, const Var
   std::vector<NamedStroke> strokes;
   for (const Shape& shape : shapes) {
     for (const ShapeVariant& variant : shape.variants) {
-      for (int i = 0; i < perVariant; ++i) strokes.push_back({shape.name, SynthesizeStroke(variant, variation, random)});
+      for (int i = 0; i < perVariant; ++i)
+        strokes.push_back({shape.name, SynthesizeStroke(variant, variation, random)});
     }
   }
   return strokes;

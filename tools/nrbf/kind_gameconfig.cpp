@@ -4,8 +4,8 @@
 
 namespace {
 
-const nrbftool::KindRegistration kGameConfig{
-    {"gameconfig", "GameConfig: a JSON object of its members (save.bin, Config/data.bin)",
-     nrbftool::BuildFromJson<Lumetta::SDK::GameConfig>}};
+const nrbftool::KindRegistration kGameConfig{{"gameconfig",
+                                              "GameConfig: a JSON object of its members (save.bin, Config/data.bin)",
+                                              nrbftool::BuildFromJson<Lumetta::SDK::GameConfig>}};
 
 }  // namespace

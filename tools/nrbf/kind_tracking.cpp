@@ -4,8 +4,8 @@
 
 namespace {
 
-const nrbftool::KindRegistration kTracking{
-    {"tracking", "List<TrackingEvent>: a JSON array of event objects (tracking.bin)",
-     nrbftool::BuildFromJson<std::vector<Lumetta::SDK::TrackingEvent>>}};
+const nrbftool::KindRegistration kTracking{{"tracking",
+                                            "List<TrackingEvent>: a JSON array of event objects (tracking.bin)",
+                                            nrbftool::BuildFromJson<std::vector<Lumetta::SDK::TrackingEvent>>}};
 
 }  // namespace

@@ -15,7 +15,7 @@
 namespace nrbftool {
 
 struct Kind {
-  std::string_view name;  // the KIND argument
+  std::string_view name;     // the KIND argument
   std::string_view summary;  // one line of the usage text
   // The stream of the record `source` describes; throws engine::nrbf::Error
   // naming the JSON member at fault.

@@ -37,7 +37,8 @@ int Usage() {
   std::cerr << "usage: nrbf dump FILE\n"
                "       nrbf build KIND IN.json OUT\n"
                "kinds:\n";
-  for (const nrbftool::Kind& kind : nrbftool::AllKinds()) std::cerr << "  " << kind.name << "  " << kind.summary << "\n";
+  for (const nrbftool::Kind& kind : nrbftool::AllKinds())
+    std::cerr << "  " << kind.name << "  " << kind.summary << "\n";
   return 2;
 }
 

@@ -52,7 +52,8 @@ class Printer {
       case Value::Kind::String: return *text;
       case Value::Kind::Record: {
         Json object = Json::object();
-        for (const engine::nrbf::Member& member : value.AsRecord()->members) object[member.name] = Convert(member.value);
+        for (const engine::nrbf::Member& member : value.AsRecord()->members)
+          object[member.name] = Convert(member.value);
         return object;
       }
       case Value::Kind::Array:

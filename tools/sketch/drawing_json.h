@@ -8,8 +8,8 @@
 #include "engine/core/math.h"
 
 struct Drawing {
-    std::vector<std::vector<engine::Vec2>> strokes;  // world units, centred on the origin
-    std::string target;                              // empty when none was given
+  std::vector<std::vector<engine::Vec2>> strokes;  // world units, centred on the origin
+  std::string target;                              // empty when none was given
 };
 
 // Parses one line and places the drawing as a player would draw it on the

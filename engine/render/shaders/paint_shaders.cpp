@@ -15,8 +15,8 @@ Shader PaintDisplay() {
   Shader s = NewShader("Paint/Display");
   s.renderQueue = kQueueTransparent;
   s.depthWrite = false;
-  s.properties = {TextureProperty("_MainTex"), TextureProperty("_MaskTex"),
-                  ColorProperty("_PaintColor"), FloatProperty("_Alpha", 1), FloatProperty("_Cutoff", 0)};
+  s.properties = {TextureProperty("_MainTex"), TextureProperty("_MaskTex"), ColorProperty("_PaintColor"),
+                  FloatProperty("_Alpha", 1), FloatProperty("_Cutoff", 0)};
   s.fragmentSource = R"(
 uniform sampler2D _MainTex;
 uniform sampler2D _MaskTex;

@@ -40,9 +40,7 @@ inline ShaderProperty TextureProperty(const char* name, DefaultTexture d = Defau
 inline ShaderProperty ColorProperty(const char* name, Vec4 value = Vec4(1)) {
   return {name, PropertyType::Color, value};
 }
-inline ShaderProperty VectorProperty(const char* name, Vec4 value) {
-  return {name, PropertyType::Vector, value};
-}
+inline ShaderProperty VectorProperty(const char* name, Vec4 value) { return {name, PropertyType::Vector, value}; }
 inline ShaderProperty FloatProperty(const char* name, float value) {
   return {name, PropertyType::Float, Vec4(value, 0, 0, 0)};
 }
@@ -55,9 +53,7 @@ template <class ShadeFn>
 class LambdaFragment final : public FragmentShader {
  public:
   explicit LambdaFragment(ShadeFn shade) : shade_(std::move(shade)) {}
-  bool Shade(const Vec2& uv, const Vec4& vertexColor, Vec4& out) const override {
-    return shade_(uv, vertexColor, out);
-  }
+  bool Shade(const Vec2& uv, const Vec4& vertexColor, Vec4& out) const override { return shade_(uv, vertexColor, out); }
 
  private:
   ShadeFn shade_;

@@ -26,8 +26,8 @@ void main() { fragColor = _Color; }
 // "_MainTex" placed by "_MainTex_ST", tinted by "_Color", faded by "_Alpha".
 Shader UnlitTexture() {
   Shader s = NewShader("Unlit/Texture");
-  s.properties = {TextureProperty("_MainTex"), TransformProperty("_MainTex_ST"),
-                  ColorProperty("_Color"), FloatProperty("_Alpha", 1)};
+  s.properties = {TextureProperty("_MainTex"), TransformProperty("_MainTex_ST"), ColorProperty("_Color"),
+                  FloatProperty("_Alpha", 1)};
   s.fragmentSource = R"(
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
@@ -59,8 +59,8 @@ Shader UnlitReveal() {
   Shader s = NewShader("Unlit/Reveal");
   s.renderQueue = kQueueTransparent;
   s.depthWrite = false;
-  s.properties = {TextureProperty("_MainTex"), TransformProperty("_MainTex_ST"),
-                  ColorProperty("_Color"), FloatProperty("_Cutoff", 0)};
+  s.properties = {TextureProperty("_MainTex"), TransformProperty("_MainTex_ST"), ColorProperty("_Color"),
+                  FloatProperty("_Cutoff", 0)};
   s.fragmentSource = R"(
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;

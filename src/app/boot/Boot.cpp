@@ -83,8 +83,9 @@ void Boot::InternalInit() {
 
 void Boot::SetupInstallTime() {
   installTime = 0;
-  const std::optional<int64_t> stored =
-      OfflineData::ContainsKey("INSTALL_TIME") ? ParseInstallTime(OfflineData::GetString("INSTALL_TIME", "")) : std::nullopt;
+  const std::optional<int64_t> stored = OfflineData::ContainsKey("INSTALL_TIME")
+                                            ? ParseInstallTime(OfflineData::GetString("INSTALL_TIME", ""))
+                                            : std::nullopt;
   if (stored) {
     installTime = *stored;
     newInstall = false;
@@ -245,7 +246,9 @@ void Boot::OnApplicationFocus(bool hasFocus) {
   if (hasFocus && isBootLoaded) OnInternetConnectionResponse(LumettaSDK::IsInternetConnected());
 }
 
-void Boot::OnApplicationPause(bool paused) { Logger::Info("ApplicationPause: " + std::string(paused ? "True" : "False")); }
+void Boot::OnApplicationPause(bool paused) {
+  Logger::Info("ApplicationPause: " + std::string(paused ? "True" : "False"));
+}
 
 void Boot::OnInternetConnectionResponse(bool isConnected) {
   Logger::Info("OnInternetConnectionResponse: " + std::string(isConnected ? "True" : "False"));
@@ -256,9 +259,10 @@ void Boot::OnInternetConnectionResponse(bool isConnected) {
   if (DeviceInfo::Instance().ShouldReAuthen()) StartTask(DeviceInfo::Instance().RequestingLMUID(*gameInfo, false));
   if (auto* checker = SDK::NewVersionChecker::Instance()) checker->StartCheckingNewVersion(*gameInfo);
   if (!ForceTestOfflineData)
-    StartTask(SDK::RemoteConfig::Instance().StartCheckingNewConfig(*gameInfo, [self = engine::Ref<Boot>(this)](const SDK::GameConfig& c) {
-      if (self) self->OnGameConfigResponse(c);
-    }));
+    StartTask(SDK::RemoteConfig::Instance().StartCheckingNewConfig(
+        *gameInfo, [self = engine::Ref<Boot>(this)](const SDK::GameConfig& c) {
+          if (self) self->OnGameConfigResponse(c);
+        }));
 }
 
 // --- tracking consent ---
@@ -282,7 +286,8 @@ void Boot::TriggerATTPopup(std::function<void(int)> callbackDone) {
 }
 
 void Boot::RegisterAuthorizationStatusCallback(std::function<void(int)> callback) {
-  if (!authorizationStatusDelegates) authorizationStatusDelegates = std::make_unique<std::vector<std::function<void(int)>>>();
+  if (!authorizationStatusDelegates)
+    authorizationStatusDelegates = std::make_unique<std::vector<std::function<void(int)>>>();
   // std::function has no equality: a plain function pointer is compared by target, others are added as given.
   using Fn = void (*)(int);
   if (const Fn* fn = callback.target<Fn>())

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "appcore/Singleton.h"
-#include "services/config_data/GameConfig.h"
 #include "services/build_settings/GameInfo.h"
+#include "services/config_data/GameConfig.h"
 
 namespace Lumetta {
 

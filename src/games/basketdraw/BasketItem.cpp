@@ -3,7 +3,8 @@
 namespace BasketDrawGame {
 
 void BasketItem::UpdateGame(float dt) {
-  if (movingComponent && movigObject) movigObject->SetPosition(movingComponent->GetPosition(dt, movigObject->position()));
+  if (movingComponent && movigObject)
+    movigObject->SetPosition(movingComponent->GetPosition(dt, movigObject->position()));
 }
 
 }  // namespace BasketDrawGame

@@ -15,7 +15,8 @@ namespace BasketDrawGame {
 void Game::BeginGame(bool isRefresh) {
   Base::BeginGame(isRefresh);
   stroke.lineRenderer = lineRenderer;
-  stroke.pen = pointerPSystem ? engine::Ref<engine::Transform>(&pointerPSystem->transform()) : engine::Ref<engine::Transform>();
+  stroke.pen =
+      pointerPSystem ? engine::Ref<engine::Transform>(&pointerPSystem->transform()) : engine::Ref<engine::Transform>();
   stroke.SetColor(brushColor);
   engine::Physics2D::SetAutoSimulation(false);
   saveGravity = engine::Physics2D::gravity();
@@ -101,7 +102,8 @@ void Game::OnPointerExit(engine::BaseEventData* data) {
 }
 
 void Game::OnPointerDrag(engine::BaseEventData* data) {
-  if (engine::PointerEventData* pointer = PrimaryPointer(data)) stroke.Add(pointer->pointerCurrentRaycast.worldPosition);
+  if (engine::PointerEventData* pointer = PrimaryPointer(data))
+    stroke.Add(pointer->pointerCurrentRaycast.worldPosition);
 }
 
 void Game::OnPointerUp(engine::BaseEventData* data) {

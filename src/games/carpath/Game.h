@@ -23,52 +23,52 @@ class Car;
 class DrawCanvas;
 
 class Game : public BaseGame::Game<Game, GameItem> {
-public:
-    using Base = ::BaseGame::Game<Game, GameItem>;
+ public:
+  using Base = ::BaseGame::Game<Game, GameItem>;
 
-    enum class GameState : int32_t { DRAWING = 0, CAR_RUNNING = 1, CRASHING = 2 };
+  enum class GameState : int32_t { DRAWING = 0, CAR_RUNNING = 1, CRASHING = 2 };
 
-    // --- scene settings ---
-    engine::Ref<DrawCanvas> canvasRenderer;
-    std::vector<engine::Ref<Car>> cars;  // in pick order
-    float hitDistance = 0.5f;            // how close a press must be to a car to pick it
-    engine::Ref<engine::GameObject> explosion;  // inactive template spawned where a car is blown away
+  // --- scene settings ---
+  engine::Ref<DrawCanvas> canvasRenderer;
+  std::vector<engine::Ref<Car>> cars;         // in pick order
+  float hitDistance = 0.5f;                   // how close a press must be to a car to pick it
+  engine::Ref<engine::GameObject> explosion;  // inactive template spawned where a car is blown away
 
-    // --- state ---
-    engine::Ref<Car> selectedCar;
-    bool isDrawing = false, isTouchInside = false;
-    engine::Vec3 lastPosition{0};
-    GameState gameState = GameState::DRAWING;
+  // --- state ---
+  engine::Ref<Car> selectedCar;
+  bool isDrawing = false, isTouchInside = false;
+  engine::Vec3 lastPosition{0};
+  GameState gameState = GameState::DRAWING;
 
-    void BeginGame(bool isRefresh) override;
-    void EndGame(bool isRefresh) override;
-    // In CAR_RUNNING: the driving step.
-    void UpdateGame(float dt) override;
+  void BeginGame(bool isRefresh) override;
+  void EndGame(bool isRefresh) override;
+  // In CAR_RUNNING: the driving step.
+  void UpdateGame(float dt) override;
 
-    void OnTouchDown(engine::BaseEventData* data);
-    void OnTouchDrag(engine::BaseEventData* data);
-    void OnTouchUp(engine::BaseEventData* data);
-    void OnTouchEnter(engine::BaseEventData* data);
-    void OnTouchExit(engine::BaseEventData* data);
-    // Empties the canvas (the recorded paths stay).
-    void Clear();
+  void OnTouchDown(engine::BaseEventData* data);
+  void OnTouchDrag(engine::BaseEventData* data);
+  void OnTouchUp(engine::BaseEventData* data);
+  void OnTouchEnter(engine::BaseEventData* data);
+  void OnTouchExit(engine::BaseEventData* data);
+  // Empties the canvas (the recorded paths stay).
+  void Clear();
 
-    void SetState(GameState state);
-    void SpawnExplosion(const engine::Vec3& position);
+  void SetState(GameState state);
+  void SpawnExplosion(const engine::Vec3& position);
 
-private:
-    Car* PickCar(const engine::Vec3& position) const;
-    bool EveryCarHasAPath() const;
-    void DriveCars(float dt);
+ private:
+  Car* PickCar(const engine::Vec3& position) const;
+  bool EveryCarHasAPath() const;
+  void DriveCars(float dt);
 
-    engine::Ref<UIView> hud;
+  engine::Ref<UIView> hud;
 };
 
 }  // namespace CarPathGame
 
 template <>
 struct engine::EnumNames<CarPathGame::Game::GameState> {
-    using S = CarPathGame::Game::GameState;
-    static constexpr std::pair<const char*, S> values[] = {
-        {"DRAWING", S::DRAWING}, {"CAR_RUNNING", S::CAR_RUNNING}, {"CRASHING", S::CRASHING}};
+  using S = CarPathGame::Game::GameState;
+  static constexpr std::pair<const char*, S> values[] = {
+      {"DRAWING", S::DRAWING}, {"CAR_RUNNING", S::CAR_RUNNING}, {"CRASHING", S::CRASHING}};
 };

@@ -8,12 +8,12 @@
 namespace CarPathGame {
 
 class MovingItem : public GameItem {
-public:
-    engine::Ref<MovingObject> movingObject;
-    engine::Ref<engine::Transform> Display;  // the part that moves (a kinematic body on "Collider")
-    bool shouldTurnFace = false;
+ public:
+  engine::Ref<MovingObject> movingObject;
+  engine::Ref<engine::Transform> Display;  // the part that moves (a kinematic body on "Collider")
+  bool shouldTurnFace = false;
 
-    void UpdateGame(float dt) override;
+  void UpdateGame(float dt) override;
 };
 
 }  // namespace CarPathGame

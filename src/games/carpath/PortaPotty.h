@@ -7,15 +7,15 @@
 namespace CarPathGame {
 
 class PortaPotty : public engine::Component {
-public:
-    engine::Ref<engine::Animator> animator;
+ public:
+  engine::Ref<engine::Animator> animator;
 
-    void Open() {
-        if (animator) animator->SetTrigger("open");
-    }
-    void Close() {
-        if (animator) animator->SetTrigger("close");
-    }
+  void Open() {
+    if (animator) animator->SetTrigger("open");
+  }
+  void Close() {
+    if (animator) animator->SetTrigger("close");
+  }
 };
 
 }  // namespace CarPathGame

@@ -47,8 +47,8 @@ void DirtLayer::WipeAt(const engine::Vec3& world) {
 
 float DirtLayer::Remaining() const {
   if (!wiped_ || opaqueAtStart_ == 0) return 0;
-  const auto left = std::count_if(wiped_->Pixels().begin(), wiped_->Pixels().end(),
-                                  [](const engine::Color32& p) { return p.a > 0; });
+  const auto left =
+      std::count_if(wiped_->Pixels().begin(), wiped_->Pixels().end(), [](const engine::Color32& p) { return p.a > 0; });
   return static_cast<float>(left) / static_cast<float>(opaqueAtStart_);
 }
 

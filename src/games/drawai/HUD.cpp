@@ -3,15 +3,15 @@
 namespace DrawAI {
 
 void HUD::OnEraserButtonPressed() {
-    if (EraserButtonAction) EraserButtonAction();
+  if (EraserButtonAction) EraserButtonAction();
 }
 
 void HUD::SetTarget(const std::string& text) {
-    if (targetText) targetText->text = text;
+  if (targetText) targetText->text = text;
 }
 
 void HUD::SetGuess(const std::string& text) {
-    if (guessText) guessText->text = text;
+  if (guessText) guessText->text = text;
 }
 
 }  // namespace DrawAI

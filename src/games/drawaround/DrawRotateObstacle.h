@@ -12,8 +12,8 @@ class DrawRotateObstacle : public DrawObstacle {
  public:
   // --- scene settings ---
   engine::Ref<engine::Transform> rotateObject;
-  float speed = 90;        // degrees per second, counter-clockwise when positive
-  float limitAngle = -1;   // degrees either side; 0 or less: no limit
+  float speed = 90;       // degrees per second, counter-clockwise when positive
+  float limitAngle = -1;  // degrees either side; 0 or less: no limit
 
   // --- state ---
   float startAngle = 0;  // degrees

@@ -41,7 +41,7 @@ class DrawShape : public GameItem {
   std::vector<engine::Vec2> positions;  // control points, world x, y
   int numPoints = 0;
   int numPieces = 0;
-  std::shared_ptr<engine::Mesh> mesh;  // shared by the three layers
+  std::shared_ptr<engine::Mesh> mesh;         // shared by the three layers
   engine::Material* material = nullptr;       // the drawn layer's own material
   engine::Material* guideMaterial = nullptr;  // the guide layer's own material
   TracedStrip strip;                          // vertices, triangles, path, totalDistance

@@ -124,9 +124,7 @@ void Game::UpdateBetweenShapes(float dt) {
         GlideToNextShape(dt);
       }
       break;
-    case State::DOWN:
-      Lift();
-      break;
+    case State::DOWN: Lift(); break;
     case State::MOVE_UP:
       if (pen->IsUp()) state = State::UP;
       break;

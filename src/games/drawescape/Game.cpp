@@ -82,7 +82,8 @@ void Game::OnPointerExit(engine::BaseEventData* data) {
 }
 
 void Game::OnPointerDrag(engine::BaseEventData* data) {
-  if (engine::PointerEventData* pointer = PrimaryPointer(data)) stroke.Add(pointer->pointerCurrentRaycast.worldPosition);
+  if (engine::PointerEventData* pointer = PrimaryPointer(data))
+    stroke.Add(pointer->pointerCurrentRaycast.worldPosition);
 }
 
 void Game::OnPointerUp(engine::BaseEventData* data) {
@@ -96,7 +97,8 @@ void Game::EndLine() {
 }
 
 void Game::GenerateMeshObject(const std::vector<engine::Vec3>& points) {
-  if (predefinedMeshObj && lineRenderer) DrawnLine::CreateGround(*predefinedMeshObj, transform(), *lineRenderer, points);
+  if (predefinedMeshObj && lineRenderer)
+    DrawnLine::CreateGround(*predefinedMeshObj, transform(), *lineRenderer, points);
 }
 
 // --- counting ---
@@ -106,7 +108,8 @@ void Game::OnMonkeyReachEndPlatform(Character& monkey) {
   if (endPlatformPostion)
     monkey.transform().SetPosition(endPlatformPostion->position() + MONKEY_OFFSET * static_cast<float>(targetCount));
   if (hud) hud->NextTarget();
-  if (SoundSystem* sound = SoundSystem::Instance()) sound->PlayRandomSFX(ExSoundIDs::SFX_COLLECT_ITEM_1, ExSoundIDs::SFX_COLLECT_ITEM_4);
+  if (SoundSystem* sound = SoundSystem::Instance())
+    sound->PlayRandomSFX(ExSoundIDs::SFX_COLLECT_ITEM_1, ExSoundIDs::SFX_COLLECT_ITEM_4);
   if (!EndIfAllCounted()) HapticFeedback::Generate(UIFeedbackType::ImpactLight);
 }
 
@@ -120,7 +123,8 @@ bool Game::EndIfAllCounted() {
 void Game::OnMonkeyHitObstacle(Character& monkey) {
   monkey.gameObject().SetActive(false);
   HapticFeedback::Generate(UIFeedbackType::Warning);
-  if (SoundSystem* sound = SoundSystem::Instance()) sound->PlayRandomSFX(ExSoundIDs::SFX_IMPACT_HARD_1, ExSoundIDs::SFX_IMPACT_HARD_3);
+  if (SoundSystem* sound = SoundSystem::Instance())
+    sound->PlayRandomSFX(ExSoundIDs::SFX_IMPACT_HARD_1, ExSoundIDs::SFX_IMPACT_HARD_3);
   ++monkeysGetHit;
   if (static_cast<int>(characters.size()) - monkeysGetHit < MaxTarget) SetLose();
   // The last walker lost after enough arrived: without this the level

@@ -30,8 +30,8 @@ class Game : public BaseGame::Game<Game, GameItem> {
   using Base = ::BaseGame::Game<Game, GameItem>;
   enum class STATE : int32_t { PREPARE = 0, PLAYING = 1, RESULT = 2 };
 
-  static constexpr float PREPARE_TIME = 1.0f;        // seconds before the first walker
-  static constexpr float SPAWN_MONKEY_TIMER = 0.5f;  // seconds between walkers
+  static constexpr float PREPARE_TIME = 1.0f;               // seconds before the first walker
+  static constexpr float SPAWN_MONKEY_TIMER = 0.5f;         // seconds between walkers
   static inline const engine::Vec3 MONKEY_OFFSET{1, 0, 0};  // spacing of arrived walkers
 
   // --- scene settings ---
@@ -41,7 +41,7 @@ class Game : public BaseGame::Game<Game, GameItem> {
   engine::Ref<engine::LineRenderer> lineRenderer;  // the line being drawn, world space
   engine::Color brushColor{0, 0, 0, 1};
   std::shared_ptr<engine::Template> predefinedMeshObj;  // a finished line, layer "canvasBrush"
-  engine::Ref<engine::Transform> pointerObj;           // the pen marker
+  engine::Ref<engine::Transform> pointerObj;            // the pen marker
 
   // --- state ---
   std::vector<engine::Ref<Character>> characters;

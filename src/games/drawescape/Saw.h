@@ -12,7 +12,7 @@ namespace DrawEscapseGame {
 
 class Saw : public GameItem {
  public:
-  engine::Ref<MovingObject> movingComponent;  // optional path
+  engine::Ref<MovingObject> movingComponent;   // optional path
   engine::Ref<engine::Transform> movigObject;  // the moved and turned transform; its own when absent
   float rotateSpeed = -200;                    // degrees per second
   float zOffset = 0;                           // current angle, degrees

@@ -34,9 +34,10 @@ void Game::BeginGame(bool isRefresh) {
   const int poolSize = std::min(MAX_GESTURES, MaxItemsOnOneRound);
   gesturePool = std::make_unique<Lumetta::Utilities::SceneObjectPool>(*GestureTemplate, poolSize, gestureParent.Get());
   fxPool = std::make_unique<Lumetta::Utilities::SceneObjectPool>(*FXTemplate, poolSize, gestureParent.Get());
-  StartTask(Lumetta::LoadRecognizerData(FILE_NAME, [self = engine::Ref<Game>(this)](const Lumetta::RecognizerData& data) {
-    if (self) self->OnDataLoaded(data);
-  }));
+  StartTask(
+      Lumetta::LoadRecognizerData(FILE_NAME, [self = engine::Ref<Game>(this)](const Lumetta::RecognizerData& data) {
+        if (self) self->OnDataLoaded(data);
+      }));
   StartDiscoMusic();
 }
 
@@ -199,9 +200,10 @@ void Game::GenerateGestures() {
 }
 
 void Game::ProcessGesture(std::string_view gestureName) {
-  auto shown = std::find_if(gestureItems.begin(), gestureItems.end(), [gestureName](const engine::Ref<GestureItem>& item) {
-    return item && GestureName(item->Gesture()) == gestureName;
-  });
+  auto shown =
+      std::find_if(gestureItems.begin(), gestureItems.end(), [gestureName](const engine::Ref<GestureItem>& item) {
+        return item && GestureName(item->Gesture()) == gestureName;
+      });
   if (shown == gestureItems.end()) return;
   GestureItem* item = shown->Get();
   gesturePool->Deactive(&item->gameObject());

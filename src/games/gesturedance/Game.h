@@ -56,22 +56,22 @@ class Game : public BaseGame::Game<Game, GameItem> {
   static constexpr float WAIT_TIME = 2.0f;   // seconds of each fade, dance and result
 
   // --- scene settings ---
-  int MaxRounds = 3;           // rows to clear before the win
-  int MaxItemsOnOneRound = 3;  // largest number of icons in a row (at least 1)
-  int randomSeed = 1;          // seeds the rows at each begin
-  engine::Ref<engine::Animator> wizard;     // triggers "0" ... "5" start the dances
-  engine::Ref<engine::Animator> duck;       // hidden until the result
-  engine::Ref<engine::ParticleSystem> trailObject;  // follows the finger
-  std::shared_ptr<engine::Template> FXTemplate;      // a burst with a ParticleSystemLifeCheck
-  std::shared_ptr<engine::Template> GestureTemplate;  // one icon with a GestureItem
-  engine::Ref<engine::Transform> gestureParent;       // the row; its local x centres it
+  int MaxRounds = 3;                                           // rows to clear before the win
+  int MaxItemsOnOneRound = 3;                                  // largest number of icons in a row (at least 1)
+  int randomSeed = 1;                                          // seeds the rows at each begin
+  engine::Ref<engine::Animator> wizard;                        // triggers "0" ... "5" start the dances
+  engine::Ref<engine::Animator> duck;                          // hidden until the result
+  engine::Ref<engine::ParticleSystem> trailObject;             // follows the finger
+  std::shared_ptr<engine::Template> FXTemplate;                // a burst with a ParticleSystemLifeCheck
+  std::shared_ptr<engine::Template> GestureTemplate;           // one icon with a GestureItem
+  engine::Ref<engine::Transform> gestureParent;                // the row; its local x centres it
   std::vector<std::shared_ptr<engine::Texture>> gestureIcons;  // one per GESTURES value
 
   // --- state ---
   STATE state = STATE::PREPARING;
   float ticker = 0;  // seconds into the current fade, dance or result
   int currentRound = 0;
-  int animationIndex = -1;  // the wizard's current dance, -1 before the first
+  int animationIndex = -1;                             // the wizard's current dance, -1 before the first
   std::vector<engine::Ref<GestureItem>> gestureItems;  // icons still shown, in row order
   std::unique_ptr<Lumetta::Utilities::SceneObjectPool> gesturePool;
   std::unique_ptr<Lumetta::Utilities::SceneObjectPool> fxPool;

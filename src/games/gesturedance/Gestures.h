@@ -23,6 +23,6 @@ template <>
 struct engine::EnumNames<GestureDanceGame::GESTURES> {
   using G = GestureDanceGame::GESTURES;
   static constexpr std::pair<const char*, G> values[] = {{"O", G::O},           {"LIGHTNING", G::LIGHTNING},
-                                                          {"CHECK", G::CHECK},   {"PIGTAIL", G::PIGTAIL},
-                                                          {"ZIGZAG", G::ZIGZAG}, {"TRIANGLE", G::TRIANGLE}};
+                                                         {"CHECK", G::CHECK},   {"PIGTAIL", G::PIGTAIL},
+                                                         {"ZIGZAG", G::ZIGZAG}, {"TRIANGLE", G::TRIANGLE}};
 };

@@ -30,8 +30,10 @@ void Character::Awake() {
 void Character::BeginGame() {
   GameItem::BeginGame();
   if (colliderTemplate && leftLeg && rightLeg && !leftColliderPool) {
-    leftColliderPool = std::make_unique<Lumetta::Utilities::SceneObjectPool>(*colliderTemplate, POOL_SIZE, &leftLeg->transform());
-    rightColliderPool = std::make_unique<Lumetta::Utilities::SceneObjectPool>(*colliderTemplate, POOL_SIZE, &rightLeg->transform());
+    leftColliderPool =
+        std::make_unique<Lumetta::Utilities::SceneObjectPool>(*colliderTemplate, POOL_SIZE, &leftLeg->transform());
+    rightColliderPool =
+        std::make_unique<Lumetta::Utilities::SceneObjectPool>(*colliderTemplate, POOL_SIZE, &rightLeg->transform());
   }
   if (legs) legs->SetRotateSpeed(rotationSpeed);
 }

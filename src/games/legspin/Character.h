@@ -19,7 +19,7 @@ class Legs;
 
 class Character : public GameItem {
  public:
-  static constexpr float MAX_Y = 2;   // hub height above the ground after a redraw
+  static constexpr float MAX_Y = 2;     // hub height above the ground after a redraw
   static constexpr int POOL_SIZE = 10;  // capsules made up front per leg
   // Runs of segments within this turn (degrees) share one capsule.
   static constexpr float CAPSULE_RUN_ANGLE = 5;
@@ -28,8 +28,8 @@ class Character : public GameItem {
   engine::Ref<engine::Animator> animator;  // receives "win"
   engine::Ref<engine::MeshFilter> leftLeg, rightLeg;
   engine::Ref<Legs> legs;
-  float rotationSpeed = 1;  // handed to the hub at begin
-  float legSize = 0.15f;    // tube diagonal; capsule radius legSize / 3
+  float rotationSpeed = 1;                             // handed to the hub at begin
+  float legSize = 0.15f;                               // tube diagonal; capsule radius legSize / 3
   std::shared_ptr<engine::Template> colliderTemplate;  // one capsule along its local x, layer "Character"
 
   // --- state ---

@@ -35,9 +35,7 @@ void Game::Awake() {
   if (lineRenderer) dummyTransform = engine::Ref<engine::Transform>(&lineRenderer->transform());
 }
 
-float Game::HubX() const {
-  return character && character->legs ? character->legs->transform().position().x : 0;
-}
+float Game::HubX() const { return character && character->legs ? character->legs->transform().position().x : 0; }
 
 void Game::BeginGame(bool isRefresh) {
   Base::BeginGame(isRefresh);

@@ -24,9 +24,9 @@ class Game : public BaseGame::Game<Game, GameItem> {
  public:
   using Base = ::BaseGame::Game<Game, GameItem>;
 
-  static constexpr float MIN_ANGLE = 0.008726646f;  // 0.5° in radians: the least turn that adds a point
-  static constexpr int MAX_POINTS = 200;            // a stroke closes itself past this many points
-  static constexpr float GRAVITY = -15;             // gravity y while the level runs
+  static constexpr float MIN_ANGLE = 0.008726646f;     // 0.5° in radians: the least turn that adds a point
+  static constexpr int MAX_POINTS = 200;               // a stroke closes itself past this many points
+  static constexpr float GRAVITY = -15;                // gravity y while the level runs
   static constexpr float MIN_TWO_POINT_LENGTH = 0.5f;  // a two-point stroke shorter than this is ignored
 
   // --- scene settings ---

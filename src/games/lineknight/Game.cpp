@@ -40,9 +40,10 @@ void Game::BeginGame(bool isRefresh) {
   stroke.trail = trailObject;
   stroke.space = TouchZone;
   spawnRandom.Seed(SpawnSeed(engine::Engine::Current().settings().seed, randomSeed));
-  StartTask(Lumetta::LoadRecognizerData(FILE_NAME, [self = engine::Ref<Game>(this)](const Lumetta::RecognizerData& data) {
-    if (self) self->OnDataLoaded(data);
-  }));
+  StartTask(
+      Lumetta::LoadRecognizerData(FILE_NAME, [self = engine::Ref<Game>(this)](const Lumetta::RecognizerData& data) {
+        if (self) self->OnDataLoaded(data);
+      }));
   LevelHUD::Open(GeneralHUD::PATH, isRefresh, [self = engine::Ref<Game>(this)](UIView* view) {
     if (self) self->OnHUDLoaded(view);
   });
@@ -204,6 +205,5 @@ void Game::OnPointerUp(engine::BaseEventData* data) {
       stroke.Up([this](const std::vector<engine::Vec2>& points) { return Lumetta::BestMatchName(Recognizer, points); });
   if (gesture) ProcessGesture(*gesture);
 }
-
 
 }  // namespace LineKnightGame

@@ -56,10 +56,10 @@ class Game : public BaseGame::Game<Game, GameItem> {
   // --- scene settings ---
   engine::Ref<engine::Animator> bobAnimator;  // the knight: "action", "win"; its parent turns and hides
   engine::Ref<engine::Transform> ObstaclesParent;
-  float spawnTime = 0.5f;  // seconds between spawns
-  int numSpawn = 1;        // enemies per spawn
-  float Radius = 10;       // spawn circle, world units
-  int randomSeed = 1;      // the level's part of the spawn seed
+  float spawnTime = 0.5f;                                        // seconds between spawns
+  int numSpawn = 1;                                              // enemies per spawn
+  float Radius = 10;                                             // spawn circle, world units
+  int randomSeed = 1;                                            // the level's part of the spawn seed
   std::vector<std::shared_ptr<engine::Texture>> gestureSprites;  // sign per GESTURES value
   engine::Ref<engine::Transform> TouchZone;
   engine::Ref<engine::ParticleSystem> trailObject;

@@ -13,10 +13,10 @@ namespace LineKnightGame {
 
 class ObstacleItem : public GameItem {
  public:
-  engine::Ref<engine::Animator> animator;             // trigger "win"
+  engine::Ref<engine::Animator> animator;               // trigger "win"
   engine::Ref<engine::SpriteRenderer> gestureRenderer;  // the sign
-  engine::Ref<engine::Transform> display;             // turned to face the destination
-  float Speed = 1;                                    // world units per second
+  engine::Ref<engine::Transform> display;               // turned to face the destination
+  float Speed = 1;                                      // world units per second
   engine::Color LockOnColor{1, 0, 0, 1};
   engine::Vec3 destination{0};
   engine::Vec3 direction{0};  // unit vector towards the destination

@@ -5,8 +5,8 @@
 // signs the same way for both.
 #include <cstdint>
 
-#include "engine/core/random.h"
 #include "engine/core/field_io.h"
+#include "engine/core/random.h"
 
 namespace LineKnightGame {
 

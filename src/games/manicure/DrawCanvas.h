@@ -15,8 +15,8 @@ namespace ManicureGame {
 class DrawCanvas : public GameItem {
  public:
   // --- scene settings ---
-  engine::Ref<engine::Camera> canvasCamera;     // targets the canvas render texture
-  engine::Ref<engine::GameObject> brushObj;     // inactive brush template on the brush layer
+  engine::Ref<engine::Camera> canvasCamera;       // targets the canvas render texture
+  engine::Ref<engine::GameObject> brushObj;       // inactive brush template on the brush layer
   std::shared_ptr<engine::Texture> clearTexture;  // copied in when a layer begins; may be empty
   float maxBrushUVDistance = 0.01f;
   float penSize = 3;

@@ -35,8 +35,15 @@ class Game : public BaseGame::Game<Game, GameItem> {
   using Framework = ::BaseGame::Game<Game, GameItem>;
 
   enum class STATE : int32_t {
-    IDLE = 0, ZOOM_IN = 1, ZOOM_OUT = 2, SWITCH_LAYER = 3, REMOVE_MASK = 4, DRAWING = 5, CUTTING_NAILS = 6,
-    FINISH_ALL = 7, WIN = 8,
+    IDLE = 0,
+    ZOOM_IN = 1,
+    ZOOM_OUT = 2,
+    SWITCH_LAYER = 3,
+    REMOVE_MASK = 4,
+    DRAWING = 5,
+    CUTTING_NAILS = 6,
+    FINISH_ALL = 7,
+    WIN = 8,
   };
 
   static constexpr float MAX_RAY_CAST_DISTANCE = 50;
@@ -44,16 +51,16 @@ class Game : public BaseGame::Game<Game, GameItem> {
   static constexpr float PEN_ROTATE_RATE = 10;    // per second, of the remaining turn
   static constexpr float CUTTER_SKEW_ANGLE = 90;  // degrees
   static constexpr int MAX_BRUSH_UP_COUNT = 1;
-  static constexpr float MAX_DISTANCE = 0.16f;    // touch-area units a layer's drag must reach
+  static constexpr float MAX_DISTANCE = 0.16f;  // touch-area units a layer's drag must reach
 
   // --- scene settings ---
-  std::vector<engine::Ref<NailItem>> nails;  // in visiting order
+  std::vector<engine::Ref<NailItem>> nails;              // in visiting order
   std::vector<engine::Ref<NailPartsHandler>> nailParts;  // the trimming set of each nail
   engine::Ref<DrawCanvas> canvasRenderer;
   engine::Ref<NailPainter> painter;
-  engine::Ref<engine::Transform> nailCutter;  // carries a trigger collider on the "Character" layer
+  engine::Ref<engine::Transform> nailCutter;                   // carries a trigger collider on the "Character" layer
   std::vector<engine::Ref<engine::Transform>> cameraPosition;  // 0 the overview, k + 1 nail k's close-up
-  float zoomingTimer = 0.5f;  // seconds of a camera flight
+  float zoomingTimer = 0.5f;                                   // seconds of a camera flight
 
   // --- state ---
   engine::Ref<NailPartsHandler> currentNailParts;

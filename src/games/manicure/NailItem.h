@@ -19,7 +19,7 @@ namespace ManicureGame {
 class NailItem : public GameItem {
  public:
   // --- scene settings ---
-  engine::Ref<engine::Transform> touchZone;       // the nail's touch area (inactive until visited)
+  engine::Ref<engine::Transform> touchZone;  // the nail's touch area (inactive until visited)
   engine::Ref<engine::MeshFilter> nailMeshFilter;
   engine::Ref<engine::GameObject> drawingLayer, stencilLayer;
   engine::Ref<engine::MeshRenderer> stencilRenderer, drawingRenderer;

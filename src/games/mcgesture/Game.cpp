@@ -27,9 +27,10 @@ void Game::BeginGame(bool isRefresh) {
   }
   InitOptions();
   if (unreadMark) unreadMark->SetActive(false);
-  StartTask(Lumetta::LoadRecognizerData(FILE_NAME, [self = engine::Ref<Game>(this)](const Lumetta::RecognizerData& data) {
-    if (self) self->OnDataLoaded(data);
-  }));
+  StartTask(
+      Lumetta::LoadRecognizerData(FILE_NAME, [self = engine::Ref<Game>(this)](const Lumetta::RecognizerData& data) {
+        if (self) self->OnDataLoaded(data);
+      }));
 }
 
 void Game::UpdateGame(float dt) {
@@ -99,6 +100,5 @@ void Game::OnPointerUp(engine::BaseEventData* data) {
       stroke.Up([this](const std::vector<engine::Vec2>& points) { return Lumetta::BestMatchName(Recognizer, points); });
   if (gesture && state == STATE::CHECKING) ProcessGesture(*gesture);
 }
-
 
 }  // namespace MCGestureGame

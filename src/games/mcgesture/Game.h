@@ -41,8 +41,8 @@ class Game : public BaseGame::Game<Game, GameItem> {
 
   // --- scene settings ---
   engine::Ref<ResultItem> resultItem;
-  engine::Ref<engine::ParticleSystem> trailObject;  // follows the finger
-  std::vector<engine::Ref<OptionItem>> items;      // in display order: slot 0, 1, 2
+  engine::Ref<engine::ParticleSystem> trailObject;             // follows the finger
+  std::vector<engine::Ref<OptionItem>> items;                  // in display order: slot 0, 1, 2
   std::vector<std::shared_ptr<engine::Texture>> gestureIcons;  // sign per GESTURES value
   GESTURES correctGesture = GESTURES::ZERO;
   engine::Ref<engine::GameObject> unreadMark;  // may be empty

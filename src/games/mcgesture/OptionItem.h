@@ -13,9 +13,9 @@ namespace MCGestureGame {
 
 class OptionItem : public GameItem {
  public:
-  engine::Ref<engine::Image> ConfirmBox;   // the frame
-  engine::Ref<engine::Image> GestureIcon;  // the digit to draw
-  engine::Ref<engine::Text> optionName;    // the answer text
+  engine::Ref<engine::Image> ConfirmBox;               // the frame
+  engine::Ref<engine::Image> GestureIcon;              // the digit to draw
+  engine::Ref<engine::Text> optionName;                // the answer text
   engine::Color SelectedColor{1.0f, 0.706f, 0.0f, 1};  // yellow
   engine::Color DefaultColor{1, 1, 1, 1};
   GESTURES Gesture = GESTURES::ZERO;  // set in the scene

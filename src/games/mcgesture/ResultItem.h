@@ -21,7 +21,7 @@ class ResultItem : public GameItem {
   engine::Vec2 startOffset{0, 0};
   engine::Vec2 startScale{1, 1};
   engine::Material* material = nullptr;  // the renderer's own copy, taken at begin
-  float ticker = 1;  // idle until begun
+  float ticker = 1;                      // idle until begun
 
   void BeginGame() override;
   void UpdateGame(float dt) override;

@@ -15,9 +15,7 @@ void AnswerItem::Awake() {
   defaultPoint = Point().position();
 }
 
-engine::Transform& AnswerItem::Point() const {
-  return startPoint ? *startPoint : transform();
-}
+engine::Transform& AnswerItem::Point() const { return startPoint ? *startPoint : transform(); }
 
 engine::Vec3 AnswerItem::position() const { return Point().position(); }
 

@@ -14,7 +14,7 @@ namespace MCRopeGame {
 
 class CameraFollower : public GameItem {
  public:
-  static constexpr float speed = 0.5f;         // world units towards the target per approach step
+  static constexpr float speed = 0.5f;          // world units towards the target per approach step
   static constexpr float MAX_DISTANCE = 0.25f;  // world units: closer than this it sticks
   static constexpr float timer = 1.5f;          // seconds of a zoom
 

@@ -12,21 +12,21 @@
 namespace Paint {
 
 struct CanvasBrush {
-    std::shared_ptr<engine::Mesh> brushMesh;
-    std::shared_ptr<engine::Material> brushMaterial;
-    int brushLayer = 0;
+  std::shared_ptr<engine::Mesh> brushMesh;
+  std::shared_ptr<engine::Material> brushMaterial;
+  int brushLayer = 0;
 
-    // The parts of `brushObject` (its MeshFilter and MeshRenderer). With
-    // `ownMaterial` the brush gets a copy of the material that only it
-    // changes; otherwise it shares the template's. Empty parts when the
-    // object lacks a renderer or material.
-    static CanvasBrush FromTemplate(const engine::GameObject& brushObject, bool ownMaterial);
+  // The parts of `brushObject` (its MeshFilter and MeshRenderer). With
+  // `ownMaterial` the brush gets a copy of the material that only it
+  // changes; otherwise it shares the template's. Empty parts when the
+  // object lacks a renderer or material.
+  static CanvasBrush FromTemplate(const engine::GameObject& brushObject, bool ownMaterial);
 
-    bool IsValid() const { return brushMaterial != nullptr; }
-    // The brush texture ("_MainTex"); an empty texture without a material.
-    const engine::Texture& Texture() const;
-    // Width and height of the mesh, in its own units (1 x 1 without a mesh).
-    engine::Vec2 MeshSize() const;
+  bool IsValid() const { return brushMaterial != nullptr; }
+  // The brush texture ("_MainTex"); an empty texture without a material.
+  const engine::Texture& Texture() const;
+  // Width and height of the mesh, in its own units (1 x 1 without a mesh).
+  engine::Vec2 MeshSize() const;
 };
 
 }  // namespace Paint

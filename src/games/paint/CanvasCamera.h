@@ -12,37 +12,37 @@
 namespace Paint {
 
 class CanvasCamera {
-public:
-    CanvasCamera() = default;
-    explicit CanvasCamera(engine::Camera* camera) : camera_(camera) {}
+ public:
+  CanvasCamera() = default;
+  explicit CanvasCamera(engine::Camera* camera) : camera_(camera) {}
 
-    // A camera with a target texture: every other call does nothing without one.
-    bool IsValid() const { return camera_ && camera_->targetTexture && !camera_->targetTexture->IsEmpty(); }
-    engine::Camera* Camera() const { return camera_.Get(); }
-    // The canvas, or null.
-    engine::RenderTexture* Target() const { return IsValid() ? camera_->targetTexture.get() : nullptr; }
+  // A camera with a target texture: every other call does nothing without one.
+  bool IsValid() const { return camera_ && camera_->targetTexture && !camera_->targetTexture->IsEmpty(); }
+  engine::Camera* Camera() const { return camera_.Get(); }
+  // The canvas, or null.
+  engine::RenderTexture* Target() const { return IsValid() ? camera_->targetTexture.get() : nullptr; }
 
-    // Culls everything but `layer`.
-    void SeeOnly(int layer);
-    void SetOrthographicSize(float halfHeight);
-    // Painting: depth only is cleared, colour accumulates.
-    void StopClearing();
-    // Idle: the camera clears to its background colour every frame; the
-    // canvas is emptied at once, so the next region starts blank.
-    void ClearEveryFrame();
-    // Copies `texture` into the canvas (scaled when its size differs);
-    // without one, fills the canvas with the background colour.
-    void CopyIn(const engine::Texture* texture);
+  // Culls everything but `layer`.
+  void SeeOnly(int layer);
+  void SetOrthographicSize(float halfHeight);
+  // Painting: depth only is cleared, colour accumulates.
+  void StopClearing();
+  // Idle: the camera clears to its background colour every frame; the
+  // canvas is emptied at once, so the next region starts blank.
+  void ClearEveryFrame();
+  // Copies `texture` into the canvas (scaled when its size differs);
+  // without one, fills the canvas with the background colour.
+  void CopyIn(const engine::Texture* texture);
 
-    // Canvas pixels per world unit (vertical and horizontal alike: the
-    // orthographic view keeps the target's aspect).
-    float PixelsPerUnit() const;
-    // The canvas pixel position (fractional, from the lower-left corner)
-    // where the camera sees `world`.
-    engine::Vec2 WorldToPixel(const engine::Vec3& world) const;
+  // Canvas pixels per world unit (vertical and horizontal alike: the
+  // orthographic view keeps the target's aspect).
+  float PixelsPerUnit() const;
+  // The canvas pixel position (fractional, from the lower-left corner)
+  // where the camera sees `world`.
+  engine::Vec2 WorldToPixel(const engine::Vec3& world) const;
 
-private:
-    engine::Ref<engine::Camera> camera_;
+ private:
+  engine::Ref<engine::Camera> camera_;
 };
 
 }  // namespace Paint

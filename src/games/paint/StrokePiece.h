@@ -15,13 +15,13 @@ namespace Paint {
 // previous position is not stamped again).
 template <class Point, class StampFn>
 void ForEachStamp(const Point& last, const Point& current, float spacing, StampFn&& stamp) {
-    const float distance = glm::length(current - last);
-    if (distance <= spacing) {
-        stamp(current);
-        return;
-    }
-    const int n = static_cast<int>(std::ceil(distance / spacing));
-    for (int k = 1; k <= n; ++k) stamp(last + (current - last) * (static_cast<float>(k) / static_cast<float>(n)));
+  const float distance = glm::length(current - last);
+  if (distance <= spacing) {
+    stamp(current);
+    return;
+  }
+  const int n = static_cast<int>(std::ceil(distance / spacing));
+  for (int k = 1; k <= n; ++k) stamp(last + (current - last) * (static_cast<float>(k) / static_cast<float>(n)));
 }
 
 }  // namespace Paint

@@ -7,10 +7,10 @@ struct ArcShape {
   static constexpr float MESH_SPLIT_DISTANCE = 0.05f;  // world units between cross-sections
 
   engine::Vec2 center{0};
-  float radius = 0;       // world units
-  float startAngle = 0;   // radians, counter-clockwise from +x
-  float endAngle = 0;     // radians; unused for a loop
-  bool isLoop = false;    // the whole circle from startAngle
+  float radius = 0;      // world units
+  float startAngle = 0;  // radians, counter-clockwise from +x
+  float endAngle = 0;    // radians; unused for a loop
+  bool isLoop = false;   // the whole circle from startAngle
   bool isClockwise = false;
 
   // The arc through three control points: the centre, the start point (on

@@ -12,8 +12,7 @@ struct CatmullRomSegment {
   std::array<float, 4> t{};  // the knots
 
   // The segment through p1 and p2, shaped by p0 and p3, with knot exponent `alpha`.
-  static CatmullRomSegment FromPoints(engine::Vec2 p0, engine::Vec2 p1, engine::Vec2 p2, engine::Vec2 p3,
-                                      float alpha);
+  static CatmullRomSegment FromPoints(engine::Vec2 p0, engine::Vec2 p1, engine::Vec2 p2, engine::Vec2 p3, float alpha);
 
   engine::Vec2 Position(float x) const { return ((a * x + b) * x + c) * x + d; }
   engine::Vec2 Velocity(float x) const { return (3.0f * a * x + 2.0f * b) * x + c; }

@@ -46,8 +46,8 @@ engine::GameObject* CreateGround(const engine::Template& lineTemplate, engine::T
 }
 
 engine::GameObject* CreateSolid(const engine::Template& lineTemplate, engine::Transform& parent,
-                                const engine::LineRenderer& line, const std::vector<engine::Vec3>& points,
-                                float radius, float mass) {
+                                const engine::LineRenderer& line, const std::vector<engine::Vec3>& points, float radius,
+                                float mass) {
   engine::GameObject* copy = BakedCopy(lineTemplate, parent, line);
   if (!copy) return nullptr;
   auto* shape = copy->AddComponent<engine::CapsuleChainCollider2D>();

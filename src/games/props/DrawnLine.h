@@ -26,7 +26,7 @@ engine::GameObject* CreateGround(const engine::Template& lineTemplate, engine::T
                                  std::shared_ptr<engine::PhysicsMaterial2D> material = nullptr);
 
 engine::GameObject* CreateSolid(const engine::Template& lineTemplate, engine::Transform& parent,
-                                const engine::LineRenderer& line, const std::vector<engine::Vec3>& points,
-                                float radius, float mass);
+                                const engine::LineRenderer& line, const std::vector<engine::Vec3>& points, float radius,
+                                float mass);
 
 }  // namespace DrawnLine

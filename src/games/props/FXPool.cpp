@@ -8,7 +8,8 @@ FXPool::FXPool(const engine::Template& burstTemplate, int size, engine::Transfor
 void FXPool::PlayAt(const engine::Vec3& position) {
   ParticleSystemLifeCheck* fx = pool_->Get<ParticleSystemLifeCheck>();
   if (!fx) return;
-  fx->ItemStoppedCallback = [pool = std::weak_ptr<Lumetta::Utilities::SceneObjectPool>(pool_)](engine::GameObject& done) {
+  fx->ItemStoppedCallback = [pool =
+                                 std::weak_ptr<Lumetta::Utilities::SceneObjectPool>(pool_)](engine::GameObject& done) {
     if (auto owner = pool.lock()) owner->Deactive(&done);
   };
   fx->transform().SetPosition(position);

@@ -10,8 +10,8 @@ struct GuideWindow {
   static constexpr float GUIDE_MAX_LENGTH = 5.0f;
   static constexpr float GUIDE_MIN_LENGTH = 0.5f;
 
-  float totalDistance = 0;  // the path's length
-  float guideLength = 0;    // min(totalDistance, GUIDE_MAX_LENGTH)
+  float totalDistance = 0;       // the path's length
+  float guideLength = 0;         // min(totalDistance, GUIDE_MAX_LENGTH)
   float guideStartDistance = 0;  // distance of the window's front along the path, before clamping
 
   explicit GuideWindow(float total = 0) : totalDistance(total), guideLength(glm::min(total, GUIDE_MAX_LENGTH)) {}

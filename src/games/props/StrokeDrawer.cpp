@@ -23,7 +23,8 @@ void StrokeDrawer::OnPointerExit(engine::BaseEventData* data) {
 }
 
 void StrokeDrawer::OnPointerDrag(engine::BaseEventData* data) {
-  if (engine::PointerEventData* pointer = PrimaryPointer(data)) stroke.Add(pointer->pointerCurrentRaycast.worldPosition);
+  if (engine::PointerEventData* pointer = PrimaryPointer(data))
+    stroke.Add(pointer->pointerCurrentRaycast.worldPosition);
 }
 
 void StrokeDrawer::OnPointerUp(engine::BaseEventData* data) {

@@ -29,10 +29,10 @@ class StrokeDrawer : public engine::Component {
   std::shared_ptr<engine::Template> predefinedMeshObj;  // a finished line, layer "canvasBrush"
   engine::Ref<engine::Transform> pen;
   std::shared_ptr<engine::PhysicsMaterial2D> material;  // edges only
-  bool solid = false;       // finished lines fall as bodies
-  float solidRadius = 0.12f;  // half their thickness, world units
-  float solidMass = 1;        // kilograms
-  engine::BoundEvent onLineFinished;  // after each line is made
+  bool solid = false;                                   // finished lines fall as bodies
+  float solidRadius = 0.12f;                            // half their thickness, world units
+  float solidMass = 1;                                  // kilograms
+  engine::BoundEvent onLineFinished;                    // after each line is made
 
   LineStroke stroke;
 

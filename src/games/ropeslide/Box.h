@@ -22,7 +22,7 @@ class Box : public Shape {
   void UpdateCorners();
 
   std::optional<std::vector<engine::Vec3>> GetContactPoints(const engine::Vec3& startPos,
-                                                           const engine::Vec3& endPos) override;
+                                                            const engine::Vec3& endPos) override;
   bool IncludedPoint(const engine::Vec3& position) const override;
   bool IsCrossedShape(const engine::Vec3& startPos, const engine::Vec3& endPos,
                       const engine::Vec3& middlePos) const override;

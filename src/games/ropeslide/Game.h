@@ -33,10 +33,10 @@ class Game : public BaseGame::Game<Game, GameItem> {
   using Base = ::BaseGame::Game<Game, GameItem>;
   enum class STATE : int32_t { IDLE = 0, DRAG_ROPE = 1, GOING_DOWN = 2, WIN = 3, LOSE = 4 };
 
-  static constexpr float MAX_DISTANCE = 0.5f;        // handle to end point: the rope shows its finish colour
-  static constexpr float MAX_TOUCH_DISTANCE = 2.5f;  // a press farther from the handle is ignored
-  static constexpr float MAX_SNAP_DISTANCE = 1.0f;   // a release this near the end point finishes the rope
-  static constexpr float NEXT_TIMER = 0.25f;         // seconds between departures
+  static constexpr float MAX_DISTANCE = 0.5f;               // handle to end point: the rope shows its finish colour
+  static constexpr float MAX_TOUCH_DISTANCE = 2.5f;         // a press farther from the handle is ignored
+  static constexpr float MAX_SNAP_DISTANCE = 1.0f;          // a release this near the end point finishes the rope
+  static constexpr float NEXT_TIMER = 0.25f;                // seconds between departures
   static constexpr engine::Vec3 MONKEY_OFFSET{0.5f, 0, 0};  // spacing of arrived monkeys
 
   // --- scene settings ---

@@ -9,7 +9,7 @@ namespace RopeSlide {
 
 class Saw : public GameItem {
  public:
-  engine::Ref<MovingObject> movingComponent;  // optional path
+  engine::Ref<MovingObject> movingComponent;   // optional path
   engine::Ref<engine::Transform> movigObject;  // what turns and moves; this object when not set
   float rotateSpeed = -200;                    // degrees per second
   float zOffset = 0;                           // current angle, degrees

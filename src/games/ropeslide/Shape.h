@@ -21,7 +21,7 @@ class Shape : public GameItem {
   // The corners the segment startPos → endPos must bend around, in rope
   // order, or none (then `intersect` may say where the handle stops).
   virtual std::optional<std::vector<engine::Vec3>> GetContactPoints(const engine::Vec3& startPos,
-                                                                   const engine::Vec3& endPos) {
+                                                                    const engine::Vec3& endPos) {
     return std::nullopt;
   }
   // Whether `position` is exactly one of the points the rope bends at.

@@ -12,7 +12,8 @@ void Game::BeginGame(bool isRefresh) {
   items.clear();
   if (spotParent)
     for (engine::Transform* child : spotParent->children())
-      if (SpotItem* spot = child->gameObject().GetComponent<SpotItem>(); spot && child->gameObject().activeInHierarchy())
+      if (SpotItem* spot = child->gameObject().GetComponent<SpotItem>();
+          spot && child->gameObject().activeInHierarchy())
         items.emplace_back(spot);
   maxTarget = static_cast<int>(items.size());
   if (lineRenderer) lineRenderer->startColor = lineRenderer->endColor = circleColor;

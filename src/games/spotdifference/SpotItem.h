@@ -13,8 +13,8 @@ namespace SpotDifferenceGame {
 class SpotItem : public GameItem {
  public:
   std::vector<engine::Ref<engine::Transform>> items;  // the locations
-  float touchSize = 0.5f;  // world units: tap radius and ring radius
-  bool isActive = false;   // found
+  float touchSize = 0.5f;                             // world units: tap radius and ring radius
+  bool isActive = false;                              // found
 
   void BeginGame() override;
   // Not yet found, and a location lies within touchSize of `touchPos` (3D, inclusive).

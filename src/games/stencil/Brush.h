@@ -12,44 +12,44 @@
 namespace StencilGame {
 
 class Brush : public GameItem {
-public:
-    static constexpr float MAX_ANGLE_X = 30;  // degrees, either way, about x and about y
+ public:
+  static constexpr float MAX_ANGLE_X = 30;  // degrees, either way, about x and about y
 
-    // --- scene settings ---
-    engine::Ref<engine::Animator> animator;
-    engine::Ref<engine::Renderer> brushMesh;  // the part tinted in the layer colour
+  // --- scene settings ---
+  engine::Ref<engine::Animator> animator;
+  engine::Ref<engine::Renderer> brushMesh;  // the part tinted in the layer colour
 
-    // --- state ---
-    engine::Vec3 startPos{0};  // where the brush rests
-    float angle_x_offset = 0, angle_y_offset = 0;  // degrees
-    engine::Quat next_rotation{1, 0, 0, 0};
-    engine::Material* brushMaterial = nullptr;  // the tinted part's own material
-    engine::Vec3 destinationPos{0};
-    bool CanDrawing = false;
-    engine::Vec3 velocity{0};  // of the glide, kept between frames
+  // --- state ---
+  engine::Vec3 startPos{0};                      // where the brush rests
+  float angle_x_offset = 0, angle_y_offset = 0;  // degrees
+  engine::Quat next_rotation{1, 0, 0, 0};
+  engine::Material* brushMaterial = nullptr;  // the tinted part's own material
+  engine::Vec3 destinationPos{0};
+  bool CanDrawing = false;
+  engine::Vec3 velocity{0};  // of the glide, kept between frames
 
-    // On creation: own material; rest and destination at the current
-    // position; the current local rotation as the one to keep.
-    void Awake() override;
-    // Each frame: glide towards destinationPos (smoothing time dt), turn to next_rotation.
-    void UpdateGame(float dt) override;
-    // Back at rest.
-    void EndGame() override;
+  // On creation: own material; rest and destination at the current
+  // position; the current local rotation as the one to keep.
+  void Awake() override;
+  // Each frame: glide towards destinationPos (smoothing time dt), turn to next_rotation.
+  void UpdateGame(float dt) override;
+  // Back at rest.
+  void EndGame() override;
 
-    // Tilts by the stroke's movement: 10 degrees per world unit, clamped to ±30.
-    void UpdateBrushAngle(const engine::Vec3& lastPos, const engine::Vec3& position);
-    void StartDrawing();
-    void BrushDown();
-    void BrushUp();
-    void StopDrawing();
-    // The animations' contact event: painting may start.
-    void OnBrushDown() { CanDrawing = true; }
-    void SetColor(const engine::Color& color);
-    void SetPos(const engine::Vec3& position) { destinationPos = position; }
+  // Tilts by the stroke's movement: 10 degrees per world unit, clamped to ±30.
+  void UpdateBrushAngle(const engine::Vec3& lastPos, const engine::Vec3& position);
+  void StartDrawing();
+  void BrushDown();
+  void BrushUp();
+  void StopDrawing();
+  // The animations' contact event: painting may start.
+  void OnBrushDown() { CanDrawing = true; }
+  void SetColor(const engine::Color& color);
+  void SetPos(const engine::Vec3& position) { destinationPos = position; }
 
-private:
-    void ClearTriggers();
-    void ResetRotation();
+ private:
+  void ClearTriggers();
+  void ResetRotation();
 };
 
 }  // namespace StencilGame

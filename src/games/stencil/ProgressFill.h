@@ -7,11 +7,11 @@
 namespace StencilGame {
 
 class ProgressFill : public engine::Component {
-public:
-    engine::Ref<engine::Transform> fill;  // unit wide, centred on the bar
+ public:
+  engine::Ref<engine::Transform> fill;  // unit wide, centred on the bar
 
-    // Shows `share` (clamped to [0, 1]).
-    void SetProgress(float share);
+  // Shows `share` (clamped to [0, 1]).
+  void SetProgress(float share);
 };
 
 }  // namespace StencilGame

@@ -11,29 +11,29 @@
 namespace StencilGame {
 
 class StencilMask : public GameItem {
-public:
-    // --- scene settings ---
-    engine::Ref<engine::Renderer> maskRenderer;  // "Paint/Display" surface of the stencil
-    engine::Ref<engine::Animator> animator;      // triggers "In" and "Out"
+ public:
+  // --- scene settings ---
+  engine::Ref<engine::Renderer> maskRenderer;  // "Paint/Display" surface of the stencil
+  engine::Ref<engine::Animator> animator;      // triggers "In" and "Out"
 
-    // --- state ---
-    engine::Material* maskMaterial = nullptr;  // the renderer's own material
-    bool isPlayingAnimation = false;
+  // --- state ---
+  engine::Material* maskMaterial = nullptr;  // the renderer's own material
+  bool isPlayingAnimation = false;
 
-    // On creation: finds the renderer and animator when not set, takes its own material.
-    void Awake() override;
-    void BeginGame() override;
+  // On creation: finds the renderer and animator when not set, takes its own material.
+  void Awake() override;
+  void BeginGame() override;
 
-    void BeginDraw(const engine::Color& paintColor, std::shared_ptr<const engine::Texture> maskTexture);
-    void EndDraw();
-    void PlayIn() { Play("In"); }
-    void PlayOut() { Play("Out"); }
-    // Called by the animations when they end.
-    void FinishPlaying() { isPlayingAnimation = false; }
-    bool IsPlayingAnimation() const { return isPlayingAnimation; }
+  void BeginDraw(const engine::Color& paintColor, std::shared_ptr<const engine::Texture> maskTexture);
+  void EndDraw();
+  void PlayIn() { Play("In"); }
+  void PlayOut() { Play("Out"); }
+  // Called by the animations when they end.
+  void FinishPlaying() { isPlayingAnimation = false; }
+  bool IsPlayingAnimation() const { return isPlayingAnimation; }
 
-private:
-    void Play(const char* trigger);
+ private:
+  void Play(const char* trigger);
 };
 
 }  // namespace StencilGame

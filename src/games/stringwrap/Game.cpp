@@ -55,14 +55,9 @@ void Game::UpdateGame(float dt) {
         SetState(STATE::GENERATE_LINE);
       }
       break;
-    case STATE::GENERATE_LINE:
-      GenerateLine();
-      break;
-    case STATE::ROTATE_LINE:
-      RotateLine(dt);
-      break;
-    default:
-      break;
+    case STATE::GENERATE_LINE: GenerateLine(); break;
+    case STATE::ROTATE_LINE: RotateLine(dt); break;
+    default: break;
   }
 }
 
@@ -103,17 +98,10 @@ void Game::SetState(STATE newState) {
   if (newState == state) return;
   state = newState;
   switch (state) {
-    case STATE::ROTATE_LINE:
-      BeginSwing();
-      break;
-    case STATE::FILL_POINT:
-      FillPoint();
-      break;
-    case STATE::RESULT:
-      ShowResult();
-      break;
-    default:
-      break;
+    case STATE::ROTATE_LINE: BeginSwing(); break;
+    case STATE::FILL_POINT: FillPoint(); break;
+    case STATE::RESULT: ShowResult(); break;
+    default: break;
   }
 }
 

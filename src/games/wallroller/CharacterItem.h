@@ -19,7 +19,7 @@ class CharacterItem : public GameItem {
 
   // --- scene settings ---
   engine::Ref<engine::Animator> animator;
-  engine::Ref<engine::Transform> display;  // turned to look along the slide
+  engine::Ref<engine::Transform> display;               // turned to look along the slide
   engine::Ref<engine::MeshRenderer> characterRenderer;  // its material takes the paint colour
 
   // --- state ---
@@ -30,7 +30,7 @@ class CharacterItem : public GameItem {
   bool isRunning = false;
   bool isFinish = false;
   std::shared_ptr<engine::Material> material;  // this painter's own copy
-  int jumpStep = 0;  // whole units crossed in the current slide
+  int jumpStep = 0;                            // whole units crossed in the current slide
 
   bool IsRunning() const { return isRunning; }
   bool IsFinish() const { return isFinish; }

@@ -33,11 +33,11 @@ class Game : public BaseGame::Game<Game, GameItem> {
   enum class STATE { PREPARING = 0, ENTER_FACE = 1, SWITCH_FACE = 2, CHECK_GESTURE = 3, RUNNING = 4, RESULT = 5 };
   using GESTURE = WallRollerGame::GESTURE;
 
-  static constexpr float WAIT_TIMER = 1.0f;           // seconds before the first wall
-  static constexpr float CAMERA_ZOOM_TIMER = 3.0f;    // seconds of the final camera move
-  static constexpr float ROTATE_TIMER = 0.5f;         // seconds of a quarter turn between walls
-  static constexpr float ROTATE_END_TIMER = 0.5f;     // seconds of each turn of the final spin
-  static constexpr float MAX_GESTURE_DISTANCE = 0.5f; // world units a finger moves to make a swipe
+  static constexpr float WAIT_TIMER = 1.0f;            // seconds before the first wall
+  static constexpr float CAMERA_ZOOM_TIMER = 3.0f;     // seconds of the final camera move
+  static constexpr float ROTATE_TIMER = 0.5f;          // seconds of a quarter turn between walls
+  static constexpr float ROTATE_END_TIMER = 0.5f;      // seconds of each turn of the final spin
+  static constexpr float MAX_GESTURE_DISTANCE = 0.5f;  // world units a finger moves to make a swipe
 
   // --- scene settings ---
   engine::Ref<CharacterItem> character;
@@ -46,13 +46,13 @@ class Game : public BaseGame::Game<Game, GameItem> {
   int Width = 4;
   int Height = 4;
   std::vector<engine::Ref<engine::Transform>> WallParent;  // the four walls, by FACE
-  engine::Vec3 cameraOffset{0, 10, -10};                  // the camera's rise at the end
+  engine::Vec3 cameraOffset{0, 10, -10};                   // the camera's rise at the end
 
   // --- state ---
   STATE state = STATE::PREPARING;
   std::vector<engine::Ref<WallItem>> items;  // tiles of the current wall, in child order
-  int tilesCount = 0;  // painted tiles of the current wall
-  int maxTiles = 0;    // paintable tiles of the current wall
+  int tilesCount = 0;                        // painted tiles of the current wall
+  int maxTiles = 0;                          // paintable tiles of the current wall
   int currentFaceID = -1;
   float ticker = 0;
   int characterPostionIndex = -1;
@@ -62,8 +62,8 @@ class Game : public BaseGame::Game<Game, GameItem> {
   engine::Quat startQuaternion{1, 0, 0, 0}, nextQuaternion{1, 0, 0, 0};  // the house's turn
   int rotateAroundCount = 0;
   GESTURE currentMovement = GESTURE::DOWN;
-  int lastCharacterIndex = 0;  // tile where the current slide started
-  int overItemCount = 0;       // tiles passed in the current slide
+  int lastCharacterIndex = 0;    // tile where the current slide started
+  int overItemCount = 0;         // tiles passed in the current slide
   engine::Vec3 lastPosition{0};  // the swipe's start point
   bool isTouchDown = false;
   engine::Ref<UIView> hud;

@@ -20,9 +20,10 @@ void RegconizerGenerator::Awake() {
     isReady = true;  // a new file: start from empty templates
     return;
   }
-  StartTask(LoadRecognizerData(FILE_NAME, [self = engine::Ref<RegconizerGenerator>(this)](const RecognizerData& loaded) {
-    if (self) self->OnDataLoaded(loaded);
-  }));
+  StartTask(
+      LoadRecognizerData(FILE_NAME, [self = engine::Ref<RegconizerGenerator>(this)](const RecognizerData& loaded) {
+        if (self) self->OnDataLoaded(loaded);
+      }));
 }
 
 void RegconizerGenerator::OnDataLoaded(const RecognizerData& loaded) {

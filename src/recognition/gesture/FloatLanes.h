@@ -24,8 +24,6 @@ inline void LoadLanes(Lanes& v, const float* p) { std::memcpy(&v, p, sizeof v); 
 inline void StoreLanes(float* p, const Lanes& v) { std::memcpy(p, &v, sizeof v); }
 
 // A tree of adds in a fixed order: three steps deep instead of eight.
-inline float SumOfLanes(const Lanes& v) {
-  return ((v[0] + v[4]) + (v[2] + v[6])) + ((v[1] + v[5]) + (v[3] + v[7]));
-}
+inline float SumOfLanes(const Lanes& v) { return ((v[0] + v[4]) + (v[2] + v[6])) + ((v[1] + v[5]) + (v[3] + v[7])); }
 
 }  // namespace Lumetta

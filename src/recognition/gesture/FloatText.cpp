@@ -23,8 +23,8 @@ std::string_view Trim(std::string_view text) {
 
 std::string FormatFloat(float value) {
   std::array<char, 32> buffer{};
-  const auto [end, error] =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, SIGNIFICANT_DIGITS);
+  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                          std::chars_format::general, SIGNIFICANT_DIGITS);
   return std::string(buffer.data(), end);
 }
 

@@ -11,6 +11,7 @@
 template <>
 struct engine::nrbf::RecordSchema<Lumetta::RecognizerData> {
   static constexpr std::string_view className = "RecognizerData";
-  static constexpr std::string_view library = "Lumetta.Recognition, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+  static constexpr std::string_view library =
+      "Lumetta.Recognition, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
   static constexpr auto fields = std::tuple{Field{"Content", &Lumetta::RecognizerData::Content}};
 };

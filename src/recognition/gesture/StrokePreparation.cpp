@@ -130,7 +130,8 @@ glm::vec2 RotateAbout(std::span<glm::vec2> points, const glm::vec2& center, floa
 glm::vec2 Scale(std::span<glm::vec2> points, const glm::vec2& factor) {
   Lanes factors;
   SetLanePairs(factors, factor.x, factor.y);
-  InLaneGroups(points, [&](Lanes& p) { p *= factors; }, [&](glm::vec2& p) { p *= factor; });
+  InLaneGroups(
+      points, [&](Lanes& p) { p *= factors; }, [&](glm::vec2& p) { p *= factor; });
   glm::vec2 sum(0.0f);
   for (const glm::vec2& p : points) sum += p;
   return sum;
@@ -141,7 +142,8 @@ glm::vec2 Scale(std::span<glm::vec2> points, const glm::vec2& factor) {
 void CenterAndNormalise(std::span<glm::vec2> points, const glm::vec2& center, std::vector<float>& vector) {
   Lanes centre;
   SetLanePairs(centre, center.x, center.y);
-  InLaneGroups(points, [&](Lanes& p) { p -= centre; }, [&](glm::vec2& p) { p -= center; });
+  InLaneGroups(
+      points, [&](Lanes& p) { p -= centre; }, [&](glm::vec2& p) { p -= center; });
   float sumOfSquares = 0.0f;
   for (const glm::vec2& p : points) sumOfSquares += p.x * p.x + p.y * p.y;
   const float length = std::sqrt(sumOfSquares);

@@ -75,7 +75,7 @@ constexpr float NOT_CLOSE = std::numeric_limits<float>::quiet_NaN();
 // for heads near 1, the only ones that matter here (no square root in
 // lanes that both scan clones have).
 [[gnu::always_inline]] inline void RoughBounds(const float* heads, const float* tailLengths, float candidateTail,
-                                              float* out) {
+                                               float* out) {
   Lanes head, tail;
   LoadLanes(head, heads);
   LoadLanes(tail, tailLengths);
@@ -153,10 +153,8 @@ float Length(std::span<const float> values) {
 
 void TemplateRows::Add(std::span<const float> vector) {
   const bool comparable = vector.size() == ROW;
-  if (comparable)
-    _rows.insert(_rows.end(), vector.begin(), vector.end());
-  else
-    _rows.insert(_rows.end(), ROW, NOT_CLOSE);
+  if (comparable) _rows.insert(_rows.end(), vector.begin(), vector.end());
+  else _rows.insert(_rows.end(), ROW, NOT_CLOSE);
   // A new pair of lane groups, all NaN (templates that never come close),
   // when the last one is full.
   constexpr size_t PAIR = 2 * LANE_COUNT;

@@ -12,7 +12,8 @@
 using Lumetta::Utilities::Logger;
 
 void FireBaseMgr::Start() {
-  pushEventListener = Lumetta::GameApplication::Instance()->InitFireBaseEvent.Add([this] { OnInitializeFireBaseMessenger(); });
+  pushEventListener =
+      Lumetta::GameApplication::Instance()->InitFireBaseEvent.Add([this] { OnInitializeFireBaseMessenger(); });
 }
 
 void FireBaseMgr::OnDestroy() {
@@ -75,8 +76,8 @@ engine::Task FireBaseMgr::StartRegisterPN() {
   params.lmUid = lmuid;
   params.bundleId = engine::Device().packageId;
   params.country = Lumetta::SDK::DeviceInfo::Instance().Country();
-  const engine::HttpResponse response =
-      co_await Lumetta::SDK::PostToApi(*gameInfo, PUSH_REGISTER_API, Lumetta::Utils::GetBodyRawFromSerializeClass(params));
+  const engine::HttpResponse response = co_await Lumetta::SDK::PostToApi(
+      *gameInfo, PUSH_REGISTER_API, Lumetta::Utils::GetBodyRawFromSerializeClass(params));
   if (response.IsTransportError()) {
     Logger::Info("Requesting failed: " + response.error, TAG);
   } else if (response.status != 200) {

@@ -6,8 +6,8 @@
 // A persistent singleton placed in the start-up scene. Main thread only,
 // except the SDK's dependency-check continuation, which only logs and
 // registers the two handlers.
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 

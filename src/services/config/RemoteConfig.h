@@ -13,8 +13,8 @@
 
 #include "appcore/Singleton.h"
 #include "engine/core/task.h"
-#include "services/config_data/GameConfig.h"
 #include "services/build_settings/GameInfo.h"
+#include "services/config_data/GameConfig.h"
 
 namespace Lumetta::SDK {
 

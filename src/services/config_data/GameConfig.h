@@ -18,19 +18,19 @@
 namespace Lumetta::SDK {
 
 struct GameConfig {
-  std::string cfgId = "localConfig";  // id stamped on later tracking events
+  std::string cfgId = "localConfig";      // id stamped on later tracking events
   int32_t pushNotificationMinLevel = 15;  // level from which push registration is done
-  std::string debugCode;  // code that unlocks debug mode in the settings screen
-  int32_t reviewLevel = 5;  // level from which the rating prompt may appear
-  bool showCrossPromote = false;  // cross-promotion button on or off
+  std::string debugCode;                  // code that unlocks debug mode in the settings screen
+  int32_t reviewLevel = 5;                // level from which the rating prompt may appear
+  bool showCrossPromote = false;          // cross-promotion button on or off
   // Level scene names in play order. A null list in a file reads as empty;
   // an empty list is written as an empty list.
   std::vector<std::string> levelsData;
   std::optional<AdsFrequencyDef> adsFrequencyDef;  // none: keep the current pacing
-  std::string discordLink;  // replaces the community link when not empty
-  bool checkiOS145 = false;  // stored only; nothing acts on it
-  int32_t attMinLevel = 5;  // stored only; nothing acts on it
-  float audioAdsTimer = 30.0f;  // seconds between audio ads, when greater than 0
+  std::string discordLink;                         // replaces the community link when not empty
+  bool checkiOS145 = false;                        // stored only; nothing acts on it
+  int32_t attMinLevel = 5;                         // stored only; nothing acts on it
+  float audioAdsTimer = 30.0f;                     // seconds between audio ads, when greater than 0
 
   bool operator==(const GameConfig&) const = default;
 };

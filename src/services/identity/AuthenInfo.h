@@ -21,8 +21,7 @@ struct AuthenInfo {
   // Arguments in the order the device identity gathers them; each goes to
   // the member of its name (`device` to `device`).
   AuthenInfo(std::string advertisingID, std::string developerDeviceID, std::string bundleId, std::string platform,
-             std::string device, std::string country, std::string osVersion, std::string lmUid,
-             std::string facebookId)
+             std::string device, std::string country, std::string osVersion, std::string lmUid, std::string facebookId)
       : advertisingId(std::move(advertisingID)),
         developerDeviceId(std::move(developerDeviceID)),
         bundleId(std::move(bundleId)),
@@ -34,7 +33,7 @@ struct AuthenInfo {
         facebookId(std::move(facebookId)) {}
 };
 
-LUMETTA_JSON_RECORD(AuthenInfo, advertisingId, developerDeviceId, bundleId, platform, country, device, osVersion,
-                    lmUid, facebookId)
+LUMETTA_JSON_RECORD(AuthenInfo, advertisingId, developerDeviceId, bundleId, platform, country, device, osVersion, lmUid,
+                    facebookId)
 
 }  // namespace Lumetta::SDK

@@ -78,18 +78,24 @@ bool LumettaSDK::IsInternetConnected() { return engine::Device().internetReachab
 
 void LumettaSDK::RegisterConsoleCommands(engine::Console& console) {
   engine::Ref<engine::Console> ref(&console);
-  console.RegisterCommand("sound_mode", [ref](const engine::ConsoleArgs& args) {
-    if (!args.empty()) SetSoundMode(args[0]);
-    if (ref) ref->Log("sound mode: " + GetSoundMode());
-  }, 0, 1, "Show or set the ringer mode");
-  console.RegisterCommand("reachability", [ref](const engine::ConsoleArgs& args) {
-    if (!args.empty() && args[0] != "on" && args[0] != "off") {
-      if (ref) ref->Log("reachability takes on or off");
-      return;
-    }
-    if (!args.empty()) engine::Device().internetReachable = args[0] == "on";
-    if (ref) ref->Log(std::string("reachability: ") + (IsInternetConnected() ? "on" : "off"));
-  }, 0, 1, "Show or switch the network reachability");
+  console.RegisterCommand(
+      "sound_mode",
+      [ref](const engine::ConsoleArgs& args) {
+        if (!args.empty()) SetSoundMode(args[0]);
+        if (ref) ref->Log("sound mode: " + GetSoundMode());
+      },
+      0, 1, "Show or set the ringer mode");
+  console.RegisterCommand(
+      "reachability",
+      [ref](const engine::ConsoleArgs& args) {
+        if (!args.empty() && args[0] != "on" && args[0] != "off") {
+          if (ref) ref->Log("reachability takes on or off");
+          return;
+        }
+        if (!args.empty()) engine::Device().internetReachable = args[0] == "on";
+        if (ref) ref->Log(std::string("reachability: ") + (IsInternetConnected() ? "on" : "off"));
+      },
+      0, 1, "Show or switch the network reachability");
 }
 
 void LumettaSDK::Reset() {

@@ -19,10 +19,10 @@ struct TrackingEvent {
   std::string eId;  // random lower-case 8-4-4-4-12 UUID made with the event
   std::string eventName;
   std::optional<std::string> value;  // absent when the event has no value
-  int64_t timeInMs = 0;  // creation time, Unix milliseconds (UTC)
-  std::string id;  // session id at creation
-  std::string cfgId;  // configuration id at creation
-  std::string appVersion;  // buildVersion + "-" + buildNumber
+  int64_t timeInMs = 0;              // creation time, Unix milliseconds (UTC)
+  std::string id;                    // session id at creation
+  std::string cfgId;                 // configuration id at creation
+  std::string appVersion;            // buildVersion + "-" + buildNumber
   std::optional<std::string> level;  // absent when the event names no level
 
   bool operator==(const TrackingEvent&) const = default;

@@ -32,7 +32,7 @@ struct TrackingImpressionEvent {
 };
 
 LUMETTA_JSON_RECORD(TrackingImpressionEvent, adUnitId, adUnitName, adUnit, currency, revenue, adNetwork, placement,
-                    adgroupPriority, country, precision, impressions, date, timestamp, advertisingId,
-                    advertisingIdType, userId, mediation, platform, bundleId, eId)
+                    adgroupPriority, country, precision, impressions, date, timestamp, advertisingId, advertisingIdType,
+                    userId, mediation, platform, bundleId, eId)
 
 }  // namespace Lumetta::SDK

@@ -162,9 +162,14 @@ std::string TrackingManager::EndpointOf(const EventChannel& channel) const {
 
 std::vector<uint8_t> TrackingManager::GenerateTrackingData(const std::vector<TrackingEvent>& events) {
   DeviceInfo& device = DeviceInfo::Instance();
-  const TrackingMessage message{engine::Device().packageId, device.Country(),   device.DeviceModel(),
-                                device.Platform(),          device.LMUID(),     device.OsVersion(),
-                                LumettaSDK::VERSION,        events};
+  const TrackingMessage message{engine::Device().packageId,
+                                device.Country(),
+                                device.DeviceModel(),
+                                device.Platform(),
+                                device.LMUID(),
+                                device.OsVersion(),
+                                LumettaSDK::VERSION,
+                                events};
   const std::string text = nlohmann::ordered_json(message).dump();
   return std::vector<uint8_t>(text.begin(), text.end());
 }
@@ -176,8 +181,7 @@ void TrackingManager::SendImpressionData(const TrackingImpressionEvent& eventDat
 engine::Task TrackingManager::PostingImpression(std::vector<uint8_t> body) {
   if (!gameInfo) co_return;
   for (int attempt = 0; attempt < IMPRESSION_ATTEMPTS; ++attempt) {
-    const engine::HttpResponse response =
-        co_await PostToApi(*gameInfo, impressionURL, body, Utils::IMPRESSION_TIMEOUT);
+    const engine::HttpResponse response = co_await PostToApi(*gameInfo, impressionURL, body, Utils::IMPRESSION_TIMEOUT);
     if (response.IsSuccess() && response.status == 200) co_return;
     if (!response.IsSuccess())
       Logger::Error(std::to_string(response.status) + " - Send event Error: " + RequestErrorText(response));

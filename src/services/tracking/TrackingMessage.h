@@ -10,13 +10,13 @@
 namespace Lumetta::SDK {
 
 struct TrackingMessage {
-  std::string bundleId;      // the application identifier
-  std::string country;       // DeviceInfo::Country
-  std::string device;        // DeviceInfo::DeviceModel
-  std::string platform;      // DeviceInfo::Platform
-  std::string lmUid;         // DeviceInfo::LMUID
-  std::string osVersion;     // DeviceInfo::OsVersion
-  std::string lmSdkVersion;  // the native library's version, "0.7.9_sub"
+  std::string bundleId;                    // the application identifier
+  std::string country;                     // DeviceInfo::Country
+  std::string device;                      // DeviceInfo::DeviceModel
+  std::string platform;                    // DeviceInfo::Platform
+  std::string lmUid;                       // DeviceInfo::LMUID
+  std::string osVersion;                   // DeviceInfo::OsVersion
+  std::string lmSdkVersion;                // the native library's version, "0.7.9_sub"
   std::vector<TrackingEvent> subMessages;  // the batch, in queue order
 };
 

@@ -14,17 +14,17 @@ namespace {
 bool IsBase64(const std::string& text) {
   if (text.size() % 4 != 0) return false;
   const size_t padding = text.ends_with("==") ? 2 : text.ends_with("=") ? 1 : 0;
-  return std::all_of(text.begin(), text.end() - static_cast<std::ptrdiff_t>(padding), [](unsigned char c) {
-    return std::isalnum(c) || c == '+' || c == '/';
-  });
+  return std::all_of(text.begin(), text.end() - static_cast<std::ptrdiff_t>(padding),
+                     [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '/'; });
 }
 
 }  // namespace
 
 std::string EncodeBase64(const std::string& content) {
   std::string out(4 * ((content.size() + 2) / 3), '\0');
-  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                reinterpret_cast<const unsigned char*>(content.data()), static_cast<int>(content.size()));
+  const int n =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                      reinterpret_cast<const unsigned char*>(content.data()), static_cast<int>(content.size()));
   out.resize(static_cast<size_t>(n));
   return out;
 }

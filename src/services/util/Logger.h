@@ -34,10 +34,8 @@ class Logger {
 
   static void Info(const std::string& mess, const std::string& tag = TAG, const engine::Object* context = nullptr);
   static void Warning(const std::string& mess, const std::string& tag = TAG, const engine::Object* context = nullptr);
-  static void Important(const std::string& mess, const std::string& tag = TAG,
-                        const engine::Object* context = nullptr);
-  static void Error(const std::string& message, const std::string& tag = TAG,
-                    const engine::Object* context = nullptr);
+  static void Important(const std::string& mess, const std::string& tag = TAG, const engine::Object* context = nullptr);
+  static void Error(const std::string& message, const std::string& tag = TAG, const engine::Object* context = nullptr);
 
   // The line as Important and Error write it, with the current LMUID.
   static std::string FormatLine(const std::string& message, const std::string& tag);

@@ -14,7 +14,8 @@
 namespace Lumetta::Utils {
 
 bool WriteSaveBytes(std::span<const uint8_t> bytes, const std::string& fileName, const std::string& directoryPath) {
-  const bool blank = std::all_of(directoryPath.begin(), directoryPath.end(), [](unsigned char c) { return std::isspace(c); });
+  const bool blank =
+      std::all_of(directoryPath.begin(), directoryPath.end(), [](unsigned char c) { return std::isspace(c); });
   const std::filesystem::path folder = blank ? engine::PersistentDataPath() : std::filesystem::path(directoryPath);
   std::string error;
   if (engine::DiskWriter::Shared().ReplaceFile(folder / fileName, bytes, error)) return true;

@@ -16,8 +16,6 @@ engine::HttpRequest GetRequest(const std::string& url, const std::string& method
   return request;
 }
 
-engine::HttpCall SendRequest(const engine::HttpRequest& request) {
-  return engine::HttpClient::Current().Send(request);
-}
+engine::HttpCall SendRequest(const engine::HttpRequest& request) { return engine::HttpClient::Current().Send(request); }
 
 }  // namespace Lumetta::Utils

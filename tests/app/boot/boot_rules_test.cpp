@@ -19,9 +19,8 @@ TEST(BootRules, AdRevenueFallsInTheFirstBinItDoesNotExceed) {
   } cases[] = {
       // The bins are floats: a revenue equal to a bin's decimal value may
       // fall on either side of it, so the edges are probed just inside.
-      {0.0, 0},       {0.0009, 0},  {0.0011, 1},  {0.0045, 4},  {0.0089, 8},   {0.0091, 9},  {0.0099, 9},
-      {0.0101, 10},   {0.011, 10},  {0.0199, 10}, {0.0201, 11}, {0.5399, 62},  {0.5401, 63}, {0.56, 63},
-      {2.0, 63},
+      {0.0, 0},    {0.0009, 0},  {0.0011, 1},  {0.0045, 4},  {0.0089, 8},  {0.0091, 9}, {0.0099, 9}, {0.0101, 10},
+      {0.011, 10}, {0.0199, 10}, {0.0201, 11}, {0.5399, 62}, {0.5401, 63}, {0.56, 63},  {2.0, 63},
   };
   for (const auto& c : cases) EXPECT_EQ(Boot::ConversionBin(c.revenue), c.bin) << c.revenue;
 }
@@ -47,8 +46,8 @@ TEST(BootRules, AuthorizationStatusesHaveTheirEventNames) {
   const struct {
     int status;
     const char* name;
-  } cases[] = {{0, "not_determined"}, {1, "restricted"}, {2, "denied"}, {3, "authorized"}, {7, "not_determined"},
-               {-1, "not_determined"}};
+  } cases[] = {{0, "not_determined"}, {1, "restricted"},     {2, "denied"},
+               {3, "authorized"},     {7, "not_determined"}, {-1, "not_determined"}};
   for (const auto& c : cases) EXPECT_EQ(Boot::AuthorizationStatusName(c.status), c.name) << c.status;
 }
 

@@ -68,12 +68,12 @@ TEST_F(AnimatorTest, TriggerPlaysClipAndEndEventArrivesOnTheEndFrame) {
   animator->SetTrigger("Show");  // between frames 3 and 4
   engine.Frame();                // frame 4: the clip starts, 1/60 s in
   EXPECT_EQ(animator->currentStateName(), "Show");
-  engine.RunFrames(14);          // frame 18: 15/60 = 0.25 s
+  engine.RunFrames(14);  // frame 18: 15/60 = 0.25 s
   ASSERT_EQ(listener->calls.size(), 1u);
   EXPECT_EQ(listener->calls[0], std::make_pair(std::string("OnStep7"), int64_t{18}));
   EXPECT_NEAR(image->color.a, 0.5f, 1e-4);
   EXPECT_NEAR(badge->transform().localScale().x, EaseQuadOut(0, 2, 0.5f), 1e-4);
-  engine.RunFrames(15);          // frame 33: 30/60 = 0.5 s, the clip's end
+  engine.RunFrames(15);  // frame 33: 30/60 = 0.5 s, the clip's end
   ASSERT_EQ(listener->calls.size(), 2u);
   EXPECT_EQ(listener->calls[1], std::make_pair(std::string("OnShown"), int64_t{33}));
   EXPECT_EQ(animator->currentStateName(), "Shown") << "transition at the clip's end";
@@ -119,11 +119,12 @@ TEST(Easing, PennerCurvesAtKnownPoints) {
     Ease ease;
     float t, expected;
   } cases[] = {
-      {Ease::Linear, 0.25f, 2.5f},     {Ease::QuadOut, 0.5f, 7.5f},    {Ease::QuadInOut, 0.25f, 1.25f},
-      {Ease::QuadInOut, 0.75f, 8.75f}, {Ease::QuintIn, 0.5f, 0.3125f}, {Ease::SineInOut, 0.5f, 5.0f},
-      {Ease::BackIn, 0.5f, -0.876975f}, {Ease::BackIn, 1.0f, 10.0f},   {Ease::QuadOut, 0.0f, 0.0f},
+      {Ease::Linear, 0.25f, 2.5f},      {Ease::QuadOut, 0.5f, 7.5f},    {Ease::QuadInOut, 0.25f, 1.25f},
+      {Ease::QuadInOut, 0.75f, 8.75f},  {Ease::QuintIn, 0.5f, 0.3125f}, {Ease::SineInOut, 0.5f, 5.0f},
+      {Ease::BackIn, 0.5f, -0.876975f}, {Ease::BackIn, 1.0f, 10.0f},    {Ease::QuadOut, 0.0f, 0.0f},
   };
-  for (const Case& c : cases) EXPECT_NEAR(Evaluate(c.ease, 0, 10, c.t), c.expected, 1e-4) << static_cast<int>(c.ease) << " at " << c.t;
+  for (const Case& c : cases)
+    EXPECT_NEAR(Evaluate(c.ease, 0, 10, c.t), c.expected, 1e-4) << static_cast<int>(c.ease) << " at " << c.t;
 }
 
 TEST(AnimatorControllerTest, BadFilesNameTheProblem) {
@@ -133,7 +134,8 @@ TEST(AnimatorControllerTest, BadFilesNameTheProblem) {
   } cases[] = {
       {R"({"states": []})", "at least one state"},
       {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B", "trigger": "x"}]})", "names no state"},
-      {R"({"states": [{"name": "A", "clip": {"tracks": [{"property": "size", "keys": [{"t": 0, "v": 1}]}]}}]})", "state \"A\": tracks[0]: unknown"},
+      {R"({"states": [{"name": "A", "clip": {"tracks": [{"property": "size", "keys": [{"t": 0, "v": 1}]}]}}]})",
+       "state \"A\": tracks[0]: unknown"},
       {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A"}]})", "needs a \"trigger\""},
   };
   for (const Case& c : cases) {

@@ -17,12 +17,27 @@ std::string WriteWav(const std::string& name, double seconds) {
   const std::string path = (std::filesystem::temp_directory_path() / name).string();
   const uint32_t rate = 8000, samples = static_cast<uint32_t>(seconds * rate), bytes = samples * 2;
   std::vector<uint8_t> out;
-  auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i))); };
-  auto u16 = [&](uint16_t v) { out.push_back(v & 0xff); out.push_back(v >> 8); };
+  auto u32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  auto u16 = [&](uint16_t v) {
+    out.push_back(v & 0xff);
+    out.push_back(v >> 8);
+  };
   auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
-  tag("RIFF"); u32(36 + bytes); tag("WAVE");
-  tag("fmt "); u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
-  tag("data"); u32(bytes);
+  tag("RIFF");
+  u32(36 + bytes);
+  tag("WAVE");
+  tag("fmt ");
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
+  tag("data");
+  u32(bytes);
   out.resize(out.size() + bytes, 0);
   FILE* f = std::fopen(path.c_str(), "wb");
   std::fwrite(out.data(), 1, out.size(), f);
@@ -67,11 +82,8 @@ TEST(Audio, MixerLevelsCombineDownTheGroupTree) {
     const char* group;
     float expectedGain;
   } cases[] = {
-      {"MusicVolume", 0, "Music", 1},
-      {"MusicVolume", -20, "Music", 0.1f},
-      {"MasterVolume", -20, "Music", 0.01f},
-      {"SFXVolume", -80, "SFX", 0},
-      {"MasterVolume", 0, "Ambience", 1},
+      {"MusicVolume", 0, "Music", 1}, {"MusicVolume", -20, "Music", 0.1f}, {"MasterVolume", -20, "Music", 0.01f},
+      {"SFXVolume", -80, "SFX", 0},   {"MasterVolume", 0, "Ambience", 1},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(mixer.SetFloat(c.parameter, c.decibels));

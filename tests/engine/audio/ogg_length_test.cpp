@@ -2,10 +2,10 @@
 // stream length on every shipped sound, and refuses what is not a stream.
 #include <gtest/gtest.h>
 
+#include <stb/stb_vorbis.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <stb/stb_vorbis.h>
 
 #include "engine/audio/ogg_length.h"
 

@@ -32,7 +32,9 @@ TEST(Input, TouchPhasesFollowTheEvents) {
       // A whole stroke within one frame: the press where it happened, then
       // the moves as one drag, then the release, each in its own frame.
       {{{K::Down, 0, {30, 30}}, {K::Move, 0, {40, 30}}, {K::Move, 0, {50, 35}}, {K::Up, 0, {50, 35}}},
-       1, TouchPhase::Began, {0, 0}},
+       1,
+       TouchPhase::Began,
+       {0, 0}},
       {{}, 1, TouchPhase::Moved, {20, 5}},
       {{}, 1, TouchPhase::Ended, {0, 0}},
       {{}, 0, TouchPhase::Began, {0, 0}},
@@ -129,7 +131,8 @@ TEST(TouchScriptTest, BadScriptsNameTheEvent) {
 // Files that cannot be scripts are refused at once, without reading them:
 // an endless device, a FIFO nobody writes, a folder, a huge sparse file.
 TEST(TouchScriptTest, LoadRefusesFilesThatAreNotScripts) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("touch_script_" + std::to_string(getpid()));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("touch_script_" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   const std::filesystem::path fifo = folder / "fifo.json", sparse = folder / "sparse.json";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
@@ -158,7 +161,8 @@ TEST(TouchScriptTest, DropPendingLiftsHeldFingersAndForgetsTheRest) {
   EngineWithSystems engine;
   std::vector<ScriptedEvent> events;
   std::string error;
-  ASSERT_TRUE(ParseTouchScript(R"([{"t": 0.1, "stroke": [[0, 0], [10, 0]], "duration": 1.0}, {"t": 2, "tap": [5, 5]}])", events, error));
+  ASSERT_TRUE(ParseTouchScript(R"([{"t": 0.1, "stroke": [[0, 0], [10, 0]], "duration": 1.0}, {"t": 2, "tap": [5, 5]}])",
+                               events, error));
   TouchScript* script = &TouchScript::Get();
   script->Append(events);
   Input& input = Input::Get();

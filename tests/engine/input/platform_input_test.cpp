@@ -18,11 +18,21 @@ PlatformEvent Event(PlatformEventType type, KeyCode key = KeyCode::Unknown, Vec2
 
 TEST(PlatformInput, KeysHaveTheNamesInputIsAskedBy) {
   const std::pair<KeyCode, const char*> names[] = {
-      {KeyCode::Space, "space"},   {KeyCode::Backquote, "backquote"}, {KeyCode::Escape, "escape"},
-      {KeyCode::Return, "return"}, {KeyCode::Backspace, "backspace"}, {KeyCode::Tab, "tab"},
-      {KeyCode::Delete, "delete"}, {KeyCode::Left, "left"},           {KeyCode::Down, "down"},
-      {KeyCode::A, "a"},           {KeyCode::M, "m"},                 {KeyCode::Z, "z"},
-      {KeyCode::Digit0, "0"},      {KeyCode::Digit9, "9"},            {KeyCode::Unknown, ""},
+      {KeyCode::Space, "space"},
+      {KeyCode::Backquote, "backquote"},
+      {KeyCode::Escape, "escape"},
+      {KeyCode::Return, "return"},
+      {KeyCode::Backspace, "backspace"},
+      {KeyCode::Tab, "tab"},
+      {KeyCode::Delete, "delete"},
+      {KeyCode::Left, "left"},
+      {KeyCode::Down, "down"},
+      {KeyCode::A, "a"},
+      {KeyCode::M, "m"},
+      {KeyCode::Z, "z"},
+      {KeyCode::Digit0, "0"},
+      {KeyCode::Digit9, "9"},
+      {KeyCode::Unknown, ""},
   };
   for (const auto& [key, name] : names) EXPECT_EQ(KeyName(key), name) << static_cast<int>(key);
 }
@@ -33,8 +43,8 @@ TEST(PlatformInput, PointerKeyAndTextEventsReachInputOnTheNextFrame) {
   Input& input = *engine.AddSystem(std::make_unique<Input>());
   PlatformEvent typed = Event(T::TextInput);
   typed.text = "hi";
-  for (const PlatformEvent& e : {Event(T::PointerDown, KeyCode::Unknown, {40, 50}), Event(T::KeyDown, KeyCode::Backquote),
-                                 Event(T::KeyDown, KeyCode::Digit7), typed})
+  for (const PlatformEvent& e : {Event(T::PointerDown, KeyCode::Unknown, {40, 50}),
+                                 Event(T::KeyDown, KeyCode::Backquote), Event(T::KeyDown, KeyCode::Digit7), typed})
     EXPECT_TRUE(QueuePlatformInput(input, e)) << static_cast<int>(e.type);
   engine.Frame();
   ASSERT_EQ(input.touchCount(), 1);

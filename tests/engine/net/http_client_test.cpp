@@ -33,7 +33,8 @@ engine::HttpRequest Get(const std::string& url, double timeoutSeconds = 30, std:
 
 std::vector<std::string> FileNames(const std::filesystem::path& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
   return names;
 }
 
@@ -89,7 +90,7 @@ TEST_F(HttpClientTest, StatusAndFailureKinds) {
     long status;
     bool success, transportError;
   } cases[] = {
-      {"/status/200", 200, true, false}, {"/status/302", 302, true, false}, {"/status/399", 399, true, false},
+      {"/status/200", 200, true, false},  {"/status/302", 302, true, false},  {"/status/399", 399, true, false},
       {"/status/400", 400, false, false}, {"/status/404", 404, false, false}, {"/status/503", 503, false, false},
   };
   for (const auto& c : cases) {

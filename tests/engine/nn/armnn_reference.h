@@ -9,17 +9,17 @@
 namespace nn_test {
 
 class ArmnnReference {
-public:
-    // Parses and loads the model; throws std::runtime_error when Arm NN rejects it.
-    explicit ArmnnReference(const std::vector<uint8_t>& model);
-    ~ArmnnReference();
+ public:
+  // Parses and loads the model; throws std::runtime_error when Arm NN rejects it.
+  explicit ArmnnReference(const std::vector<uint8_t>& model);
+  ~ArmnnReference();
 
-    // Runs the network; inputs and outputs in the model's subgraph order.
-    std::vector<std::vector<float>> Run(const std::vector<std::vector<float>>& inputs);
+  // Runs the network; inputs and outputs in the model's subgraph order.
+  std::vector<std::vector<float>> Run(const std::vector<std::vector<float>>& inputs);
 
-private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace nn_test

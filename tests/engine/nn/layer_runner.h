@@ -6,8 +6,8 @@
 namespace nn_test {
 
 struct LayerResult {
-    std::vector<std::vector<float>> outputs;
-    std::vector<std::vector<int>> shapes;
+  std::vector<std::vector<float>> outputs;
+  std::vector<std::vector<int>> shapes;
 };
 
 // Loads, allocates, copies the inputs in (model order), invokes and copies

@@ -10,11 +10,11 @@
 namespace nn_test {
 
 struct OperatorCase {
-    std::string name;
-    std::vector<uint8_t> model;
-    std::vector<float> input;
-    std::vector<float> expected;
-    std::vector<int> expectedShape;
+  std::string name;
+  std::vector<uint8_t> model;
+  std::vector<float> input;
+  std::vector<float> expected;
+  std::vector<int> expectedShape;
 };
 
 std::vector<OperatorCase> OperatorCases();

@@ -94,16 +94,17 @@ TEST_P(TriggerTest2D, PassingThroughGivesOneEnterAndOneExitOnBothObjects) {
     mover->transform().SetPosition({-3 + frame * 0.1f, 0, 0});
     engine_.Frame();
   }
-  EXPECT_TRUE(log_.IsInGroups({{"Zone:TriggerEnter:Mover", "Mover:TriggerEnter:Zone"},
-                               {"Zone:TriggerExit:Mover", "Mover:TriggerExit:Zone"}}))
+  EXPECT_TRUE(log_.IsInGroups(
+      {{"Zone:TriggerEnter:Mover", "Mover:TriggerEnter:Zone"}, {"Zone:TriggerExit:Mover", "Mover:TriggerExit:Zone"}}))
       << ::testing::PrintToString(log_.lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Movers, TriggerTest2D,
-                         ::testing::Values(TriggerCase{"DynamicThroughTriggerZone", RigidbodyType2D::Dynamic, false},
-                                           TriggerCase{"KinematicTriggerThroughSolid", RigidbodyType2D::Kinematic, true},
-                                           TriggerCase{"KinematicThroughTriggerZone", RigidbodyType2D::Kinematic, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Movers, TriggerTest2D,
+    ::testing::Values(TriggerCase{"DynamicThroughTriggerZone", RigidbodyType2D::Dynamic, false},
+                      TriggerCase{"KinematicTriggerThroughSolid", RigidbodyType2D::Kinematic, true},
+                      TriggerCase{"KinematicThroughTriggerZone", RigidbodyType2D::Kinematic, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContactsTest2D, DisablingATriggerEndsItsOverlap) {
   GameObject* zone = Box("Zone", {0, 0}, {2, 2});

@@ -28,13 +28,12 @@ class LayersTest : public ::testing::Test {
 
 TEST_F(LayersTest, ProjectFileNamesTheGameLayers) {
   ASSERT_TRUE(Layers::LoadSettings(DG_SOURCE_DIR "/content/ProjectSettings/layers.json"));
-  for (const char* name : {"Default", "Ignore Raycast", "UI", "Collider", "EndPoint", "DeadZone", "Character",
-                           "canvasBrush"})
+  for (const char* name :
+       {"Default", "Ignore Raycast", "UI", "Collider", "EndPoint", "DeadZone", "Character", "canvasBrush"})
     EXPECT_GE(LayerMask::NameToLayer(name), 0) << name;
   const int collider = LayerMask::NameToLayer("Collider");
   EXPECT_EQ(LayerMask::LayerToName(collider), "Collider");
-  EXPECT_EQ(LayerMask::GetMask("Collider", "EndPoint"),
-            (1u << collider) | (1u << LayerMask::NameToLayer("EndPoint")));
+  EXPECT_EQ(LayerMask::GetMask("Collider", "EndPoint"), (1u << collider) | (1u << LayerMask::NameToLayer("EndPoint")));
 }
 
 TEST_F(LayersTest, DefaultsAreTheBuiltInLayersAllColliding) {

@@ -28,7 +28,8 @@ TEST_F(Physics2DTest, SceneFileBuildsBodiesCollidersAndMaterials) {
        "sharedMaterial": {"$asset": "Physics/Bouncy.json"}}]},
     {"name": "Line", "components": [
       {"type": "engine.EdgeCollider2D", "points": [[-1, 0], [0, 1], [1, 0]]},
-      {"type": "engine.BoxCollider2D", "size": [2, 3]}]}]})", "test.json");
+      {"type": "engine.BoxCollider2D", "size": [2, 3]}]}]})",
+                                         "test.json");
   ASSERT_TRUE(file.error.empty()) << file.error;
   const BuildResult built = BuildObjects(file.root["objects"], file.path, engine_.activeScene(), nullptr);
   SetPackageDataPath(previous);

@@ -115,7 +115,8 @@ TEST_F(ContactsTest3D, CompoundContactsNameTheTouchingChildCollider) {
   ASSERT_EQ(tableLog->collisions.size(), 1u);
   bool touched[2] = {false, false};
   for (const ContactPoint& p : tableLog->collisions[0].contacts) {
-    ASSERT_TRUE(p.thisCollider == legs[0]->GetComponent<Collider>() || p.thisCollider == legs[1]->GetComponent<Collider>());
+    ASSERT_TRUE(p.thisCollider == legs[0]->GetComponent<Collider>() ||
+                p.thisCollider == legs[1]->GetComponent<Collider>());
     touched[p.thisCollider == legs[1]->GetComponent<Collider>()] = true;
   }
   EXPECT_TRUE(touched[0] && touched[1]);

@@ -21,7 +21,8 @@ TEST_F(GltfRaycastTest, RayOntoAGeneratedTileReturnsTheTextureCoordinate) {
   RegisterPhysics3DTypes();
   const ParsedFile file = ParseSceneText(R"({"objects": [
     {"name": "Wall", "position": [0.5, 1, 4], "rotation": [-15, 25, 5], "scale": [2, 1.5, 1], "components": [
-      {"type": "engine.MeshCollider", "sharedMesh": {"$asset": "Models/house.glb#Tile"}}]}]})", "test.json");
+      {"type": "engine.MeshCollider", "sharedMesh": {"$asset": "Models/house.glb#Tile"}}]}]})",
+                                         "test.json");
   ASSERT_TRUE(file.error.empty()) << file.error;
   const BuildResult built = BuildObjects(file.root["objects"], file.path, engine_.activeScene(), nullptr);
   ASSERT_TRUE(built.ok()) << built.errors.front();

@@ -18,7 +18,8 @@ TEST_F(Physics3DTest, SceneFileBuildsABodyWithChildCollidersAndStaticShapes) {
         {"type": "engine.CapsuleCollider", "center": [0.5, 0, 0], "radius": 0.05, "height": 1, "direction": 0}]}]},
     {"name": "Zone", "components": [
       {"type": "engine.BoxCollider", "center": [0, 0, 1], "size": [2, 3, 4], "isTrigger": true},
-      {"type": "engine.SphereCollider", "radius": 0.25}]}]})", "test.json");
+      {"type": "engine.SphereCollider", "radius": 0.25}]}]})",
+                                         "test.json");
   ASSERT_TRUE(file.error.empty()) << file.error;
   const BuildResult built = BuildObjects(file.root["objects"], file.path, engine_.activeScene(), nullptr);
   ASSERT_TRUE(built.ok()) << built.errors.front();

@@ -29,8 +29,10 @@ class ConsoleTest : public ::testing::Test {
  protected:
   ConsoleTest() {
     console = engine::GameObject::Create("Terminal")->AddComponent<engine::Console>();
-    console->RegisterCommand("goto", [this](const engine::ConsoleArgs& a) { calls.push_back(a); }, 1, 2, "Go to level");
-    console->RegisterCommand("echo", [this](const engine::ConsoleArgs& a) { calls.push_back(a); }, 0, -1, "Echo");
+    console->RegisterCommand(
+        "goto", [this](const engine::ConsoleArgs& a) { calls.push_back(a); }, 1, 2, "Go to level");
+    console->RegisterCommand(
+        "echo", [this](const engine::ConsoleArgs& a) { calls.push_back(a); }, 0, -1, "Echo");
   }
   engine::Engine engine;
   engine::Console* console;
@@ -42,8 +44,8 @@ TEST_F(ConsoleTest, ArgumentCountsAreEnforced) {
     std::string line;
     bool runs;
   } cases[] = {
-      {"goto", false}, {"goto A", true}, {"goto A 3", true}, {"goto A 3 x", false},
-      {"goto \"A 3 x\"", true}, {"echo", true}, {"echo a b c d e f", true}, {"nosuch", false}, {"", false},
+      {"goto", false}, {"goto A", true},           {"goto A 3", true}, {"goto A 3 x", false}, {"goto \"A 3 x\"", true},
+      {"echo", true},  {"echo a b c d e f", true}, {"nosuch", false},  {"", false},
   };
   for (const auto& c : cases) {
     calls.clear();
@@ -64,9 +66,9 @@ TEST_F(ConsoleTest, LogShowsTheLineAndWhyItWasRefused) {
 TEST_F(ConsoleTest, HelpListsEveryCommandWithItsText) {
   console->Execute("help");
   std::vector<std::string> shown(console->lines().begin() + 1, console->lines().end());
-  EXPECT_EQ(shown, (std::vector<std::string>{"clear (0-0 args): Clear the log", "echo (0-any args): Echo",
-                                             "goto (1-2 args): Go to level",
-                                             "help (0-1 args): List commands, or show one"}));
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"clear (0-0 args): Clear the log", "echo (0-any args): Echo",
+                                      "goto (1-2 args): Go to level", "help (0-1 args): List commands, or show one"}));
   console->Execute("help goto");
   EXPECT_EQ(console->lines().back(), "goto (1-2 args): Go to level");
 }
@@ -89,7 +91,8 @@ TEST_F(ConsoleTest, OpensSmallAndCloses) {
   console->Open();
   console->Open();
   console->Close();
-  EXPECT_EQ(changes, (std::vector<engine::ConsoleState>{engine::ConsoleState::OpenSmall, engine::ConsoleState::Closed}));
+  EXPECT_EQ(changes,
+            (std::vector<engine::ConsoleState>{engine::ConsoleState::OpenSmall, engine::ConsoleState::Closed}));
 }
 
 }  // namespace

@@ -62,8 +62,8 @@ TEST(OpenURL, DesktopGetsTheAddressAsOneArgument) {
 
 TEST(Device, LocaleFromPosixNames) {
   const std::pair<std::string, std::string> cases[] = {
-      {"en_US.UTF-8", "en-US"}, {"vi_VN", "vi-VN"}, {"de_DE@euro", "de-DE"},
-      {"ja", "ja"},             {"C", "en-US"},     {"POSIX", "en-US"},    {"", "en-US"},
+      {"en_US.UTF-8", "en-US"}, {"vi_VN", "vi-VN"}, {"de_DE@euro", "de-DE"}, {"ja", "ja"},
+      {"C", "en-US"},           {"POSIX", "en-US"}, {"", "en-US"},
   };
   for (const auto& [posix, locale] : cases) EXPECT_EQ(engine::LocaleFromPosix(posix), locale) << posix;
 }

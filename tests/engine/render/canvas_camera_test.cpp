@@ -42,8 +42,7 @@ struct CanvasFixture : testing::Test {
     FrameDrawList frame;
     camera.clear = clear;
     frame.cameras.push_back(camera);
-    for (Vec2 p : at)
-      frame.meshes.push_back({&quad, &brush, glm::translate(Mat4(1), Vec3(p, 0)), {kBrushLayer}});
+    for (Vec2 p : at) frame.meshes.push_back({&quad, &brush, glm::translate(Mat4(1), Vec3(p, 0)), {kBrushLayer}});
     renderer->Render(frame);
   }
 

@@ -64,7 +64,7 @@ TEST_F(ComponentsTest, CamerasDrawTheRenderersOnTheirLayers) {
   AddQuad("Seen", {-1, 0, 0}, kBrushLayer);
   AddQuad("Hidden", {1, 0, 0}, 0);
   engine.Frame();
-  EXPECT_EQ(canvas->GetPixel(8, 16), kWhite);     // world x −1 is pixel 8
+  EXPECT_EQ(canvas->GetPixel(8, 16), kWhite);      // world x −1 is pixel 8
   EXPECT_EQ(canvas->GetPixel(24, 16), Color32{});  // the layer-0 quad is culled
 }
 
@@ -151,7 +151,8 @@ class RenderAssetsTest : public testing::Test {
   void Write(const std::string& name, const std::string& text) { std::ofstream(root_ / name) << text; }
 
   // One folder per process: ctest runs the cases of this fixture side by side.
-  std::filesystem::path root_ = std::filesystem::temp_directory_path() / ("render_assets_test_" + std::to_string(::getpid()));
+  std::filesystem::path root_ =
+      std::filesystem::temp_directory_path() / ("render_assets_test_" + std::to_string(::getpid()));
   std::string log_;
 };
 
@@ -202,17 +203,16 @@ TEST_P(BadRenderAssetTest, IsReportedWithFileAndFieldAndGivesTheSafeDefault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadRenderAssetTest,
-    testing::Values(
-        BadAsset{"unknown_shader", "a.material", R"({"shader": "No/Such"})", "No/Such"},
-        BadAsset{"bad_property", "b.material", R"({"shader": "Unlit/Texture", "properties": {"_Alpha": true}})",
-                 "_Alpha"},
-        BadAsset{"missing_texture", "c.material",
-                 R"({"shader": "Unlit/Texture", "properties": {"_MainTex": "none.png"}})", "none.png"},
-        BadAsset{"index_out_of_range", "d.mesh", R"({"vertices": [[0,0,0],[1,0,0],[0,1,0]], "triangles": [0,1,3]})",
-                 "triangles"},
-        BadAsset{"short_vertex", "e.mesh", R"({"vertices": [[0,0]], "triangles": []})", "vertices"},
-        BadAsset{"zero_size", "f.rendertexture", R"({"width": 0, "height": 8})", "width"},
-        BadAsset{"not_json", "g.rendertexture", "width: 8", "JSON"}),
+    testing::Values(BadAsset{"unknown_shader", "a.material", R"({"shader": "No/Such"})", "No/Such"},
+                    BadAsset{"bad_property", "b.material",
+                             R"({"shader": "Unlit/Texture", "properties": {"_Alpha": true}})", "_Alpha"},
+                    BadAsset{"missing_texture", "c.material",
+                             R"({"shader": "Unlit/Texture", "properties": {"_MainTex": "none.png"}})", "none.png"},
+                    BadAsset{"index_out_of_range", "d.mesh",
+                             R"({"vertices": [[0,0,0],[1,0,0],[0,1,0]], "triangles": [0,1,3]})", "triangles"},
+                    BadAsset{"short_vertex", "e.mesh", R"({"vertices": [[0,0]], "triangles": []})", "vertices"},
+                    BadAsset{"zero_size", "f.rendertexture", R"({"width": 0, "height": 8})", "width"},
+                    BadAsset{"not_json", "g.rendertexture", "width: 8", "JSON"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(RenderAssetsTest, PathsOutsideThePackageAreRefused) {

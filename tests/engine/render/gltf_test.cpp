@@ -104,20 +104,28 @@ json TriangleGltf(std::initializer_list<uint16_t> indices = {0, 1, 2, 0}) {
       {"asset", {{"version", "2.0"}}},
       {"scene", 0},
       {"scenes", {{{"nodes", {0}}}}},
-      {"nodes", {{{"name", "Parent"}, {"translation", {1, 2, 3}}, {"children", {1}}},
-                 {{"name", "Child"}, {"mesh", 0}, {"rotation", {0, 0, s, s}}, {"scale", {2, 2, 2}}}}},
-      {"meshes", {{{"name", "Tri"}, {"primitives", {{{"attributes", {{"POSITION", 0}, {"TEXCOORD_0", 1}}},
-                                                     {"indices", 2}, {"material", 0}}}}}}},
+      {"nodes",
+       {{{"name", "Parent"}, {"translation", {1, 2, 3}}, {"children", {1}}},
+        {{"name", "Child"}, {"mesh", 0}, {"rotation", {0, 0, s, s}}, {"scale", {2, 2, 2}}}}},
+      {"meshes",
+       {{{"name", "Tri"},
+         {"primitives", {{{"attributes", {{"POSITION", 0}, {"TEXCOORD_0", 1}}}, {"indices", 2}, {"material", 0}}}}}}},
       {"materials", {{{"pbrMetallicRoughness", {{"baseColorFactor", {0.5, 0.25, 1, 1}}}}}}},
-      {"accessors", {{{"bufferView", 0}, {"componentType", 5126}, {"count", 3}, {"type", "VEC3"},
-                      {"min", {0, 0, 0}}, {"max", {1, 1, 0}}},
-                     {{"bufferView", 1}, {"componentType", 5126}, {"count", 3}, {"type", "VEC2"}},
-                     {{"bufferView", 2}, {"componentType", 5123}, {"count", 3}, {"type", "SCALAR"}}}},
-      {"bufferViews", {{{"buffer", 0}, {"byteOffset", 0}, {"byteLength", 36}},
-                       {{"buffer", 0}, {"byteOffset", 36}, {"byteLength", 24}},
-                       {{"buffer", 0}, {"byteOffset", 60}, {"byteLength", 6}}}},
-      {"buffers", {{{"byteLength", buffer.size()},
-                    {"uri", "data:application/octet-stream;base64," + Base64(buffer)}}}}};
+      {"accessors",
+       {{{"bufferView", 0},
+         {"componentType", 5126},
+         {"count", 3},
+         {"type", "VEC3"},
+         {"min", {0, 0, 0}},
+         {"max", {1, 1, 0}}},
+        {{"bufferView", 1}, {"componentType", 5126}, {"count", 3}, {"type", "VEC2"}},
+        {{"bufferView", 2}, {"componentType", 5123}, {"count", 3}, {"type", "SCALAR"}}}},
+      {"bufferViews",
+       {{{"buffer", 0}, {"byteOffset", 0}, {"byteLength", 36}},
+        {{"buffer", 0}, {"byteOffset", 36}, {"byteLength", 24}},
+        {{"buffer", 0}, {"byteOffset", 60}, {"byteLength", 6}}}},
+      {"buffers",
+       {{{"byteLength", buffer.size()}, {"uri", "data:application/octet-stream;base64," + Base64(buffer)}}}}};
 }
 
 GltfLoadResult LoadJson(const json& doc, const GltfLimits& limits = {}) {
@@ -151,7 +159,11 @@ TEST(GltfModel, DamagedFilesAreRefusedWithAMessage) {
     std::function<void(json&)> damage;
     const char* message;  // a part of the expected error
   } cases[] = {
-      {"index past the vertices", [](json& d) { d = TriangleGltf({0, 1, 7, 0}); }, "past the 3 vertices"},
+      {"index past the vertices",
+       [](json& d) {
+         d = TriangleGltf({0, 1, 7, 0});
+       },
+       "past the 3 vertices"},
       {"accessor past its view", [](json& d) { d["accessors"][0]["count"] = 4; }, "reaches past its buffer view"},
       {"view past its buffer", [](json& d) { d["bufferViews"][1]["byteLength"] = 4000; }, ""},
       {"no such accessor", [](json& d) { d["meshes"][0]["primitives"][0]["indices"] = 9; }, ""},
@@ -161,9 +173,12 @@ TEST(GltfModel, DamagedFilesAreRefusedWithAMessage) {
       {"node cycle", [](json& d) { d["nodes"][1]["children"] = {0}; }, "cycle"},
       {"node without its mesh", [](json& d) { d["nodes"][1]["mesh"] = 5; }, ""},
       {"UVs not one per position", [](json& d) { d["accessors"][1]["count"] = 2; }, "one per position"},
-      {"sparse accessor", [](json& d) { d["accessors"][0]["sparse"] = {{"count", 1},
-                                          {"indices", {{"bufferView", 2}, {"componentType", 5123}}},
-                                          {"values", {{"bufferView", 0}}}}; }, ""},
+      {"sparse accessor",
+       [](json& d) {
+         d["accessors"][0]["sparse"] = {
+             {"count", 1}, {"indices", {{"bufferView", 2}, {"componentType", 5123}}}, {"values", {{"bufferView", 0}}}};
+       },
+       ""},
       {"external buffer", [](json& d) { d["buffers"][0]["uri"] = "../../secret.bin"; }, ""},
       {"not glTF 2.0", [](json& d) { d["asset"]["version"] = 7; }, ""},
   };
@@ -182,8 +197,8 @@ TEST(GltfModel, DamagedFilesAreRefusedWithAMessage) {
 TEST(GltfModel, TruncatedAndOversizedBinariesAreRefused) {
   const std::vector<uint8_t> bytes = ReadBytes(kHouse);
   ASSERT_GT(bytes.size(), 1000u);
-  for (size_t length : {size_t(0), size_t(4), size_t(11), size_t(12), size_t(20), size_t(27), bytes.size() / 2,
-                        bytes.size() - 1}) {
+  for (size_t length :
+       {size_t(0), size_t(4), size_t(11), size_t(12), size_t(20), size_t(27), bytes.size() / 2, bytes.size() - 1}) {
     const GltfLoadResult r = LoadGltf(std::span(bytes.data(), length), "house.glb");
     EXPECT_FALSE(r.ok()) << length;
     EXPECT_EQ(r.error.rfind("house.glb: ", 0), 0u) << r.error;
@@ -209,7 +224,8 @@ TEST(GltfModel, RandomByteDamageIsRefusedOrLoadsConsistentMeshes) {
   int refused = 0;
   for (int round = 0; round < 1500; ++round) {
     std::vector<uint8_t> bytes = original;
-    for (int k = 0, n = 1 + static_cast<int>(next() % 8); k < n; ++k) bytes[next() % bytes.size()] = static_cast<uint8_t>(next());
+    for (int k = 0, n = 1 + static_cast<int>(next() % 8); k < n; ++k)
+      bytes[next() % bytes.size()] = static_cast<uint8_t>(next());
     const GltfLoadResult r = LoadGltf(bytes, "painter.glb");
     if (!r.ok()) {
       ++refused;

@@ -115,9 +115,7 @@ TEST(ShaderRegistryTest, BuiltInShadersDeclareTheirContracts) {
 
 // The CPU fragment stages do what each shader promises for its properties.
 TEST(ShaderRegistryTest, CpuFragmentsHonourTheirProperties) {
-  auto shade = [](const Material& m, Vec2 uv, Vec4& out) {
-    return m.GetShader().bindCpu(m)->Shade(uv, Vec4(1), out);
-  };
+  auto shade = [](const Material& m, Vec2 uv, Vec4& out) { return m.GetShader().bindCpu(m)->Shade(uv, Vec4(1), out); };
   Vec4 out;
   Material reveal = Make("Unlit/Reveal");
   reveal.SetFloat("_Cutoff", 0.5f);

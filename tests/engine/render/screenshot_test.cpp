@@ -15,8 +15,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
-#include "engine/render/render_system.h"
 #include "engine/render/render_backend.h"
+#include "engine/render/render_system.h"
 #include "engine/render/shader_registry.h"
 #include "engine/render/texture_io.h"
 #include "engine/render/window.h"
@@ -107,15 +107,16 @@ struct Scene {
 
     for (int i = 0; i < 12; ++i) {
       const float a = i * 0.5236f;
-      frame.meshes.push_back({&quad, &brush,
-                              glm::scale(glm::translate(Mat4(1), Vec3(std::cos(a) * 2.5f, std::sin(a) * 2.5f, 0)),
-                                         Vec3(1.2f)),
-                              {8}});
+      frame.meshes.push_back(
+          {&quad,
+           &brush,
+           glm::scale(glm::translate(Mat4(1), Vec3(std::cos(a) * 2.5f, std::sin(a) * 2.5f, 0)), Vec3(1.2f)),
+           {8}});
     }
     frame.meshes.push_back({&quad, &display, glm::scale(glm::translate(Mat4(1), Vec3(-2.5f, 3, 0)), Vec3(4)), {0}});
     frame.meshes.push_back({&triangle, &unlit, glm::translate(Mat4(1), Vec3(2.5f, 3, 0)), {0}});
-    const Mat4 boxModel = glm::rotate(glm::rotate(glm::translate(Mat4(1), Vec3(0, 6, 0)), 0.6f, Vec3(0, 1, 0)),
-                                      0.5f, Vec3(1, 0, 0));
+    const Mat4 boxModel =
+        glm::rotate(glm::rotate(glm::translate(Mat4(1), Vec3(0, 6, 0)), 0.6f, Vec3(0, 1, 0)), 0.5f, Vec3(1, 0, 0));
     frame.meshes.push_back({&box, &lit, glm::scale(boxModel, Vec3(1.6f)), {0}});
     for (int i = 0; i < 5; ++i) {
       SpriteDraw s;
@@ -158,8 +159,8 @@ class ScreenshotTest : public testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    window_ = Window::Create({.title = "screenshot", .logicalWidth = 180, .logicalHeight = 320, .width = 180,
-                              .height = 320});
+    window_ =
+        Window::Create({.title = "screenshot", .logicalWidth = 180, .logicalHeight = 320, .width = 180, .height = 320});
     if (!window_) {
       GTEST_SKIP() << "no GL 3.3 window";
     }

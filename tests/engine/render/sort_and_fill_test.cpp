@@ -56,7 +56,7 @@ bool Covered(const PreparedFrame& f, Vec2 p) {
     const Vec2 a(g.positions[g.indices[i]]), b(g.positions[g.indices[i + 1]]), c(g.positions[g.indices[i + 2]]);
     const auto side = [&](Vec2 u, Vec2 v) { return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x); };
     const float d1 = side(a, b), d2 = side(b, c), d3 = side(c, a);
-    const bool hasNeg = d1 < 0 || d2 < 0 || d3 < 0, hasPos = d1 > 0 || d2 > 0 || d3 > 0;
+    const bool hasNeg = d1 < 0 || d2 < 0 || d3<0, hasPos = d1> 0 || d2 > 0 || d3 > 0;
     if (!(hasNeg && hasPos)) return true;
   }
   return false;
@@ -71,12 +71,11 @@ TEST(RadialFill, OnlyTheSweptPartOfTheImageIsDrawn) {
     bool clockwise;
     const char* covered;  // one character per probe: 1 drawn, 0 not
   } cases[] = {
-      {0.25f, 90, true, "11000000"},   // a quarter from the top, clockwise: the upper right
-      {0.35f, 90, true, "11000001"},   // on past the right
-      {0.5f, 90, false, "00111100"},   // half, anticlockwise from the top: the left side
-      {0.6f, 0, true, "00011111"},     // from the right, clockwise, beyond the bottom and the left
-      {1.0f, 90, true, "11111111"},
-      {0.0f, 90, true, "00000000"},
+      {0.25f, 90, true, "11000000"},  // a quarter from the top, clockwise: the upper right
+      {0.35f, 90, true, "11000001"},  // on past the right
+      {0.5f, 90, false, "00111100"},  // half, anticlockwise from the top: the left side
+      {0.6f, 0, true, "00011111"},    // from the right, clockwise, beyond the bottom and the left
+      {1.0f, 90, true, "11111111"},  {0.0f, 90, true, "00000000"},
   };
   const Vec2 centre(100, 50), half(100, 50);
   for (const Case& c : cases) {

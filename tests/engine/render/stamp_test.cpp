@@ -83,8 +83,7 @@ TEST(StampTest, FractionalTranslucentStrokeBlendsOncePerCoveringStamp) {
     for (int y = 0; y < 128; ++y)
       for (int x = 0; x < 128; ++x) {
         const float cx = x + 0.5f, cy = y + 0.5f;
-        if (cx < rect.x || cx >= rect.x + rect.width || cy < rect.y || cy >= rect.y + rect.height)
-          continue;
+        if (cx < rect.x || cx >= rect.x + rect.width || cy < rect.y || cy >= rect.y + rect.height) continue;
         Vec4& e = expected[y * 128 + x];
         // The canvas holds bytes between stamps.
         const Vec4 stored = glm::floor(glm::clamp(e, 0.f, 1.f) * 255.f + 0.5f) * (1.f / 255.f);
@@ -110,8 +109,8 @@ TEST(StampTest, CentresOnEdgesBlendExactlyOnce) {
     Stamp(canvas, brush, rect, Color{1, 1, 1, 0.5f});
     for (int y = 0; y < 12; ++y)
       for (int x = 0; x < 12; ++x) {
-        const bool inside = x + 0.5f >= rect.x && x + 0.5f < rect.x + rect.width &&
-                            y + 0.5f >= rect.y && y + 0.5f < rect.y + rect.height;
+        const bool inside = x + 0.5f >= rect.x && x + 0.5f < rect.x + rect.width && y + 0.5f >= rect.y &&
+                            y + 0.5f < rect.y + rect.height;
         EXPECT_EQ(canvas.GetPixel(x, y).a, inside ? 128 : 0) << x << "," << y << " of " << rect.x;
       }
   }
@@ -123,8 +122,7 @@ TEST(StampTest, StampPastTheEdgeIsClipped) {
   RenderTexture canvas(16, 16);
   Stamp(canvas, brush, Rect{-4, 12, 8, 8}, Color{}, BlendMode::Opaque);
   for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x)
-      EXPECT_EQ(canvas.GetPixel(x, y).r, (x < 4 && y >= 12) ? 255 : 0) << x << "," << y;
+    for (int x = 0; x < 16; ++x) EXPECT_EQ(canvas.GetPixel(x, y).r, (x < 4 && y >= 12) ? 255 : 0) << x << "," << y;
 }
 
 TEST(StampTest, ChangesTheVersion) {

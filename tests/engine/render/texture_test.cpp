@@ -14,9 +14,7 @@ namespace engine {
 namespace {
 
 // Pixel (x, y) of the test pattern: every pixel different.
-Color32 Pattern(int x, int y) {
-  return {uint8_t(x * 7), uint8_t(y * 5), uint8_t((x + y) * 3), uint8_t(255 - x)};
-}
+Color32 Pattern(int x, int y) { return {uint8_t(x * 7), uint8_t(y * 5), uint8_t((x + y) * 3), uint8_t(255 - x)}; }
 
 Texture PatternTexture(int width, int height) {
   Texture t(width, height);
@@ -83,20 +81,19 @@ TEST_P(ReadPixelsTest, CopiesTheClippedRectangleInPlace) {
   for (int y = 0; y < dest.Height(); ++y)
     for (int x = 0; x < dest.Width(); ++x) {
       const int sx = c.rect.x + x, sy = c.rect.y + y;
-      const bool inside = sx >= c.copied.x && sx < c.copied.x + c.copied.width &&
-                          sy >= c.copied.y && sy < c.copied.y + c.copied.height;
+      const bool inside =
+          sx >= c.copied.x && sx < c.copied.x + c.copied.width && sy >= c.copied.y && sy < c.copied.y + c.copied.height;
       EXPECT_EQ(dest.GetPixel(x, y), inside ? Pattern(sx, sy) : untouched) << x << "," << y;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rects, ReadPixelsTest,
-    testing::Values(ReadCase{"inside", {3, 2, 5, 4}, {3, 2, 5, 4}},
-                    ReadCase{"past_left_and_bottom", {-3, -2, 6, 5}, {0, 0, 3, 3}},
-                    ReadCase{"past_right_and_top", {17, 8, 6, 5}, {17, 8, 3, 2}},
-                    ReadCase{"larger_than_source", {-1, -1, 22, 12}, {0, 0, 20, 10}},
-                    ReadCase{"outside", {25, 0, 4, 4}, {}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rects, ReadPixelsTest,
+                         testing::Values(ReadCase{"inside", {3, 2, 5, 4}, {3, 2, 5, 4}},
+                                         ReadCase{"past_left_and_bottom", {-3, -2, 6, 5}, {0, 0, 3, 3}},
+                                         ReadCase{"past_right_and_top", {17, 8, 6, 5}, {17, 8, 3, 2}},
+                                         ReadCase{"larger_than_source", {-1, -1, 22, 12}, {0, 0, 20, 10}},
+                                         ReadCase{"outside", {25, 0, 4, 4}, {}}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(ReadPixelsTest, DestinationOffsetAndBoundsClipToo) {
   const Texture source = PatternTexture(8, 8);
@@ -113,9 +110,9 @@ TEST(CopyScaledTest, BoxShrinkAveragesWholeBlocks) {
   Texture source(768, 768);
   for (int y = 0; y < 768; ++y)
     for (int x = 0; x < 768; ++x)
-      source.SetPixel(x, y, {uint8_t((x * 31 + y * 17) % 256), uint8_t((x / 5 + y / 3) % 256),
-                             uint8_t(((x - 384) * (x - 384) + (y - 300) * (y - 300)) < 200 * 200 ? 255 : 0),
-                             255});
+      source.SetPixel(x, y,
+                      {uint8_t((x * 31 + y * 17) % 256), uint8_t((x / 5 + y / 3) % 256),
+                       uint8_t(((x - 384) * (x - 384) + (y - 300) * (y - 300)) < 200 * 200 ? 255 : 0), 255});
   Texture dest(64, 64, TextureFormat::RGB8);
   CopyScaled(source, dest, ScaleFilter::Box);
   for (int by = 0; by < 64; ++by)
@@ -126,8 +123,8 @@ TEST(CopyScaledTest, BoxShrinkAveragesWholeBlocks) {
           const Color32 c = source.GetPixel(x, y);
           sum[0] += c.r, sum[1] += c.g, sum[2] += c.b;
         }
-      const Color32 expected{uint8_t((sum[0] + 72) / 144), uint8_t((sum[1] + 72) / 144),
-                             uint8_t((sum[2] + 72) / 144), 255};
+      const Color32 expected{uint8_t((sum[0] + 72) / 144), uint8_t((sum[1] + 72) / 144), uint8_t((sum[2] + 72) / 144),
+                             255};
       ASSERT_EQ(dest.GetPixel(bx, by), expected) << bx << "," << by;
     }
 }
@@ -149,18 +146,17 @@ TEST_P(CopyScaledRowTest, WeightsSourcePixelsByFootprint) {
   for (size_t i = 0; i < c.expected.size(); ++i) EXPECT_EQ(dest.GetPixel(int(i), 0).r, c.expected[i]) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, CopyScaledRowTest,
-    testing::Values(
-        // Cell 0 covers source [0, 1.5): (0·1 + 90·0.5) / 1.5 = 30.
-        ScaleCase{"box_three_to_two", ScaleFilter::Box, {0, 90, 255}, {30, 200}},
-        ScaleCase{"box_grow_repeats", ScaleFilter::Box, {40, 200}, {40, 40, 200, 200}},
-        ScaleCase{"box_half_rounds_up", ScaleFilter::Box, {0, 1}, {1}},
-        // Centres at source x −0.25, 0.25, 0.75, 1.25 (clamped at the ends).
-        ScaleCase{"bilinear_grow", ScaleFilter::Bilinear, {0, 200}, {0, 50, 150, 200}},
-        // Centres at 0.5 and 2.5: halfway between two pixels each.
-        ScaleCase{"bilinear_shrink", ScaleFilter::Bilinear, {0, 100, 200, 250}, {50, 225}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rows, CopyScaledRowTest,
+                         testing::Values(
+                             // Cell 0 covers source [0, 1.5): (0·1 + 90·0.5) / 1.5 = 30.
+                             ScaleCase{"box_three_to_two", ScaleFilter::Box, {0, 90, 255}, {30, 200}},
+                             ScaleCase{"box_grow_repeats", ScaleFilter::Box, {40, 200}, {40, 40, 200, 200}},
+                             ScaleCase{"box_half_rounds_up", ScaleFilter::Box, {0, 1}, {1}},
+                             // Centres at source x −0.25, 0.25, 0.75, 1.25 (clamped at the ends).
+                             ScaleCase{"bilinear_grow", ScaleFilter::Bilinear, {0, 200}, {0, 50, 150, 200}},
+                             // Centres at 0.5 and 2.5: halfway between two pixels each.
+                             ScaleCase{"bilinear_shrink", ScaleFilter::Bilinear, {0, 100, 200, 250}, {50, 225}}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(TexturePngTest, SaveThenLoadKeepsPixelsAndRowOrder) {
   const Texture original = PatternTexture(13, 7);
@@ -195,7 +191,9 @@ TEST(TexturePngTest, DeferredLoadDecodesOnFirstUse) {
       [](Texture& t) { return t.GetPixel(4, 5); },
       [](Texture& t) { return t.Pixels()[5 * 13 + 4]; },
       [](Texture& t) { return t.MutablePixels()[5 * 13 + 4]; },
-      [](Texture& t) { return Color32::FromVec4(t.Sample({4.5f / 13, 5.5f / 7}, FilterMode::Point, WrapMode::Clamp)); },
+      [](Texture& t) {
+        return Color32::FromVec4(t.Sample({4.5f / 13, 5.5f / 7}, FilterMode::Point, WrapMode::Clamp));
+      },
       [](Texture& t) {
         Texture copy(13, 7);
         copy.CopyFrom(t);

@@ -148,7 +148,8 @@ TEST_F(SceneFiles, ErrorsNameFileObjectAndField) {
     const char* text;
     const char* expected;  // part of the first error
   } cases[] = {
-      {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", "object \"A\": unknown component type \"Nope\""},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+       "object \"A\": unknown component type \"Nope\""},
       {R"({"objects": [{"name": "A", "components": [{"type": "Test.Walker", "sped": 1}]}]})",
        "object \"A\": Test.Walker: field \"sped\": unknown field"},
       {R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Test.Walker", "speed": "x"}]}]}]})",
@@ -157,9 +158,11 @@ TEST_F(SceneFiles, ErrorsNameFileObjectAndField) {
        "field \"mood\": unknown enum value \"Happy\""},
       {R"({"objects": [{"name": "A", "components": [{"type": "Test.Walker", "target": {"$ref": "A/Missing"}}]}]})",
        "field \"target\": no object \"A/Missing\" in this file"},
-      {R"({"objects": [{"name": "A", "position": [1, 2]}]})", "object \"A\": field \"position\": expected an array of 3 numbers"},
+      {R"({"objects": [{"name": "A", "position": [1, 2]}]})",
+       "object \"A\": field \"position\": expected an array of 3 numbers"},
       {R"({"objects": [{"name": "A", "colour": 1}]})", "object \"A\": unknown object key \"colour\""},
-      {R"({"objects": [{"name": "A", "layer": "NoSuchLayer"}]})", "object \"A\": field \"layer\": unknown layer \"NoSuchLayer\""},
+      {R"({"objects": [{"name": "A", "layer": "NoSuchLayer"}]})",
+       "object \"A\": field \"layer\": unknown layer \"NoSuchLayer\""},
       {R"({"objects": [{"name": "A", "components": [{"type": "Test.Walker", "stats": {"mp": 1}}]}]})",
        "field \"stats.mp\": unknown field of Test.Stats"},
       {R"({"objects": [{"name": "A", "template": "Props/Missing"}]})", "template \"Props/Missing\" not found"},

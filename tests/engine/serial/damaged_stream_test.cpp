@@ -88,48 +88,92 @@ const std::string kListOfStrings =
     "PublicKeyToken=b77a5c561934e089]]";
 
 const DamagedCase kCases[] = {
-    {"empty stream", [] { return Damaged{{}, 0}; }, "SerializedStreamHeader: needs 1 bytes at byte 0 but the stream ends at 0"},
-    {"another format", [] { return Damaged{{'P', 'K', 3, 4}, 0}; },
+    {"empty stream",
+     [] {
+       return Damaged{{}, 0};
+     },
+     "SerializedStreamHeader: needs 1 bytes at byte 0 but the stream ends at 0"},
+    {"another format",
+     [] {
+       return Damaged{{'P', 'K', 3, 4}, 0};
+     },
      "SerializedStreamHeader: not an MS-NRBF stream: it starts with record type 80"},
     {"version 2.0",
-     [] { return Damaged{StreamBuilder().U8(0).I32(1).I32(-1).I32(2).I32(0).End().bytes(), 0}; },
+     [] {
+       return Damaged{StreamBuilder().U8(0).I32(1).I32(-1).I32(2).I32(0).End().bytes(), 0};
+     },
      "SerializedStreamHeader: unsupported format version 2.0"},
-    {"unknown record type", [] { return Damaged{StreamBuilder().Header().U8(99).bytes(), 17}; },
+    {"unknown record type",
+     [] {
+       return Damaged{StreamBuilder().Header().U8(99).bytes(), 17};
+     },
      "record type 99: this record is not allowed in a serialized object graph"},
-    {"method call", [] { return Damaged{StreamBuilder().Header().U8(21).bytes(), 17}; },
+    {"method call",
+     [] {
+       return Damaged{StreamBuilder().Header().U8(21).bytes(), 17};
+     },
      "MethodCall: this record is not allowed in a serialized object graph"},
-    {"members without types", [] { return Damaged{StreamBuilder().Header().U8(3).bytes(), 17}; },
+    {"members without types",
+     [] {
+       return Damaged{StreamBuilder().Header().U8(3).bytes(), 17};
+     },
      "ClassWithMembers: records without member types are not supported"},
     {"string longer than the stream",
-     [] { return Damaged{StreamBuilder().Header().U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x07).End().bytes(), 17}; },
+     [] {
+       return Damaged{StreamBuilder().Header().U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x07).End().bytes(),
+                      17};
+     },
      "BinaryObjectString: needs 2147483647 bytes at byte 27 but the stream ends at 28"},
     {"string length prefix of six bytes",
-     [] { return Damaged{StreamBuilder().Header().U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(1).bytes(), 17}; },
+     [] {
+       return Damaged{StreamBuilder().Header().U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(1).bytes(),
+                      17};
+     },
      "BinaryObjectString: string length prefix longer than 5 bytes"},
     {"array longer than the stream",
-     [] { return Damaged{StreamBuilder().Header().U8(15).I32(1).I32(INT32_MAX).U8(8).End().bytes(), 17}; },
+     [] {
+       return Damaged{StreamBuilder().Header().U8(15).I32(1).I32(INT32_MAX).U8(8).End().bytes(), 17};
+     },
      "ArraySinglePrimitive: element count 2147483647 exceeds the 1 bytes left"},
-    {"negative array length", [] { return Damaged{StreamBuilder().Header().U8(17).I32(1).I32(-1).End().bytes(), 17}; },
+    {"negative array length",
+     [] {
+       return Damaged{StreamBuilder().Header().U8(17).I32(1).I32(-1).End().bytes(), 17};
+     },
      "ArraySingleString: negative element count -1"},
     {"two billion nulls in one record",
-     [] { return Damaged{StreamBuilder().Header().U8(16).I32(1).I32(INT32_MAX).U8(14).I32(INT32_MAX).End().bytes(), 17}; },
+     [] {
+       return Damaged{StreamBuilder().Header().U8(16).I32(1).I32(INT32_MAX).U8(14).I32(INT32_MAX).End().bytes(), 17};
+     },
      "ArraySingleObject: more than 1048576 members and elements in the stream"},
     {"null run past the array's end",
-     [] { return Damaged{StreamBuilder().Header().U8(16).I32(1).I32(2).U8(13).U8(3).End().bytes(), 17}; },
+     [] {
+       return Damaged{StreamBuilder().Header().U8(16).I32(1).I32(2).U8(13).U8(3).End().bytes(), 17};
+     },
      "ArraySingleObject: a run of 3 nulls overruns the array's 2 elements"},
-    {"empty null run", [] { return Damaged{StreamBuilder().Header().U8(16).I32(1).I32(2).U8(14).I32(0).End().bytes(), 26}; },
+    {"empty null run",
+     [] {
+       return Damaged{StreamBuilder().Header().U8(16).I32(1).I32(2).U8(14).I32(0).End().bytes(), 26};
+     },
      "ObjectNullMultiple: a run of 0 nulls"},
     {"member count larger than the stream",
-     [] { return Damaged{StreamBuilder().Header().U8(4).I32(1).Text("A").I32(INT32_MAX).End().bytes(), 17}; },
+     [] {
+       return Damaged{StreamBuilder().Header().U8(4).I32(1).Text("A").I32(INT32_MAX).End().bytes(), 17};
+     },
      "SystemClassWithMembersAndTypes \"A\": member count 2147483647 exceeds the 1 bytes left"},
     {"invalid member type",
-     [] { return Damaged{StreamBuilder().Header().U8(4).I32(1).Text("A").I32(1).Text("m").U8(8).End().bytes(), 17}; },
+     [] {
+       return Damaged{StreamBuilder().Header().U8(4).I32(1).Text("A").I32(1).Text("m").U8(8).End().bytes(), 17};
+     },
      "SystemClassWithMembersAndTypes \"A\": invalid member type 8"},
     {"invalid primitive type",
-     [] { return Damaged{StreamBuilder().Header().U8(15).I32(1).I32(1).U8(18).U8(0).End().bytes(), 17}; },
+     [] {
+       return Damaged{StreamBuilder().Header().U8(15).I32(1).I32(1).U8(18).U8(0).End().bytes(), 17};
+     },
      "ArraySinglePrimitive: invalid primitive type 18"},
     {"invalid UTF-8 in a Char",
-     [] { return Damaged{StreamBuilder().Header().U8(15).I32(1).I32(1).U8(3).U8(0xFF).End().bytes(), 17}; },
+     [] {
+       return Damaged{StreamBuilder().Header().U8(15).I32(1).I32(1).U8(3).U8(0xFF).End().bytes(), 17};
+     },
      "ArraySinglePrimitive: Char with the invalid UTF-8 lead byte 255"},
     {"reference to an undefined object",
      [] {
@@ -156,7 +200,9 @@ const DamagedCase kCases[] = {
      },
      "SystemClassWithMembersAndTypes \"B\", member \"a\": object id 1 refers back to itself (a reference cycle)"},
     {"one id for two objects",
-     [] { return Damaged{StreamBuilder().Header().ObjectString(1, "a").ObjectString(1, "b").End().bytes(), 24}; },
+     [] {
+       return Damaged{StreamBuilder().Header().ObjectString(1, "a").ObjectString(1, "b").End().bytes(), 24};
+     },
      "BinaryObjectString: object id 1 is defined twice"},
     {"reference to object id 0",
      [] {
@@ -166,26 +212,50 @@ const DamagedCase kCases[] = {
        return Damaged{stream.Reference(0).End().bytes(), at};
      },
      "MemberReference: a reference to object id 0"},
-    {"object id 0", [] { return Damaged{StreamBuilder().Header(0).ObjectString(0, "a").End().bytes(), 17}; },
+    {"object id 0",
+     [] {
+       return Damaged{StreamBuilder().Header(0).ObjectString(0, "a").End().bytes(), 17};
+     },
      "BinaryObjectString: object id 0"},
-    {"class metadata never defined", [] { return Damaged{StreamBuilder().Header().U8(1).I32(1).I32(5).End().bytes(), 17}; },
+    {"class metadata never defined",
+     [] {
+       return Damaged{StreamBuilder().Header().U8(1).I32(1).I32(5).End().bytes(), 17};
+     },
      "ClassWithId: metadata id 5 names no earlier class record"},
     {"library never defined",
-     [] { return Damaged{StreamBuilder().Header().U8(5).I32(1).Text("A").I32(0).I32(9).End().bytes(), 17}; },
+     [] {
+       return Damaged{StreamBuilder().Header().U8(5).I32(1).Text("A").I32(0).I32(9).End().bytes(), 17};
+     },
      "ClassWithMembersAndTypes \"A\": library id 9 is not defined before its use"},
     {"library defined twice",
-     [] { return Damaged{StreamBuilder().Header().Library(2, "L").Library(2, "L").End().bytes(), 24}; },
+     [] {
+       return Damaged{StreamBuilder().Header().Library(2, "L").Library(2, "L").End().bytes(), 24};
+     },
      "BinaryLibrary: library id 2 is defined twice"},
-    {"root never defined", [] { return Damaged{StreamBuilder().Header(5).ObjectString(1, "a").End().bytes(), 0}; },
+    {"root never defined",
+     [] {
+       return Damaged{StreamBuilder().Header(5).ObjectString(1, "a").End().bytes(), 0};
+     },
      "SerializedStreamHeader: the root object id 5 is not defined in the stream"},
-    {"no MessageEnd", [] { return Damaged{StreamBuilder().Header().ObjectString(1, "a").bytes(), 24}; },
+    {"no MessageEnd",
+     [] {
+       return Damaged{StreamBuilder().Header().ObjectString(1, "a").bytes(), 24};
+     },
      "record at the top level: needs 1 bytes at byte 24 but the stream ends at 24"},
-    {"MessageEnd inside an object", [] { return Damaged{StreamBuilder().Header().ObjectClass(1, "A", {"m"}).End().bytes(), 31}; },
+    {"MessageEnd inside an object",
+     [] {
+       return Damaged{StreamBuilder().Header().ObjectClass(1, "A", {"m"}).End().bytes(), 31};
+     },
      "MessageEnd: the stream ends inside an object"},
     {"run of nulls as a member",
-     [] { return Damaged{StreamBuilder().Header().ObjectClass(1, "A", {"m"}).U8(13).U8(2).End().bytes(), 31}; },
+     [] {
+       return Damaged{StreamBuilder().Header().ObjectClass(1, "A", {"m"}).U8(13).U8(2).End().bytes(), 31};
+     },
      "ObjectNullMultiple256: a run of nulls outside an array"},
-    {"reference at the top level", [] { return Damaged{StreamBuilder().Header().Reference(1).End().bytes(), 17}; },
+    {"reference at the top level",
+     [] {
+       return Damaged{StreamBuilder().Header().Reference(1).End().bytes(), 17};
+     },
      "MemberReference: this record cannot stand at the top level"},
     {"string member holding an object",
      [] {
@@ -204,11 +274,19 @@ const DamagedCase kCases[] = {
      },
      "SystemClassWithMembersAndTypes \"" + kListOfStrings + "\": List _size 5 does not fit its 1 stored items"},
     {"two-dimensional array",
-     [] { return Damaged{StreamBuilder().Header().U8(7).I32(1).U8(2).I32(2).I32(1).I32(1).U8(1).End().bytes(), 17}; },
+     [] {
+       return Damaged{StreamBuilder().Header().U8(7).I32(1).U8(2).I32(2).I32(1).I32(1).U8(1).End().bytes(), 17};
+     },
      "BinaryArray: only one-dimensional arrays without lower bounds are supported (array type 2, rank 2)"},
-    {"records nested 100 deep", [] { return Damaged{InlineNesting(100), 17 + 64 * 21}; },
+    {"records nested 100 deep",
+     [] {
+       return Damaged{InlineNesting(100), 17 + 64 * 21};
+     },
      "SystemClassWithMembersAndTypes: records nested deeper than 64"},
-    {"references nested 100 deep", [] { return Damaged{ReferenceChain(100), 17 + 63 * 25 + 20}; },
+    {"references nested 100 deep",
+     [] {
+       return Damaged{ReferenceChain(100), 17 + 63 * 25 + 20};
+     },
      "SystemClassWithMembersAndTypes \"Link\", member \"next\": objects nested deeper than 64"},
 };
 
@@ -220,8 +298,8 @@ TEST(DamagedStream, EachFaultIsNamed) {
       ADD_FAILURE() << c.name << ": was read";
     } catch (const engine::nrbf::Error& error) {
       std::string expected = "offset " + std::to_string(damaged.offset) + ", " + c.message;
-      EXPECT_TRUE(std::string_view(error.what()).starts_with(expected)) << c.name << "\n  got:  " << error.what()
-                                                                         << "\n  want: " << expected;
+      EXPECT_TRUE(std::string_view(error.what()).starts_with(expected))
+          << c.name << "\n  got:  " << error.what() << "\n  want: " << expected;
       EXPECT_EQ(error.offset(), damaged.offset) << c.name;
     }
   }
@@ -241,7 +319,17 @@ TEST(DamagedStream, ListsSharingOneHugeArrayAreBounded) {
   stream.Header().U8(16).I32(1).I32(2000);  // the root: an object array of 2000 lists
   for (int i = 0; i < 2000; ++i) stream.Reference(10 + i);
   stream.U8(16).I32(2).I32(1000000).U8(14).I32(1000000);  // one array of a million nulls
-  stream.U8(4).I32(10).Text(kListOfStrings).I32(2).Text("_items").Text("_size").U8(5).U8(0).U8(8).Reference(2).I32(999999);
+  stream.U8(4)
+      .I32(10)
+      .Text(kListOfStrings)
+      .I32(2)
+      .Text("_items")
+      .Text("_size")
+      .U8(5)
+      .U8(0)
+      .U8(8)
+      .Reference(2)
+      .I32(999999);
   for (int i = 1; i < 2000; ++i) stream.U8(1).I32(10 + i).I32(10).Reference(2).I32(999999);
   try {
     engine::nrbf::Read(stream.End().bytes());

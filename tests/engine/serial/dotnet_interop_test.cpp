@@ -20,11 +20,13 @@ using Lumetta::SDK::TrackingEvent;
 class DotnetInterop : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!serialtest::OnPath("mcs mono")) GTEST_SKIP() << "mcs and mono are not installed (Debian: mono-mcs mono-runtime)";
+    if (!serialtest::OnPath("mcs mono"))
+      GTEST_SKIP() << "mcs and mono are not installed (Debian: mono-mcs mono-runtime)";
     folder_ = serialtest::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
     exe_ = folder_ / "Lumetta.SDK.exe";
     std::string source = std::string(DG_SOURCE_DIR) + "/tests/engine/serial/dotnet/NrbfCheck.cs";
-    serialtest::ProgramRun compile = serialtest::RunProgram("mcs -nologo -out:'" + exe_.string() + "' '" + source + "'");
+    serialtest::ProgramRun compile =
+        serialtest::RunProgram("mcs -nologo -out:'" + exe_.string() + "' '" + source + "'");
     ASSERT_EQ(compile.exitCode, 0) << compile.out << compile.err;
   }
   void TearDown() override {

@@ -33,12 +33,12 @@ GameConfig DotnetNullsConfig() { return GameConfig{}; }
 std::vector<TrackingEvent> DotnetSampleEvents() {
   const std::string session = "5b1f0c7e-2a3d-4e5f-8a9b-0c1d2e3f4a5b";
   return {
-      {"0f8fad5b-d9cb-469f-a165-70867728950e", "open", std::nullopt, 1718000000123, session, "localConfig",
+      {"0f8fad5b-d9cb-469f-a165-70867728950e", "open", std::nullopt, 1718000000123, session, "localConfig", "1.2.0-42",
+       std::nullopt},
+      {"7c9e6679-7425-40de-944b-e07fc1f90ae7", "level_attempts_3", "LegSpin_2", 1718000005000, session, "localConfig",
        "1.2.0-42", std::nullopt},
-      {"7c9e6679-7425-40de-944b-e07fc1f90ae7", "level_attempts_3", "LegSpin_2", 1718000005000, session,
-       "localConfig", "1.2.0-42", std::nullopt},
-      {"16fd2706-8baf-433b-82eb-8c7fada847da", "sound_mode", "caf\u00e9 \u20ac", -1, session, "cfg-2024-07",
-       "1.2.0-42", "9a7b3c1d-0e2f-4a5b-8c6d-7e8f9a0b1c2d"},
+      {"16fd2706-8baf-433b-82eb-8c7fada847da", "sound_mode", "caf\u00e9 \u20ac", -1, session, "cfg-2024-07", "1.2.0-42",
+       "9a7b3c1d-0e2f-4a5b-8c6d-7e8f9a0b1c2d"},
   };
 }
 
@@ -172,8 +172,8 @@ std::string ConfigText(const GameConfig& c) {
     text += "levelsData[" + std::to_string(i) + "]=" + Quoted(c.levelsData[i]) + "\n";
   if (const auto& ads = c.adsFrequencyDef) {
     text += "adsFrequencyDef=";
-    for (int32_t value : {ads->DelayLoadBanner, ads->DelayLoadRV, ads->DelayLoadInt, ads->Interstitial,
-                          ads->RetryTime, ads->WaitingTime, ads->NumOfRetry})
+    for (int32_t value : {ads->DelayLoadBanner, ads->DelayLoadRV, ads->DelayLoadInt, ads->Interstitial, ads->RetryTime,
+                          ads->WaitingTime, ads->NumOfRetry})
       text += std::to_string(value) + ",";
     text.back() = '\n';
   } else {
@@ -189,8 +189,8 @@ std::string ConfigText(const GameConfig& c) {
 std::string EventsText(const std::vector<TrackingEvent>& events) {
   std::string text = "count=" + std::to_string(events.size()) + "\n";
   for (const TrackingEvent& e : events)
-    text += Quoted(e.eId) + " " + Quoted(e.eventName) + " " + Quoted(e.value) + " " + std::to_string(e.timeInMs) +
-            " " + Quoted(e.id) + " " + Quoted(e.cfgId) + " " + Quoted(e.appVersion) + " " + Quoted(e.level) + "\n";
+    text += Quoted(e.eId) + " " + Quoted(e.eventName) + " " + Quoted(e.value) + " " + std::to_string(e.timeInMs) + " " +
+            Quoted(e.id) + " " + Quoted(e.cfgId) + " " + Quoted(e.appVersion) + " " + Quoted(e.level) + "\n";
   return text;
 }
 

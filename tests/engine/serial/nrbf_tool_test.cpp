@@ -21,7 +21,9 @@ void WriteText(const std::filesystem::path& path, const std::string& text) { std
 
 class NrbfTool : public ::testing::Test {
  protected:
-  void SetUp() override { folder_ = serialtest::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name()); }
+  void SetUp() override {
+    folder_ = serialtest::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+  }
   void TearDown() override { std::filesystem::remove_all(folder_); }
 
   // Builds KIND from `json`; returns the run and leaves the stream in out.bin.
@@ -59,8 +61,8 @@ TEST_F(NrbfTool, BuildsATrackingQueue) {
 }
 
 TEST_F(NrbfTool, DumpsMembersInStreamOrder) {
-  serialtest::ProgramRun run =
-      serialtest::RunNrbf("dump " + Quote(std::filesystem::path(DG_SOURCE_DIR) / "tests/engine/serial/fixtures/gameconfig.bin"));
+  serialtest::ProgramRun run = serialtest::RunNrbf(
+      "dump " + Quote(std::filesystem::path(DG_SOURCE_DIR) / "tests/engine/serial/fixtures/gameconfig.bin"));
   ASSERT_EQ(run.exitCode, 0) << run.err;
   auto json = nlohmann::ordered_json::parse(run.out);
   std::vector<std::string> names;
@@ -68,7 +70,8 @@ TEST_F(NrbfTool, DumpsMembersInStreamOrder) {
   EXPECT_EQ(names, (std::vector<std::string>{"cfgId", "pushNotificationMinLevel", "debugCode", "reviewLevel",
                                              "showCrossPromote", "levelsData", "adsFrequencyDef", "discordLink",
                                              "checkiOS145", "attMinLevel", "audioAdsTimer"}));
-  EXPECT_EQ(json["levelsData"], nlohmann::json::parse(R"(["LegSpin_1", "DrawAI_1", "LegSpin_2", "Café_1", "LegSpin_1"])"));
+  EXPECT_EQ(json["levelsData"],
+            nlohmann::json::parse(R"(["LegSpin_1", "DrawAI_1", "LegSpin_2", "Café_1", "LegSpin_1"])"));
   EXPECT_EQ(json["adsFrequencyDef"]["Interstitial"], 60);
   EXPECT_EQ(json["audioAdsTimer"], 12.5);
   // The dump reads back as the same record.
@@ -77,8 +80,8 @@ TEST_F(NrbfTool, DumpsMembersInStreamOrder) {
 }
 
 TEST_F(NrbfTool, DumpsNullsArraysAndSingles) {
-  serialtest::ProgramRun run =
-      serialtest::RunNrbf("dump " + Quote(std::filesystem::path(DG_SOURCE_DIR) / "tests/engine/serial/fixtures/shapes.bin"));
+  serialtest::ProgramRun run = serialtest::RunNrbf(
+      "dump " + Quote(std::filesystem::path(DG_SOURCE_DIR) / "tests/engine/serial/fixtures/shapes.bin"));
   ASSERT_EQ(run.exitCode, 0) << run.err;
   auto json = nlohmann::json::parse(run.out);
   EXPECT_EQ(json["aSingle"].dump(), "0.1");
@@ -101,7 +104,8 @@ TEST_F(NrbfTool, ErrorsNameTheFileAndThePlace) {
       {"dump " + Quote(folder_ / "missing.bin"), 1, "missing.bin: cannot open the file"},
       {"dump " + Quote(folder_ / "damaged.bin"), 1,
        "damaged.bin: offset 17, record type 99: this record is not allowed in a serialized object graph"},
-      {"build gameconfig " + Quote(folder_ / "bad.json") + " " + Quote(folder_ / "x.bin"), 1, "bad.json: [json.exception.parse_error"},
+      {"build gameconfig " + Quote(folder_ / "bad.json") + " " + Quote(folder_ / "x.bin"), 1,
+       "bad.json: [json.exception.parse_error"},
   };
   for (const auto& c : cases) {
     serialtest::ProgramRun run = serialtest::RunNrbf(c.arguments);
@@ -110,15 +114,16 @@ TEST_F(NrbfTool, ErrorsNameTheFileAndThePlace) {
   }
   serialtest::ProgramRun run = Build("gameconfig", R"({"adsFrequencyDef": {"Interstitial": "often"}})");
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.err.find("JSON member adsFrequencyDef.Interstitial: expected an integer"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("JSON member adsFrequencyDef.Interstitial: expected an integer"), std::string::npos)
+      << run.err;
   EXPECT_FALSE(std::filesystem::exists(folder_ / "out.bin")) << "nothing is written for a bad source";
 }
 
 TEST(ShippedConfig, IsTheJsonSourceWithALevelList) {
   std::ifstream source(std::filesystem::path(DG_SOURCE_DIR) / "content/Config/data.json");
   GameConfig fromSource = engine::nrbf::FromJson<GameConfig>(nlohmann::json::parse(source));
-  GameConfig shipped =
-      Lumetta::SDK::DecodeGameConfig(serialtest::LoadFile(std::filesystem::path(DG_BINARY_DIR) / "content/Config/data.bin"));
+  GameConfig shipped = Lumetta::SDK::DecodeGameConfig(
+      serialtest::LoadFile(std::filesystem::path(DG_BINARY_DIR) / "content/Config/data.bin"));
   EXPECT_EQ(shipped, fromSource);
   for (int i = 1; i <= 5; ++i)
     EXPECT_NE(std::find(shipped.levelsData.begin(), shipped.levelsData.end(), "LegSpin_" + std::to_string(i)),

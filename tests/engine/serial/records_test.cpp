@@ -40,8 +40,14 @@ TEST(GameConfigRecord, RoundTripsEveryVariant) {
 std::vector<TrackingEvent> ManyEvents(size_t count) {
   std::vector<TrackingEvent> events;
   for (size_t i = 0; i < count; ++i) {
-    TrackingEvent event{"eid-" + std::to_string(i), "level_attempts_" + std::to_string(i % 40), std::nullopt,
-                        1718000000000 + static_cast<int64_t>(i), "session", "localConfig", "1.0-1", std::nullopt};
+    TrackingEvent event{"eid-" + std::to_string(i),
+                        "level_attempts_" + std::to_string(i % 40),
+                        std::nullopt,
+                        1718000000000 + static_cast<int64_t>(i),
+                        "session",
+                        "localConfig",
+                        "1.0-1",
+                        std::nullopt};
     if (i % 3 == 0) event.value = "LegSpin_" + std::to_string(i % 5);
     if (i % 7 == 0) event.level = "7";
     events.push_back(event);
@@ -79,11 +85,13 @@ TEST(TrackingRecord, WritesClassMetadataAndRepeatedStringsOnce) {
 }
 
 TEST(DotnetFiles, ReadIntoTheGameRecords) {
-  EXPECT_EQ(Lumetta::SDK::DecodeGameConfig(serialtest::LoadFixture("gameconfig.bin")), serialtest::DotnetSampleConfig());
+  EXPECT_EQ(Lumetta::SDK::DecodeGameConfig(serialtest::LoadFixture("gameconfig.bin")),
+            serialtest::DotnetSampleConfig());
   // Null members of a fresh .NET record keep the game's defaults.
   EXPECT_EQ(Lumetta::SDK::DecodeGameConfig(serialtest::LoadFixture("gameconfig_nulls.bin")),
             serialtest::DotnetNullsConfig());
-  EXPECT_EQ(Lumetta::SDK::DecodeTrackingEvents(serialtest::LoadFixture("tracking.bin")), serialtest::DotnetSampleEvents());
+  EXPECT_EQ(Lumetta::SDK::DecodeTrackingEvents(serialtest::LoadFixture("tracking.bin")),
+            serialtest::DotnetSampleEvents());
   EXPECT_TRUE(Lumetta::SDK::DecodeTrackingEvents(serialtest::LoadFixture("tracking_empty.bin")).empty());
 }
 
@@ -149,12 +157,16 @@ TEST(RecordJson, MissingMembersTakeTheDefaults) {
 TEST(RecordJson, ErrorsNameTheMember) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"levelData": []})", "JSON member levelData: the record has no such member"},
-      {R"({"reviewLevel": "5"})", "JSON member reviewLevel: expected an integer from -2147483648 to 2147483647, found \"5\""},
-      {R"({"reviewLevel": 2147483648})", "JSON member reviewLevel: expected an integer from -2147483648 to 2147483647, found 2147483648"},
-      {R"({"reviewLevel": 1.5})", "JSON member reviewLevel: expected an integer from -2147483648 to 2147483647, found 1.5"},
+      {R"({"reviewLevel": "5"})",
+       "JSON member reviewLevel: expected an integer from -2147483648 to 2147483647, found \"5\""},
+      {R"({"reviewLevel": 2147483648})",
+       "JSON member reviewLevel: expected an integer from -2147483648 to 2147483647, found 2147483648"},
+      {R"({"reviewLevel": 1.5})",
+       "JSON member reviewLevel: expected an integer from -2147483648 to 2147483647, found 1.5"},
       {R"({"showCrossPromote": 1})", "JSON member showCrossPromote: expected true or false, found 1"},
       {R"({"levelsData": ["A", 2]})", "JSON member levelsData[1]: expected a string, found 2"},
-      {R"({"adsFrequencyDef": {"NumOfRetry": []}})", "JSON member adsFrequencyDef.NumOfRetry: expected an integer from -2147483648 to 2147483647, found []"},
+      {R"({"adsFrequencyDef": {"NumOfRetry": []}})",
+       "JSON member adsFrequencyDef.NumOfRetry: expected an integer from -2147483648 to 2147483647, found []"},
       {R"({"audioAdsTimer": "30"})", "JSON member audioAdsTimer: expected a number, found \"30\""},
       {R"([1])", "the JSON root: expected an object, found an array of 1 item"},
   };

@@ -35,12 +35,15 @@ ProgramRun RunProgram(const std::string& commandLine) {
   return run;
 }
 
-ProgramRun RunNrbf(const std::string& arguments) { return RunProgram(std::string(DG_BINARY_DIR) + "/bin/nrbf " + arguments); }
+ProgramRun RunNrbf(const std::string& arguments) {
+  return RunProgram(std::string(DG_BINARY_DIR) + "/bin/nrbf " + arguments);
+}
 
 bool OnPath(const std::string& programs) {
   std::string check;
   std::istringstream names(programs);
-  for (std::string name; names >> name;) check += (check.empty() ? "" : " && ") + ("command -v " + name + " >/dev/null");
+  for (std::string name; names >> name;)
+    check += (check.empty() ? "" : " && ") + ("command -v " + name + " >/dev/null");
   return std::system(check.c_str()) == 0;
 }
 

@@ -70,26 +70,28 @@ Value EveryShape() {
   strings[1] = Value("one");
   strings[4] = Value("four");  // runs of 1, 2 and 595 nulls around the strings
   strings[300] = Value("three hundred");
-  members.insert(members.end(), {
-      {"text", TypeRef::String(), Value("caf\xc3\xa9 \xe2\x82\xac")},
-      {"noText", TypeRef::String(), Value()},
-      {"empty", TypeRef::String(), Value("")},
-      {"point", pointType, point},
-      {"samePoint", pointType, point},
-      {"noPoint", pointType, Value()},
-      {"points", TypeRef::ArrayOf(pointType), MakeArray(pointType, {point, Value(), otherPoint})},
-      {"strings", TypeRef::ArrayOf(TypeRef::String()), MakeArray(TypeRef::String(), strings)},
-      {"objects", TypeRef::ArrayOf(TypeRef::Object()),
-       MakeArray(TypeRef::Object(), {Value(int32_t{1}), Value("s"), point, Value()})},
-      {"jagged", TypeRef::ArrayOf(TypeRef::ArrayOf(TypeRef::String())),
-       MakeArray(TypeRef::ArrayOf(TypeRef::String()), {MakeArray(TypeRef::String(), {Value("a")}), Value()})},
-      {"numbers", TypeRef::ListOf(TypeRef::Primitive(PrimitiveType::Int64)),
-       MakeList(TypeRef::Primitive(PrimitiveType::Int64), {Value(int64_t{1}), Value(int64_t{-1})})},
-      {"pointList", TypeRef::ListOf(pointType), MakeList(pointType, {otherPoint, Value()})},
-      {"emptyList", TypeRef::ListOf(TypeRef::String()), MakeList(TypeRef::String(), {})},
-      {"system", TypeRef::SystemClass("System.Version"),
-       MakeRecord("System.Version", {{"_Major", TypeRef::Primitive(PrimitiveType::Int32), Value(int32_t{4})}}, "")},
-  });
+  members.insert(
+      members.end(),
+      {
+          {"text", TypeRef::String(), Value("caf\xc3\xa9 \xe2\x82\xac")},
+          {"noText", TypeRef::String(), Value()},
+          {"empty", TypeRef::String(), Value("")},
+          {"point", pointType, point},
+          {"samePoint", pointType, point},
+          {"noPoint", pointType, Value()},
+          {"points", TypeRef::ArrayOf(pointType), MakeArray(pointType, {point, Value(), otherPoint})},
+          {"strings", TypeRef::ArrayOf(TypeRef::String()), MakeArray(TypeRef::String(), strings)},
+          {"objects", TypeRef::ArrayOf(TypeRef::Object()),
+           MakeArray(TypeRef::Object(), {Value(int32_t{1}), Value("s"), point, Value()})},
+          {"jagged", TypeRef::ArrayOf(TypeRef::ArrayOf(TypeRef::String())),
+           MakeArray(TypeRef::ArrayOf(TypeRef::String()), {MakeArray(TypeRef::String(), {Value("a")}), Value()})},
+          {"numbers", TypeRef::ListOf(TypeRef::Primitive(PrimitiveType::Int64)),
+           MakeList(TypeRef::Primitive(PrimitiveType::Int64), {Value(int64_t{1}), Value(int64_t{-1})})},
+          {"pointList", TypeRef::ListOf(pointType), MakeList(pointType, {otherPoint, Value()})},
+          {"emptyList", TypeRef::ListOf(TypeRef::String()), MakeList(TypeRef::String(), {})},
+          {"system", TypeRef::SystemClass("System.Version"),
+           MakeRecord("System.Version", {{"_Major", TypeRef::Primitive(PrimitiveType::Int32), Value(int32_t{4})}}, "")},
+      });
   return MakeRecord("Tests.Everything", std::move(members));
 }
 
@@ -98,7 +100,8 @@ TEST(ValueStream, EveryShapeRoundTrips) {
   Value back = engine::nrbf::Read(engine::nrbf::Write(original));
   EXPECT_EQ(back, original);
   // An object referred to twice is still one object.
-  EXPECT_EQ(back.AsRecord()->Find("point")->value.SharedRecord(), back.AsRecord()->Find("samePoint")->value.SharedRecord());
+  EXPECT_EQ(back.AsRecord()->Find("point")->value.SharedRecord(),
+            back.AsRecord()->Find("samePoint")->value.SharedRecord());
 }
 
 TEST(ValueStream, EveryRootKindRoundTrips) {
@@ -128,13 +131,16 @@ TEST(ValueStream, WriterRefusesValuesThatDoNotFitTheirTypes) {
 // What .NET wrote reads, writes back and reads again to the same value:
 // the writer handles every shape .NET produces.
 TEST(ValueStream, DotnetFilesSurviveARewrite) {
-  for (const char* name : {"gameconfig.bin", "gameconfig_nulls.bin", "tracking.bin", "tracking_empty.bin", "shapes.bin"}) {
+  for (const char* name :
+       {"gameconfig.bin", "gameconfig_nulls.bin", "tracking.bin", "tracking_empty.bin", "shapes.bin"}) {
     Value original = engine::nrbf::Read(serialtest::LoadFixture(name));
     EXPECT_EQ(engine::nrbf::Read(engine::nrbf::Write(original)), original) << name;
   }
 }
 
-TEST(ValueStream, ReadsEveryShapeDotnetWrites) { serialtest::ExpectDotnetShapes(engine::nrbf::Read(serialtest::LoadFixture("shapes.bin"))); }
+TEST(ValueStream, ReadsEveryShapeDotnetWrites) {
+  serialtest::ExpectDotnetShapes(engine::nrbf::Read(serialtest::LoadFixture("shapes.bin")));
+}
 
 TEST(ValueStream, ListsDropTheUnusedCapacity) {
   // levelsData is a List of five in an array of eight: _items ends in three nulls.

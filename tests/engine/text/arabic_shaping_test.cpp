@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/text/text_quads.h"
 #include "engine/text/rgba_canvas.h"
+#include "engine/text/text_quads.h"
 #include "engine/text/utf8_internal.h"
 #include "test_fonts.h"
 
@@ -23,8 +23,7 @@ struct DisplayCase {
 // Forms worked out by hand from the letters' joining types: each letter
 // joins the one before it when both can (ر and ا join on one side only).
 const DisplayCase kDisplayCases[] = {
-    {"hello_world", U"مرحبا بالعالم",
-     U"\uFEE2\uFEDF\uFE8E\uFECC\uFEDF\uFE8E\uFE91 \uFE8E\uFE92\uFEA3\uFEAE\uFEE3"},
+    {"hello_world", U"مرحبا بالعالم", U"\uFEE2\uFEDF\uFE8E\uFECC\uFEDF\uFE8E\uFE91 \uFE8E\uFE92\uFEA3\uFEAE\uFEE3"},
     // Lam then alef becomes one ligature (final: the sin before it joins).
     {"lam_alef_ligature", U"سلام", U"\uFEE1\uFEFC\uFEB3"},
     // Digits keep their own order inside the right-to-left line.
@@ -56,8 +55,7 @@ TEST(ArabicLayout, ShapesJoinedFormsInDisplayOrder) {
   const DisplayCase& c = kDisplayCases[0];
   std::vector<uint32_t> expected;
   for (char32_t form : c.display) expected.push_back(arabic->GlyphIndex(form));
-  const auto layout =
-      engine::LayoutText(EncodeUtf8(c.logical), engine::FontChain({arabic}), {}, {0, 0, 2000, 200});
+  const auto layout = engine::LayoutText(EncodeUtf8(c.logical), engine::FontChain({arabic}), {}, {0, 0, 2000, 200});
   std::vector<uint32_t> shaped;
   for (const auto& glyph : layout.glyphs) shaped.push_back(glyph.glyphId);
   EXPECT_EQ(shaped, expected);
@@ -65,8 +63,7 @@ TEST(ArabicLayout, ShapesJoinedFormsInDisplayOrder) {
 }
 
 // Black text on white.
-engine::RgbaCanvas Render(const std::string& text, const engine::FontChain& chain,
-                          engine::TextStyle style) {
+engine::RgbaCanvas Render(const std::string& text, const engine::FontChain& chain, engine::TextStyle style) {
   style.color = {0, 0, 0, 1};
   engine::GlyphAtlas atlas;
   const auto layout = engine::LayoutText(text, chain, style, {0, 0, 800, 100});
@@ -78,8 +75,8 @@ engine::RgbaCanvas Render(const std::string& text, const engine::FontChain& chai
 // Text shaped for display and laid out as it stands looks the same, pixel
 // for pixel, as the logical text laid out with bidi and HarfBuzz.
 TEST(ArabicLayout, DisplayTextLaidOutVisuallyLooksLikeLogicalLayout) {
-  const engine::FontChain chain({text_test::PackagedFont("arabic", "NotoSansArabic"),
-                                 text_test::PackagedFont("latin", "NotoSans")});
+  const engine::FontChain chain(
+      {text_test::PackagedFont("arabic", "NotoSansArabic"), text_test::PackagedFont("latin", "NotoSans")});
   const std::string logical = "مرحبا بالعالم 2024، السلام عليكم (نعم)";
   engine::TextStyle visual;
   visual.direction = engine::TextDirection::Visual;

@@ -12,15 +12,14 @@ namespace {
 using engine::TextDirection;
 
 engine::FontChain LatinArabic() {
-  return engine::FontChain({text_test::PackagedFont("latin", "NotoSans"),
-                            text_test::PackagedFont("arabic", "NotoSansArabic")});
+  return engine::FontChain(
+      {text_test::PackagedFont("latin", "NotoSans"), text_test::PackagedFont("arabic", "NotoSansArabic")});
 }
 
 // The source indices of the glyphs from left to right (one per cluster).
 std::vector<uint32_t> VisualOrder(const engine::TextLayout& layout) {
   std::vector<engine::PlacedGlyph> glyphs = layout.glyphs;
-  std::stable_sort(glyphs.begin(), glyphs.end(),
-                   [](const auto& a, const auto& b) { return a.origin.x < b.origin.x; });
+  std::stable_sort(glyphs.begin(), glyphs.end(), [](const auto& a, const auto& b) { return a.origin.x < b.origin.x; });
   std::vector<uint32_t> order;
   for (const auto& glyph : glyphs) {
     if (order.empty() || order.back() != glyph.textIndex) order.push_back(glyph.textIndex);
@@ -39,14 +38,15 @@ struct OrderCase {
 // Digits after Arabic stay in their own left-to-right order, and together
 // with the Arabic word they form one right-to-left stretch (rules W7, N1).
 const OrderCase kOrderCases[] = {
-    {"latin_paragraph_with_arabic_and_digits", "abc مرحبا 123 def", TextDirection::Auto,
+    {"latin_paragraph_with_arabic_and_digits",
+     "abc مرحبا 123 def",
+     TextDirection::Auto,
      {0, 1, 2, 3, 10, 11, 12, 9, 8, 7, 6, 5, 4, 13, 14, 15, 16}},
     // The first strong letter is Arabic: the paragraph runs right to left.
     {"arabic_paragraph_with_latin", "مرحبا abc", TextDirection::Auto, {6, 7, 8, 5, 4, 3, 2, 1, 0}},
     // Latin words stay together; the final "!" takes the paragraph's side.
     {"forced_right_to_left", "abc def!", TextDirection::RightToLeft, {7, 0, 1, 2, 3, 4, 5, 6}},
-    {"forced_left_to_right", "مرحبا abc", TextDirection::LeftToRight,
-     {4, 3, 2, 1, 0, 5, 6, 7, 8}},
+    {"forced_left_to_right", "مرحبا abc", TextDirection::LeftToRight, {4, 3, 2, 1, 0, 5, 6, 7, 8}},
     // Stored order is shown as it is.
     {"visual", "مرحبا abc", TextDirection::Visual, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
     // The bracket pair resolves with the Arabic inside it (rule N0); lam and

@@ -51,8 +51,7 @@ TEST(Canvas, DrawsSampleLinesOfEveryLanguageInsideTheirQuads) {
   draw({{"한국어: 안녕하세요, 세계!", black}}, korean, 310, engine::TextHAlign::Left);
   draw({{"Русский: Съешь же ещё булок.", black}}, chain, 370, engine::TextHAlign::Left);
   draw({{"Tiếng Việt: Đường phố Hà Nội", black}}, chain, 430, engine::TextHAlign::Center);
-  draw({{"Mixed ", black}, {"مرحبا", red}, {" and ", black}, {"日本語", blue}}, chain, 490,
-       engine::TextHAlign::Left);
+  draw({{"Mixed ", black}, {"مرحبا", red}, {" and ", black}, {"日本語", blue}}, chain, 490, engine::TextHAlign::Left);
 
   const auto dir = std::filesystem::path(DG_BINARY_DIR) / "test-output" / "text";
   std::filesystem::create_directories(dir);

@@ -40,8 +40,7 @@ TEST_P(Languages, LaysOutWithNoMissingGlyphs) {
   ASSERT_TRUE(own && english);
   engine::TextStyle style;
   style.language = c.language;
-  const auto layout =
-      engine::LayoutText(c.text, engine::FontChain({own, english}), style, {0, 0, 600, 800});
+  const auto layout = engine::LayoutText(c.text, engine::FontChain({own, english}), style, {0, 0, 600, 800});
   EXPECT_EQ(layout.missingGlyphs, 0);
   EXPECT_GT(layout.lineCount, 1) << "the sample should wrap";
   EXPECT_TRUE(layout.fits);
@@ -88,8 +87,7 @@ TEST(FontFallback, CountsCharactersNoFontHas) {
 TEST(FontFallback, LanguageTagSelectsRegionalCjkForms) {
   auto japaneseFace = PackagedFont("cjk", "NotoSansCJK-JP");
   auto chineseFace = PackagedFont("cjk", "NotoSansCJK-SC");
-  const auto glyphOf = [](const std::shared_ptr<engine::Font>& face, const char* text,
-                          const char* language) {
+  const auto glyphOf = [](const std::shared_ptr<engine::Font>& face, const char* text, const char* language) {
     engine::TextStyle style;
     style.language = language;
     const auto layout = engine::LayoutText(text, engine::FontChain({face}), style, {0, 0, 400, 100});

@@ -18,8 +18,7 @@ namespace fs = std::filesystem;
 
 std::shared_ptr<const std::vector<uint8_t>> ReadBytes(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
-  return std::make_shared<std::vector<uint8_t>>(std::istreambuf_iterator<char>(file),
-                                                std::istreambuf_iterator<char>());
+  return std::make_shared<std::vector<uint8_t>>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 fs::path OutputDir() {
@@ -126,13 +125,11 @@ const BadPackage kBadPackages[] = {
     {"not_a_package", "", "hello, world", "not a font package", true},
     {"manifest_cut_short", R"({"blobs": []})", "", "cut short", false, 100},
     {"manifest_not_json", "{blobs", "", "not a JSON object"},
-    {"font_without_face", R"({"blobs": [{"offset": 0, "size": 4}], "fonts": [{"name": "a", "blob": 0}]})",
-     "abcd", "fonts[0]"},
-    {"font_of_missing_blob",
-     R"({"blobs": [{"offset": 0, "size": 4}], "fonts": [{"name": "a", "blob": 3, "face": 0}]})", "abcd",
-     "blob 3 does not exist"},
-    {"blob_past_the_end", R"({"blobs": [{"offset": 2, "size": 1000}], "fonts": []})", "abcd",
-     "lies past the end"},
+    {"font_without_face", R"({"blobs": [{"offset": 0, "size": 4}], "fonts": [{"name": "a", "blob": 0}]})", "abcd",
+     "fonts[0]"},
+    {"font_of_missing_blob", R"({"blobs": [{"offset": 0, "size": 4}], "fonts": [{"name": "a", "blob": 3, "face": 0}]})",
+     "abcd", "blob 3 does not exist"},
+    {"blob_past_the_end", R"({"blobs": [{"offset": 2, "size": 1000}], "fonts": []})", "abcd", "lies past the end"},
     {"blob_is_not_a_font", R"({"blobs": [{"offset": 0, "size": 4}], "fonts": [{"name": "a", "blob": 0, "face": 0}]})",
      "abcd", "cannot be read as a font"},
     {"material_of_unknown_font", R"({"blobs": [], "fonts": [], "materials": [{"name": "m", "font": "nope"}]})", "",

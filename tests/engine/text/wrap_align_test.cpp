@@ -24,16 +24,16 @@ engine::TextStyle Style(float size = kSize) {
 
 // Width of one character of the monospaced font, in pixels.
 float MonoAdvance() {
-  const auto layout = engine::LayoutText("0123456789", engine::FontChain({text_test::MonoFont()}),
-                                         Style(), {0, 0, 10000, 100});
+  const auto layout =
+      engine::LayoutText("0123456789", engine::FontChain({text_test::MonoFont()}), Style(), {0, 0, 10000, 100});
   return layout.bounds.width / 10;
 }
 
 struct WrapCase {
   const char* name;
   std::u32string text;
-  bool cjk;      // CJK font (1 em per character) instead of the monospaced one
-  float width;   // box width in characters (monospaced) or ems (CJK)
+  bool cjk;     // CJK font (1 em per character) instead of the monospaced one
+  float width;  // box width in characters (monospaced) or ems (CJK)
   std::vector<std::u32string> lines;
   bool wordWrap = true;
 };
@@ -67,8 +67,7 @@ TEST_P(Wrap, SplitsLinesWhereExpected) {
   const float unit = c.cjk ? kSize : MonoAdvance();
   engine::TextStyle style = Style();
   style.wordWrap = c.wordWrap;
-  const auto layout = engine::LayoutText(engine::EncodeUtf8(c.text), chain, style,
-                                         {0, 0, c.width * unit, 1000});
+  const auto layout = engine::LayoutText(engine::EncodeUtf8(c.text), chain, style, {0, 0, c.width * unit, 1000});
   EXPECT_EQ(text_test::LinesOf(layout, c.text), c.lines);
   EXPECT_EQ(layout.lineCount, static_cast<int>(c.lines.size()));
   EXPECT_EQ(layout.missingGlyphs, 0);
@@ -84,9 +83,12 @@ struct AlignCase {
 };
 
 const AlignCase kAlignCases[] = {
-    {TextHAlign::Left, TextVAlign::Top, 0, 0},        {TextHAlign::Center, TextVAlign::Top, 0.5f, 0},
-    {TextHAlign::Right, TextVAlign::Top, 1, 0},       {TextHAlign::Left, TextVAlign::Middle, 0, 0.5f},
-    {TextHAlign::Center, TextVAlign::Middle, 0.5f, 0.5f}, {TextHAlign::Right, TextVAlign::Bottom, 1, 1},
+    {TextHAlign::Left, TextVAlign::Top, 0, 0},
+    {TextHAlign::Center, TextVAlign::Top, 0.5f, 0},
+    {TextHAlign::Right, TextVAlign::Top, 1, 0},
+    {TextHAlign::Left, TextVAlign::Middle, 0, 0.5f},
+    {TextHAlign::Center, TextVAlign::Middle, 0.5f, 0.5f},
+    {TextHAlign::Right, TextVAlign::Bottom, 1, 1},
 };
 
 TEST(Align, PlacesTheBlockInTheBox) {
@@ -99,8 +101,8 @@ TEST(Align, PlacesTheBlockInTheBox) {
     style.vAlign = c.v;
     const auto layout = engine::LayoutText("abcd\nab", chain, style, box);
     const float width = 4 * MonoAdvance();
-    const engine::Rect expected{box.x + c.x * (box.width - width), box.y + c.y * (box.height - 2 * lineHeight),
-                                width, 2 * lineHeight};
+    const engine::Rect expected{box.x + c.x * (box.width - width), box.y + c.y * (box.height - 2 * lineHeight), width,
+                                2 * lineHeight};
     EXPECT_NEAR(layout.bounds.x, expected.x, 1e-3) << c.x << "," << c.y;
     EXPECT_NEAR(layout.bounds.y, expected.y, 1e-3) << c.x << "," << c.y;
     EXPECT_NEAR(layout.bounds.width, expected.width, 1e-3);
@@ -109,8 +111,7 @@ TEST(Align, PlacesTheBlockInTheBox) {
     // own free space.
     const float shortLeft = box.x + c.x * (box.width - 2 * MonoAdvance());
     EXPECT_NEAR(layout.glyphs.at(4).origin.x, shortLeft, 1e-3);
-    EXPECT_NEAR(layout.glyphs.at(0).origin.y,
-                expected.y + chain.Primary().Metrics().ascender * kSize, 1e-3);
+    EXPECT_NEAR(layout.glyphs.at(0).origin.y, expected.y + chain.Primary().Metrics().ascender * kSize, 1e-3);
   }
 }
 

@@ -18,7 +18,8 @@ class ConsoleViewTest : public ::testing::Test {
   ConsoleViewTest() {
     GameObject* root = GameObject::Create("Terminal");
     console = root->AddComponent<Console>();
-    console->RegisterCommand("say", [this](const ConsoleArgs& a) { said.push_back(a.empty() ? "" : a[0]); }, 0, 1, "Say");
+    console->RegisterCommand(
+        "say", [this](const ConsoleArgs& a) { said.push_back(a.empty() ? "" : a[0]); }, 0, 1, "Say");
     GameObject* panel = GameObject::Create("Panel");
     panel->transform().SetParent(&root->transform());
     GameObject* log = GameObject::Create("Log");

@@ -31,7 +31,8 @@ GameObject* AddCanvas(Vec2 referenceResolution) {
   return go;
 }
 
-RectTransform* AddRect(const char* name, GameObject* parent, Vec2 size, Vec2 pivot = {0.5f, 0.5f}, Vec2 position = {0, 0}) {
+RectTransform* AddRect(const char* name, GameObject* parent, Vec2 size, Vec2 pivot = {0.5f, 0.5f},
+                       Vec2 position = {0, 0}) {
   GameObject* go = GameObject::Create(name);
   go->transform().SetParent(&parent->transform());
   auto* rt = go->AddComponent<RectTransform>();
@@ -61,25 +62,46 @@ struct ScaleCase {
   Vec2 size{200, 100};  // canvas units
   Vec2 scale{1, 1};
   Vec2 panelScale{1, 1};
-  float fill = 1;       // horizontal fill from the left
+  float fill = 1;             // horizontal fill from the left
   std::optional<Rect> drawn;  // screen pixels; none: nothing drawn
   std::optional<Rect> hit;    // screen pixels; none: touches pass through
 };
 
 const ScaleCase kScaleCases[] = {
     {.name = "scale 1", .drawn = Rect{130, 295, 100, 50}, .hit = Rect{130, 295, 100, 50}},
-    {.name = "half about a centred pivot", .scale = {0.5f, 0.5f}, .drawn = Rect{155, 307.5f, 50, 25}, .hit = Rect{155, 307.5f, 50, 25}},
-    {.name = "half about the bottom-left pivot", .pivot = {0, 0}, .scale = {0.5f, 0.5f}, .drawn = Rect{180, 320, 50, 25}, .hit = Rect{180, 320, 50, 25}},
+    {.name = "half about a centred pivot",
+     .scale = {0.5f, 0.5f},
+     .drawn = Rect{155, 307.5f, 50, 25},
+     .hit = Rect{155, 307.5f, 50, 25}},
+    {.name = "half about the bottom-left pivot",
+     .pivot = {0, 0},
+     .scale = {0.5f, 0.5f},
+     .drawn = Rect{180, 320, 50, 25},
+     .hit = Rect{180, 320, 50, 25}},
     {.name = "zero on x", .scale = {0, 1}, .drawn = {}, .hit = {}},
     {.name = "zero on y", .pivot = {0, 1}, .scale = {1, 0}, .drawn = {}, .hit = {}},
-    {.name = "offset child of a doubled parent", .position = {50, 0}, .size = {100, 100}, .panelScale = {2, 2},
-     .drawn = Rect{180, 270, 100, 100}, .hit = Rect{180, 270, 100, 100}},
+    {.name = "offset child of a doubled parent",
+     .position = {50, 0},
+     .size = {100, 100},
+     .panelScale = {2, 2},
+     .drawn = Rect{180, 270, 100, 100},
+     .hit = Rect{180, 270, 100, 100}},
     // The child's own scale about its pivot comes first, then the parent's.
-    {.name = "doubled top-right child of a halved parent", .pivot = {1, 1}, .position = {100, 100}, .size = {100, 100}, .scale = {2, 2},
-     .panelScale = {0.5f, 0.5f}, .drawn = Rect{155, 295, 50, 50}, .hit = Rect{155, 295, 50, 50}},
+    {.name = "doubled top-right child of a halved parent",
+     .pivot = {1, 1},
+     .position = {100, 100},
+     .size = {100, 100},
+     .scale = {2, 2},
+     .panelScale = {0.5f, 0.5f},
+     .drawn = Rect{155, 295, 50, 50},
+     .hit = Rect{155, 295, 50, 50}},
     {.name = "a child of a parent at zero", .panelScale = {0, 0}, .drawn = {}, .hit = {}},
     // A fill cuts the laid-out rectangle; the whole rectangle takes touches.
-    {.name = "half filled at half scale", .scale = {0.5f, 0.5f}, .fill = 0.5f, .drawn = Rect{155, 307.5f, 25, 25}, .hit = Rect{155, 307.5f, 50, 25}},
+    {.name = "half filled at half scale",
+     .scale = {0.5f, 0.5f},
+     .fill = 0.5f,
+     .drawn = Rect{155, 307.5f, 25, 25},
+     .hit = Rect{155, 307.5f, 50, 25}},
 };
 
 TEST(UiScale, DrawnRectangleAndHitAreaFollowTheScaleOfTheElementAndItsParents) {
@@ -144,7 +166,8 @@ TEST(UiScale, ButtonsArePressedWhereTheyAreDrawn) {
     button->onClick.runtime.Add([&](BaseEventData*) { ++clicks; });
     std::vector<ScriptedEvent> events;
     std::string error;
-    const std::string script = "[{\"t\": 0.1, \"tap\": [" + std::to_string(c.tap.x) + ", " + std::to_string(c.tap.y) + "]}]";
+    const std::string script =
+        "[{\"t\": 0.1, \"tap\": [" + std::to_string(c.tap.x) + ", " + std::to_string(c.tap.y) + "]}]";
     ASSERT_TRUE(ParseTouchScript(script, events, error)) << error;
     TouchScript::Get().Append(events);
     engine.RunFrames(30);
@@ -180,8 +203,10 @@ TEST(UiScale, TextGlyphsScaleWithTheirLabel) {
   const Vec2 pivot{360, 640};  // the label's left middle, at the canvas centre
   for (size_t i = 0; i < full.size(); ++i) {
     const Rect& g = full[i];
-    ExpectRectNear(scaled[i], Rect{pivot.x + (g.x - pivot.x) * 0.5f, pivot.y + (g.y - pivot.y) * 0.25f, g.width * 0.5f, g.height * 0.25f},
-                   "glyph");
+    ExpectRectNear(
+        scaled[i],
+        Rect{pivot.x + (g.x - pivot.x) * 0.5f, pivot.y + (g.y - pivot.y) * 0.25f, g.width * 0.5f, g.height * 0.25f},
+        "glyph");
   }
   EXPECT_TRUE(glyphsAt({1, 0}).empty());
   UiFonts::Get().Clear();
@@ -193,7 +218,8 @@ TEST(UiScale, TextGlyphsScaleWithTheirLabel) {
 TEST(UiScale, OffscreenPixelsShowOnlyTheScaledImage) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   EngineWithSystems engine;
-  if (!RenderSystem::Get().OpenWindow({.title = "uiscale", .logicalWidth = 180, .logicalHeight = 320, .width = 180, .height = 320}))
+  if (!RenderSystem::Get().OpenWindow(
+          {.title = "uiscale", .logicalWidth = 180, .logicalHeight = 320, .width = 180, .height = 320}))
     GTEST_SKIP() << "no GL 3.3 window";
   Input::Get().SetScreenSize(180, 320);
   Camera* camera = GameObject::Create("Camera")->AddComponent<Camera>();

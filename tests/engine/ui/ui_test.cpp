@@ -4,13 +4,13 @@
 #include "engine/input/touch_script.h"
 #include "engine/setup/engine_systems.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas_renderer.h"
-#include "engine/ui/ui_fonts.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_renderer.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_fonts.h"
 #include "engine/ui/ui_types.h"
 
 using namespace engine;
@@ -22,7 +22,8 @@ namespace {
 class PlaneArea : public PointerRaycaster {
  public:
   GameObject* area = nullptr;
-  bool RaycastPointer(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t, PointerHit& hit) override {
+  bool RaycastPointer(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t,
+                      PointerHit& hit) override {
     if (direction.z <= 0) return false;
     const float t = -origin.z / direction.z;
     const Vec3 p = origin + direction * t;
@@ -69,8 +70,9 @@ class PointerEvents : public ::testing::Test {
     game = GameObject::Create("Game")->AddComponent<Recorder>();
     plane.area = GameObject::Create("Area");
     auto* trigger = plane.area->AddComponent<EventTrigger>();
-    for (auto [type, method] : {std::pair{EventTriggerType::PointerDown, "OnPointerDown"},
-                                std::pair{EventTriggerType::Drag, "OnDrag"}, std::pair{EventTriggerType::PointerUp, "OnPointerUp"}}) {
+    for (auto [type, method] :
+         {std::pair{EventTriggerType::PointerDown, "OnPointerDown"}, std::pair{EventTriggerType::Drag, "OnDrag"},
+          std::pair{EventTriggerType::PointerUp, "OnPointerUp"}}) {
       EventTriggerEntry entry;
       entry.eventID = type;
       entry.callback.calls.push_back(BoundCall{Ref<GameObject>(&game->gameObject()), "", method, {}});
@@ -125,7 +127,8 @@ TEST_F(PointerEvents, TouchStartingOnAButtonGoesToTheButton) {
   // The button spans x 260..460, y 20..120 on a 720 x 1280 screen.
   Play(R"([{"t": 0.1, "down": [360, 60]}, {"t": 0.2, "move": [360, 400]}, {"t": 0.3, "up": [360, 400]},
            {"t": 0.5, "tap": [360, 70]}])");
-  EXPECT_EQ(game->events, (std::vector<std::string>{"click"})) << "the area never saw the first touch; a release off the button is no click";
+  EXPECT_EQ(game->events, (std::vector<std::string>{"click"}))
+      << "the area never saw the first touch; a release off the button is no click";
   EXPECT_TRUE(EventSystem::Get().Raycast({360, 60}).isUI);
   EXPECT_FALSE(EventSystem::Get().Raycast({360, 640}).isUI);
 }

@@ -14,67 +14,68 @@ namespace {
 constexpr float TOUCH_Y = 0.64f;
 
 engine::PointerEventData TouchAt(engine::Vec2 ground) {
-    engine::PointerEventData e;
-    e.pointerId = 0;
-    e.pointerPressRaycast.worldPosition = e.pointerCurrentRaycast.worldPosition = {ground.x, TOUCH_Y, ground.y};
-    return e;
+  engine::PointerEventData e;
+  e.pointerId = 0;
+  e.pointerPressRaycast.worldPosition = e.pointerCurrentRaycast.worldPosition = {ground.x, TOUCH_Y, ground.y};
+  return e;
 }
 
 }  // namespace
 
-Level::Level(const std::string& scene) : level_(60, [] {
-    RegisterViewStackTypes();
-    BaseGame::RegisterBaseGameTypes();
-    RegisterPropTypes();
-    RegisterCarPathTypes();
-}) {
-    engine::Layers::LoadSettings(level_test::PackageDir() + "/ProjectSettings/layers.json");
-    game_ = &level_.LoadGame<CarPathGame::Game>(scene);
-    game_->BeginGame(false);
-    level_.Frame();
+Level::Level(const std::string& scene)
+    : level_(60, [] {
+        RegisterViewStackTypes();
+        BaseGame::RegisterBaseGameTypes();
+        RegisterPropTypes();
+        RegisterCarPathTypes();
+      }) {
+  engine::Layers::LoadSettings(level_test::PackageDir() + "/ProjectSettings/layers.json");
+  game_ = &level_.LoadGame<CarPathGame::Game>(scene);
+  game_->BeginGame(false);
+  level_.Frame();
 }
 
 void Level::Down(engine::Vec2 ground) {
-    engine::PointerEventData e = TouchAt(ground);
-    game_->OnTouchDown(&e);
+  engine::PointerEventData e = TouchAt(ground);
+  game_->OnTouchDown(&e);
 }
 void Level::Drag(engine::Vec2 ground) {
-    engine::PointerEventData e = TouchAt(ground);
-    game_->OnTouchDrag(&e);
+  engine::PointerEventData e = TouchAt(ground);
+  game_->OnTouchDrag(&e);
 }
 void Level::Up(engine::Vec2 ground) {
-    engine::PointerEventData e = TouchAt(ground);
-    game_->OnTouchUp(&e);
+  engine::PointerEventData e = TouchAt(ground);
+  game_->OnTouchUp(&e);
 }
 
 void Level::Stroke(const std::vector<engine::Vec2>& points) {
-    Down(points.front());
-    for (size_t i = 1; i < points.size(); ++i) Drag(points[i]);
-    Up(points.back());
+  Down(points.front());
+  for (size_t i = 1; i < points.size(); ++i) Drag(points[i]);
+  Up(points.back());
 }
 
 int Level::PaintedPixels() const {
-    int count = 0;
-    for (const engine::Color32& p : game_->canvasRenderer->Canvas()->Texture()->Pixels()) count += p.a > 0;
-    return count;
+  int count = 0;
+  for (const engine::Color32& p : game_->canvasRenderer->Canvas()->Texture()->Pixels()) count += p.a > 0;
+  return count;
 }
 
 const engine::Texture& Level::View() {
-    if (!view_) {
-        const engine::Camera* main = engine::Camera::main();
-        auto* go = engine::GameObject::Create("ViewCamera");
-        go->transform().SetPosition(main->transform().position());
-        go->transform().SetRotation(main->transform().rotation());
-        view_ = go->AddComponent<engine::Camera>();
-        view_->orthographic = true;
-        view_->orthographicSize = main->orthographicSize;
-        view_->backgroundColor = main->backgroundColor;
-        view_->cullingMask = main->cullingMask;
-        view_->depth = 5;
-        view_->targetTexture = std::make_shared<engine::RenderTexture>(180, 320);
-    }
-    level_.Frame();
-    return *view_->targetTexture;
+  if (!view_) {
+    const engine::Camera* main = engine::Camera::main();
+    auto* go = engine::GameObject::Create("ViewCamera");
+    go->transform().SetPosition(main->transform().position());
+    go->transform().SetRotation(main->transform().rotation());
+    view_ = go->AddComponent<engine::Camera>();
+    view_->orthographic = true;
+    view_->orthographicSize = main->orthographicSize;
+    view_->backgroundColor = main->backgroundColor;
+    view_->cullingMask = main->cullingMask;
+    view_->depth = 5;
+    view_->targetTexture = std::make_shared<engine::RenderTexture>(180, 320);
+  }
+  level_.Frame();
+  return *view_->targetTexture;
 }
 
 }  // namespace carpath_test

@@ -19,33 +19,33 @@ using GameState = CarPathGame::Game::GameState;
 using CarState = CarPathGame::Car::STATE;
 
 class Level {
-public:
-    explicit Level(const std::string& scene);
+ public:
+  explicit Level(const std::string& scene);
 
-    CarPathGame::Game& game() { return *game_; }
-    CarPathGame::Car& car(int index) { return *game_->cars.at(index); }
-    level_test::ShippedLevel& shipped() { return level_; }
+  CarPathGame::Game& game() { return *game_; }
+  CarPathGame::Car& car(int index) { return *game_->cars.at(index); }
+  level_test::ShippedLevel& shipped() { return level_; }
 
-    void Frame() { level_.Frame(); }
-    void Run(double seconds) { level_.Run(seconds); }
-    bool RunUntil(const std::function<bool()>& done, double seconds) { return level_.RunUntil(done, seconds); }
+  void Frame() { level_.Frame(); }
+  void Run(double seconds) { level_.Run(seconds); }
+  bool RunUntil(const std::function<bool()>& done, double seconds) { return level_.RunUntil(done, seconds); }
 
-    // Touches at ground points (x, z), hitting the touch area as the event system does.
-    void Down(engine::Vec2 ground);
-    void Drag(engine::Vec2 ground);
-    void Up(engine::Vec2 ground);
-    // Down at the first point, drags through the rest, up at the last.
-    void Stroke(const std::vector<engine::Vec2>& points);
+  // Touches at ground points (x, z), hitting the touch area as the event system does.
+  void Down(engine::Vec2 ground);
+  void Drag(engine::Vec2 ground);
+  void Up(engine::Vec2 ground);
+  // Down at the first point, drags through the rest, up at the last.
+  void Stroke(const std::vector<engine::Vec2>& points);
 
-    // Painted canvas pixels (alpha > 0).
-    int PaintedPixels() const;
-    // What the main camera shows, rendered now (a CPU camera added on first use).
-    const engine::Texture& View();
+  // Painted canvas pixels (alpha > 0).
+  int PaintedPixels() const;
+  // What the main camera shows, rendered now (a CPU camera added on first use).
+  const engine::Texture& View();
 
-private:
-    level_test::ShippedLevel level_;
-    CarPathGame::Game* game_ = nullptr;
-    engine::Camera* view_ = nullptr;
+ private:
+  level_test::ShippedLevel level_;
+  CarPathGame::Game* game_ = nullptr;
+  engine::Camera* view_ = nullptr;
 };
 
 }  // namespace carpath_test

@@ -3,8 +3,8 @@
 // the title after each wrong guess, and the drawing sound.
 #include <gtest/gtest.h>
 
-#include "games/drawai/Game.h"
 #include "engine/ui/event_data.h"
+#include "games/drawai/Game.h"
 #include "tests/games/drawai/level_fixture.h"
 
 namespace drawai_test {

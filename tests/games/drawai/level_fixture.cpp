@@ -8,11 +8,12 @@ namespace drawai_test {
 
 using level_test::PointerAt;
 
-Level::Level(const std::string& scene) : level_(60, [] {
-  RegisterViewStackTypes();
-  BaseGame::RegisterBaseGameTypes();
-  RegisterDrawAITypes();
-}) {
+Level::Level(const std::string& scene)
+    : level_(60, [] {
+        RegisterViewStackTypes();
+        BaseGame::RegisterBaseGameTypes();
+        RegisterDrawAITypes();
+      }) {
   game_ = &level_.LoadGame<DrawAI::Game>(scene);
   game_->BeginGame(false);
   game_->SetDialogAction([this](const std::string& text) { said_.push_back(text); });

@@ -11,9 +11,9 @@
 namespace drawaround_test {
 namespace {
 
-using engine::Vec2;
 using DrawAround::DrawLine;
 using DrawAround::DrawShape;
+using engine::Vec2;
 using State = DrawAround::Game::State;
 constexpr float kStep = TraceFixture::kFrameTime;
 

@@ -19,20 +19,14 @@ namespace {
 const std::vector<std::string> kLevels = {"DrawAround_1", "DrawAround_2", "DrawAround_3", "DrawAround_4",
                                           "DrawAround_5"};
 
-TEST(DrawAroundLevels, EachIsWonByItsBotFromAFreshStart) {
-  ExpectEachWonByItsBot(kLevels);
-}
+TEST(DrawAroundLevels, EachIsWonByItsBotFromAFreshStart) { ExpectEachWonByItsBot(kLevels); }
 
 // Back to back the levels start after the result screen, so each rotating
 // obstacle has turned for another time before its level begins.
-TEST(DrawAroundLevels, TheFiveAreWonBackToBackInOneRun) {
-  ExpectWonBackToBack(kLevels);
-}
+TEST(DrawAroundLevels, TheFiveAreWonBackToBackInOneRun) { ExpectWonBackToBack(kLevels); }
 
 // With an empty input nothing is ever drawn: the bot's time limit runs out.
-TEST(DrawAroundLevels, NoneIsWonWithoutInput) {
-  ExpectEachLostWith(kLevels, "[]");
-}
+TEST(DrawAroundLevels, NoneIsWonWithoutInput) { ExpectEachLostWith(kLevels, "[]"); }
 
 int Occurrences(const std::string& text, const std::string& word) {
   int count = 0;
@@ -48,7 +42,8 @@ TEST(DrawAroundLevels, HoldingThroughTheObstaclesLosesAndTheLevelStartsAgain) {
   const fs::path script = dir / "hold.json";
   std::ofstream(script) << R"([{"t": 4.4, "down": [360, 120]}, {"t": 24, "up": [360, 120]}])";
   std::string out;
-  RunDrawgameOn("--verbose --frames 1800 --script " + script.string(), dir, PackageWithLevels(dir, {"DrawAround_3"}), out);
+  RunDrawgameOn("--verbose --frames 1800 --script " + script.string(), dir, PackageWithLevels(dir, {"DrawAround_3"}),
+                out);
   EXPECT_GE(Occurrences(out, "event level_attempts_1"), 2) << out;
   EXPECT_EQ(Occurrences(out, "completed_level"), 0) << out;
 }
@@ -73,7 +68,7 @@ TEST(DrawAroundLevels, MidPlayShowsTheTracedShapeTheShapeToTraceThePenAndTheHUD)
   std::string out;
   // Stopped before the level's end, so the bot reports it as not won.
   RunDrawgameOn("--bot 1 --frames 560 --screenshot " + shot.string(), dir, PackageWithLevels(dir, {"DrawAround_2"}),
-           out);
+                out);
   auto image = engine::LoadTexture(shot.string());
   ASSERT_TRUE(image.has_value()) << out;
   const int h = image->Height();  // rows from the bottom

@@ -39,7 +39,9 @@ class ShippedScene {
   Game& game() { return *game_; }
   level_test::ShippedLevel& level() { return level_; }
   template <class T>
-  std::vector<T*> Find() { return level_.engine().FindObjectsOfType<T>(); }
+  std::vector<T*> Find() {
+    return level_.engine().FindObjectsOfType<T>();
+  }
 
  private:
   level_test::ShippedLevel level_;
@@ -81,9 +83,12 @@ TEST(DrawAroundScenes, EachLevelWiresItsShapesPenAndObstacles) {
     ASSERT_TRUE(game.pen->bodyCollider) << name;
     EXPECT_TRUE(game.pen->bodyCollider->isTrigger) << name;
     EXPECT_EQ(game.pen->colliderLayer, engine::LayerMask::NameToLayer("Collider"));
-    for (auto* ob : scene.Find<DrawAround::DrawMoveObstacle>()) ExpectSolidObstacle(ob->gameObject(), name), kinds.insert("move");
-    for (auto* ob : scene.Find<DrawAround::DrawRotateObstacle>()) ExpectSolidObstacle(ob->gameObject(), name), kinds.insert("rotate");
-    for (auto* ob : scene.Find<DrawAround::DrawScaleObstacle>()) ExpectSolidObstacle(ob->gameObject(), name), kinds.insert("scale");
+    for (auto* ob : scene.Find<DrawAround::DrawMoveObstacle>())
+      ExpectSolidObstacle(ob->gameObject(), name), kinds.insert("move");
+    for (auto* ob : scene.Find<DrawAround::DrawRotateObstacle>())
+      ExpectSolidObstacle(ob->gameObject(), name), kinds.insert("rotate");
+    for (auto* ob : scene.Find<DrawAround::DrawScaleObstacle>())
+      ExpectSolidObstacle(ob->gameObject(), name), kinds.insert("scale");
     EXPECT_EQ(static_cast<bool>(game.tutorial), n == 1) << name << ": the hand shows on the first level only";
   }
   EXPECT_EQ(kinds, (std::set<std::string>{"move", "rotate", "scale"}));

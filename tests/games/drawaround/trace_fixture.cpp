@@ -50,7 +50,8 @@ void TraceFixture::SetUpShape(DrawShape& shape, const std::vector<engine::Vec2>&
   shape.pointEndId = static_cast<int>(points.size()) - 1;
   shape.isLoop = isLoop;
   shape.meshRenderer = engine::Ref<engine::MeshRenderer>(AddLayer(object, "Drawn", "Unlit/Reveal", shape.meshFilter));
-  shape.guideMeshRenderer = engine::Ref<engine::MeshRenderer>(AddLayer(object, "Guide", "Unlit/Window", shape.guideMeshFilter));
+  shape.guideMeshRenderer =
+      engine::Ref<engine::MeshRenderer>(AddLayer(object, "Guide", "Unlit/Window", shape.guideMeshFilter));
 }
 
 DrawPen& TraceFixture::AddPen(float drawSpeed, float moveSpeed) {

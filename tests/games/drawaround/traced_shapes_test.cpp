@@ -15,11 +15,11 @@
 namespace drawaround_test {
 namespace {
 
-using engine::Vec2;
 using DrawAround::DrawCircle;
 using DrawAround::DrawCurve;
 using DrawAround::DrawLine;
 using DrawAround::DrawShape;
+using engine::Vec2;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
@@ -32,8 +32,8 @@ struct ShapeCase {
   bool isLoop;
   float total;
   Vec2 first, last;
-  float probe;       // a distance along the shape
-  Vec2 probePoint;   // the point there
+  float probe;      // a distance along the shape
+  Vec2 probePoint;  // the point there
 };
 
 void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
@@ -45,12 +45,33 @@ const ShapeCase kShapes[] = {
     {"FullCircleCounterClockwise", Kind::CIRCLE_CCW, {{0, 0}, {1, 0}}, true, 2 * kPi, {1, 0}, {1, 0}, kPi / 2, {0, 1}},
     {"FullCircleClockwise", Kind::CIRCLE_CW, {{0, 0}, {1, 0}}, true, 2 * kPi, {1, 0}, {1, 0}, kPi / 2, {0, -1}},
     // Start at 90°, end at 0°: counter-clockwise that is 2π − π/2 of a circle of radius 2.
-    {"CounterClockwiseArcPastItsEndAngle", Kind::CIRCLE_CCW, {{0, 0}, {0, 2}, {2, 0}}, false, 3 * kPi, {0, 2}, {2, 0},
-     kPi, {-2, 0}},
-    {"ClockwiseQuarterArc", Kind::CIRCLE_CW, {{0, 0}, {0, 2}, {5, 0}}, false, kPi, {0, 2}, {2, 0}, kPi / 2,
+    {"CounterClockwiseArcPastItsEndAngle",
+     Kind::CIRCLE_CCW,
+     {{0, 0}, {0, 2}, {2, 0}},
+     false,
+     3 * kPi,
+     {0, 2},
+     {2, 0},
+     kPi,
+     {-2, 0}},
+    {"ClockwiseQuarterArc",
+     Kind::CIRCLE_CW,
+     {{0, 0}, {0, 2}, {5, 0}},
+     false,
+     kPi,
+     {0, 2},
+     {2, 0},
+     kPi / 2,
      {std::sqrt(2.0f), std::sqrt(2.0f)}},
     // Four points, no loop: one segment, from the second point to the third.
-    {"FourPointCurveIsOneSegment", Kind::CURVE, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, false, 1, {1, 0}, {2, 0}, 0.5f,
+    {"FourPointCurveIsOneSegment",
+     Kind::CURVE,
+     {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
+     false,
+     1,
+     {1, 0},
+     {2, 0},
+     0.5f,
      {1.5f, 0}},
 };
 
@@ -62,8 +83,8 @@ class TracedShapeTest : public ::testing::TestWithParam<ShapeCase> {
       case Kind::CURVE: return fixture.AddShape<DrawCurve>(c.points, c.isLoop);
       case Kind::CIRCLE_CCW:
       case Kind::CIRCLE_CW:
-        return fixture.AddShape<DrawCircle>(c.points, c.isLoop,
-                                            [&](DrawCircle& circle) { circle.isClockwise = c.kind == Kind::CIRCLE_CW; });
+        return fixture.AddShape<DrawCircle>(
+            c.points, c.isLoop, [&](DrawCircle& circle) { circle.isClockwise = c.kind == Kind::CIRCLE_CW; });
     }
     throw std::logic_error("kind");
   }

@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "engine/core/game_object.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/game_object.h"
 #include "engine/physics2d/edge_collider2d.h"
 #include "sound/SoundSystem.h"
 #include "tests/games/drawescape/escape_fixture.h"
@@ -19,7 +19,7 @@ using DrawEscapseGame::Character;
 using DrawEscapseGame::Game;
 
 TEST(DrawEscapeRules, WalkersLeaveAfterOneSecondThenEveryHalfSecond) {
-  Level level("DrawEscape_5");  // six walkers
+  Level level("DrawEscape_5");      // six walkers
   level.Block(-3.0, -2.8, 0.5, 3);  // a wall keeps them on the starting ledge
   Game& game = level.game();
   ASSERT_EQ(game.characters.size(), 6u);
@@ -81,11 +81,11 @@ TEST_P(WalkOnDrawnLine, ContactStaysSteadyAndTheWalkerKeepsGoing) {
     level.Frame();
     states.push_back(walker.state);
   }
-  for (size_t i = 0; i < states.size(); ++i)
-    ASSERT_NE(states[i], Character::STATE::FALL) << "frame " << i;
+  for (size_t i = 0; i < states.size(); ++i) ASSERT_NE(states[i], Character::STATE::FALL) << "frame " << i;
   EXPECT_GT(walker.direction.x, 0) << "it never turned back";
   const float walked = walker.transform().position().x - startX;
-  EXPECT_GT(walked, 0.8f * walker.speed * static_cast<float>(level.now() - start) * std::cos(GetParam().degrees * 3.14159265f / 180));
+  EXPECT_GT(walked, 0.8f * walker.speed * static_cast<float>(level.now() - start) *
+                        std::cos(GetParam().degrees * 3.14159265f / 180));
 }
 
 INSTANTIATE_TEST_SUITE_P(Slopes, WalkOnDrawnLine,
@@ -197,16 +197,15 @@ TEST_P(Counting, TheLevelEndsWhenEveryoneIsCountedOrTooFewRemain) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Counting,
-    ::testing::Values(CountCase{"AllOfThreeArrive", 3, 3, "aaa", 3, true},
-                      CountCase{"FourOfFiveWithALossBetween", 5, 4, "aalaa", 5, true},
-                      CountCase{"SecondLossOfFiveForFourLosesAtOnce", 5, 4, "alal", 4, false},
-                      CountCase{"ThirdLossOfSevenForFiveLosesAtOnce", 7, 5, "llaal", 5, false},
-                      CountCase{"EnoughArrivedButOneStillOnTheWay", 4, 2, "aal", 0, false},
-                      CountCase{"ASecondLossOfThreeForTwoLeavesTooFew", 3, 2, "lal", 3, false},
-                      CountCase{"TheLastWalkerLostAfterEnoughArrivedWins", 3, 2, "aal", 3, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Counting,
+                         ::testing::Values(CountCase{"AllOfThreeArrive", 3, 3, "aaa", 3, true},
+                                           CountCase{"FourOfFiveWithALossBetween", 5, 4, "aalaa", 5, true},
+                                           CountCase{"SecondLossOfFiveForFourLosesAtOnce", 5, 4, "alal", 4, false},
+                                           CountCase{"ThirdLossOfSevenForFiveLosesAtOnce", 7, 5, "llaal", 5, false},
+                                           CountCase{"EnoughArrivedButOneStillOnTheWay", 4, 2, "aal", 0, false},
+                                           CountCase{"ASecondLossOfThreeForTwoLeavesTooFew", 3, 2, "lal", 3, false},
+                                           CountCase{"TheLastWalkerLostAfterEnoughArrivedWins", 3, 2, "aal", 3, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace drawescape_test

@@ -12,9 +12,11 @@
 namespace {
 
 // A short stroke in the top right corner, at world (3.0 … 3.8, 3.6).
-const std::string kUselessStroke = R"([{"t": 0.5, "stroke": [[600, 928], [640, 928], [664, 928], [664, 928]], "duration": 0.1}])";
+const std::string kUselessStroke =
+    R"([{"t": 0.5, "stroke": [[600, 928], [640, 928], [664, 928], [664, 928]], "duration": 0.1}])";
 // The same in program time, once the level shows (the start-up takes about 4 s).
-const std::string kUselessStrokeScript = R"([{"t": 5.0, "stroke": [[600, 928], [640, 928], [664, 928], [664, 928]], "duration": 0.1}])";
+const std::string kUselessStrokeScript =
+    R"([{"t": 5.0, "stroke": [[600, 928], [640, 928], [664, 928], [664, 928]], "duration": 0.1}])";
 
 class Kind : public ::testing::TestWithParam<const char*> {};
 

@@ -63,7 +63,8 @@ class Level {
   std::vector<engine::GameObject*> Lines() {
     std::vector<engine::GameObject*> lines;
     for (engine::Transform* child : drawer_->transform().children())
-      if (child->gameObject().layer == engine::LayerMask::NameToLayer("canvasBrush")) lines.push_back(&child->gameObject());
+      if (child->gameObject().layer == engine::LayerMask::NameToLayer("canvasBrush"))
+        lines.push_back(&child->gameObject());
     return lines;
   }
 

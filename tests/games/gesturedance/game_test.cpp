@@ -9,8 +9,8 @@
 namespace gesturedance_test {
 namespace {
 
-using GestureDanceGame::Game;
 using GestureDanceGame::DrawGestureRow;
+using GestureDanceGame::Game;
 using GestureDanceGame::GESTURES;
 using GestureDanceGame::RowSeed;
 
@@ -230,10 +230,12 @@ TEST(GestureDanceMusic, TheDanceMusicCrossFadesInAndOutWithoutTouchingTheSetting
   EXPECT_NEAR(Level::Level_dB(SoundSystem::AMB_VOLUME), 0, 1e-3);
   EXPECT_NEAR(Level::Level_dB(SoundSystem::MUSIC_VOLUME), -80, 1e-3);
 
-  ASSERT_TRUE(level.RunUntil([&] {
-    if (game.state == State::PLAYING) level.ClearRow();
-    return game.HasEnd();
-  }, 30));
+  ASSERT_TRUE(level.RunUntil(
+      [&] {
+        if (game.state == State::PLAYING) level.ClearRow();
+        return game.HasEnd();
+      },
+      30));
   EXPECT_FALSE(game.discoMusic);
   EXPECT_NEAR(Level::Level_dB(SoundSystem::AMB_VOLUME), 0, 1e-3);
   EXPECT_NEAR(Level::Level_dB(SoundSystem::MUSIC_VOLUME), 0, 1e-3);

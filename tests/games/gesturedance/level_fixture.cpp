@@ -21,7 +21,8 @@ Level::Level(const std::string& scene, double fps, const std::function<void(Gest
 }
 
 void Level::ClearRow() {
-  while (!game_->gestureItems.empty()) game_->ProcessGesture(GestureDanceGame::GestureName(game_->gestureItems.front()->Gesture()));
+  while (!game_->gestureItems.empty())
+    game_->ProcessGesture(GestureDanceGame::GestureName(game_->gestureItems.front()->Gesture()));
 }
 
 void Level::Draw(const std::vector<glm::vec2>& points) {
@@ -53,7 +54,8 @@ std::vector<glm::vec2> GestureStroke(GESTURES gesture, int count, float size) {
   std::vector<glm::vec2> points;
   for (int k = 0; k < count; ++k) {
     const float at = lengths.back() * static_cast<float>(k) / static_cast<float>(count - 1);
-    const size_t i = std::clamp<size_t>(std::lower_bound(lengths.begin(), lengths.end(), at) - lengths.begin(), 1, path.size() - 1);
+    const size_t i =
+        std::clamp<size_t>(std::lower_bound(lengths.begin(), lengths.end(), at) - lengths.begin(), 1, path.size() - 1);
     const float span = lengths[i] - lengths[i - 1];
     points.push_back(size * glm::mix(path[i - 1], path[i], span > 0 ? (at - lengths[i - 1]) / span : 0.0f));
   }

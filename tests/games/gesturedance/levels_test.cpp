@@ -14,8 +14,8 @@ TEST(GestureDanceLevels, EachLevelIsWonByItsBot) {
     GestureDanceGame::Game& game = level.game();
     const double begin = level.now();
     level.PlayBot(name);
-    ASSERT_TRUE(level.RunUntil([&] { return game.HasEnd(); }, 120)) << "stuck in state " << static_cast<int>(game.state)
-                                                                  << " round " << game.currentRound;
+    ASSERT_TRUE(level.RunUntil([&] { return game.HasEnd(); }, 120))
+        << "stuck in state " << static_cast<int>(game.state) << " round " << game.currentRound;
     EXPECT_TRUE(game.HasWon());
     EXPECT_EQ(game.currentRound, game.MaxRounds);
     // Two seconds of fade, one dance per round and the result, at the least.

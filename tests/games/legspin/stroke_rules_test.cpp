@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/layers.h"
 #include "engine/core/time.h"
 #include "engine/physics3d/capsule_collider.h"
 #include "engine/physics3d/physics.h"
@@ -18,7 +19,6 @@
 #include "games/legspin/Character.h"
 #include "games/legspin/Game.h"
 #include "games/legspin/Legs.h"
-#include "engine/core/layers.h"
 #include "main/GameSetup.h"
 #include "tests/level_support/shipped_level.h"
 
@@ -89,7 +89,7 @@ TEST_F(LegSpinRules, APointIsAddedOnlyWhenTheDragTurnsByMoreThanHalfADegree) {
   struct Case {
     const char* name;
     std::vector<engine::Vec2> drags;  // after a press at (0, 5)
-    std::vector<Vec3> points;          // recorded, in the drawing frame
+    std::vector<Vec3> points;         // recorded, in the drawing frame
     Vec3 lastPreviewVertex;
   } cases[] = {
       // Straight: only the second point is added; the preview's last vertex follows the finger.
@@ -108,7 +108,8 @@ TEST_F(LegSpinRules, APointIsAddedOnlyWhenTheDragTurnsByMoreThanHalfADegree) {
     EXPECT_EQ(game().pointCount, static_cast<int>(c.points.size())) << c.name;
     const engine::LineRenderer& preview = *game().lineRenderer;
     ASSERT_EQ(preview.positionCount(), game().pointCount) << c.name;
-    EXPECT_NEAR(glm::distance(preview.GetPosition(preview.positionCount() - 1), c.lastPreviewVertex), 0, 1e-4) << c.name;
+    EXPECT_NEAR(glm::distance(preview.GetPosition(preview.positionCount() - 1), c.lastPreviewVertex), 0, 1e-4)
+        << c.name;
     Up(c.drags.back());
     EXPECT_EQ(preview.positionCount(), 0) << c.name << ": the release clears the preview";
   }
@@ -118,7 +119,8 @@ TEST_F(LegSpinRules, TheTwoHundredAndFirstPointClosesTheStrokeWhileTheFingerIsDo
   Down({-4, 5});
   int drags = 0;
   for (; game().isTouchDown && drags < 400; ++drags)
-    Drag({-4 + 0.02f * static_cast<float>(drags + 1), 5 + ((drags % 2) ? 0.02f : 0.0f)});  // a zig-zag: every drag turns
+    Drag(
+        {-4 + 0.02f * static_cast<float>(drags + 1), 5 + ((drags % 2) ? 0.02f : 0.0f)});  // a zig-zag: every drag turns
   EXPECT_EQ(drags, Game::MAX_POINTS) << "point 1 is the press; drag 200 adds point 201";
   EXPECT_TRUE(character().isGameBegin) << "the legs were built";
   EXPECT_EQ(game().lineRenderer->positionCount(), 0);
@@ -176,10 +178,11 @@ TEST_F(LegSpinRules, TheCapsuleChainHasOneCapsulePerRunOfNearlyStraightSegments)
 }
 
 TEST_F(LegSpinRules, ARedrawLiftsTheHubToTwoAboveTheGroundButNotInTheAir) {
-  Stroke({{-1, 3}, {0, 2.5f}, {1, 3}});  // the first legs: no lift
+  Stroke({{-1, 3}, {0, 2.5f}, {1, 3}});       // the first legs: no lift
   level_.RunUntil([&] { return false; }, 2);  // it settles on the ground
   engine::RaycastHit ground;
-  ASSERT_TRUE(engine::Physics::Raycast(HubPosition(), {0, -1, 0}, ground, Character::MAX_Y, 1u << character().groundLayer))
+  ASSERT_TRUE(
+      engine::Physics::Raycast(HubPosition(), {0, -1, 0}, ground, Character::MAX_Y, 1u << character().groundLayer))
       << "the hub stands within 2 of the ground";
   const float below = ground.distance;
   const Vec3 before = HubPosition();

@@ -19,11 +19,14 @@ class Arena {
   // LineKnight_1 (three enemies), with `change` applied to the game before
   // its begin; play starts as the HUD would start it.
   explicit Arena(const std::function<void(LineKnightGame::Game&)>& change = {}, uint64_t engineSeed = 1)
-      : level_(60, [] {
-          engine::RegisterPhysics3DTypes();
-          RegisterPropTypes();
-          RegisterLineKnightTypes();
-        }, engineSeed) {
+      : level_(
+            60,
+            [] {
+              engine::RegisterPhysics3DTypes();
+              RegisterPropTypes();
+              RegisterLineKnightTypes();
+            },
+            engineSeed) {
     game_ = &level_.LoadGame<LineKnightGame::Game>("LineKnight_1");
     if (change) change(*game_);
     game_->BeginGame(false);

@@ -28,7 +28,8 @@ bool Nails::StartTrimming() {
 
 engine::PointerEventData Nails::At(engine::Vec2 local) const {
   engine::PointerEventData e;
-  const engine::Vec3 world = game_->touchZone ? game_->touchZone->TransformPoint({local.x, local.y, 0}) : engine::Vec3(0);
+  const engine::Vec3 world =
+      game_->touchZone ? game_->touchZone->TransformPoint({local.x, local.y, 0}) : engine::Vec3(0);
   e.pointerPressRaycast.worldPosition = e.pointerCurrentRaycast.worldPosition = world;
   return e;
 }

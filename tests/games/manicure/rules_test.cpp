@@ -144,7 +144,9 @@ TEST(ManicurePainting, TheRayPaintsWhereItMeetsTheNailAndNothingElsewhere) {
   ASSERT_EQ(game.state, State::DRAWING);
   const engine::RenderTexture& canvas = *game.canvasRenderer->Canvas()->Texture();
   const auto painted = [&](Vec2 uv) {
-    return canvas.GetPixel(static_cast<int>(uv.x * (canvas.Width() - 1)), static_cast<int>(uv.y * (canvas.Height() - 1))).a;
+    return canvas
+        .GetPixel(static_cast<int>(uv.x * (canvas.Width() - 1)), static_cast<int>(uv.y * (canvas.Height() - 1)))
+        .a;
   };
   nails.Stroke({{0.05f, -0.1f}}, true);
   ManicureGame::NailPainter& pen = *game.painter;

@@ -52,7 +52,8 @@ class Quiz {
 // The ideal digit as 30 points, 3 world units tall.
 std::vector<glm::vec2> DigitStroke(int digit) {
   static const std::vector<gesturegen::Shape> shapes = gesturegen::DigitShapes();
-  std::vector<glm::vec2> points = gesturegen::EvenlySpaced(gesturegen::FirstVariant(shapes, std::to_string(digit)).path, 30);
+  std::vector<glm::vec2> points =
+      gesturegen::EvenlySpaced(gesturegen::FirstVariant(shapes, std::to_string(digit)).path, 30);
   for (glm::vec2& p : points) p *= 3.0f;
   return points;
 }
@@ -67,10 +68,10 @@ TEST(MCGestureAnswer, TheDigitPicksItsSlotAndOnlyTheRightSlotWins) {
     bool unread;   // the "not read" mark shows
   };
   const Case cases[] = {
-      {"1", false, State::RESULT, 1, false},     {"0", true, State::CHECKING, 0, false},
-      {"2", true, State::CHECKING, 2, false},    {"3", false, State::CHECKING, -1, true},
-      {"-1", false, State::CHECKING, -1, true},  {"LIGHTNING", false, State::CHECKING, -1, true},
-      {"", false, State::CHECKING, -1, true},    {"1x", false, State::CHECKING, -1, true},
+      {"1", false, State::RESULT, 1, false},    {"0", true, State::CHECKING, 0, false},
+      {"2", true, State::CHECKING, 2, false},   {"3", false, State::CHECKING, -1, true},
+      {"-1", false, State::CHECKING, -1, true}, {"LIGHTNING", false, State::CHECKING, -1, true},
+      {"", false, State::CHECKING, -1, true},   {"1x", false, State::CHECKING, -1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("gesture \"") + c.name + "\"");

@@ -52,7 +52,8 @@ TEST(MCGestureLevels, ARunningQuizShowsItsDigitsAnswersPictureStrokeAndUnreadMar
     EXPECT_GT(CountPixelsNear(*shot, {300, centre - 40, 300, 80}, white), 10000) << "the answer's card";
   }
   // The picture's close-up of the sky-blue bird scene, below the task text.
-  EXPECT_GT(CountPixelsNear(*shot, {140, 640, 440, 300}, Hex("#4DA8FF")) + CountPixelsNear(*shot, {140, 640, 440, 300}, coral),
+  EXPECT_GT(CountPixelsNear(*shot, {140, 640, 440, 300}, Hex("#4DA8FF")) +
+                CountPixelsNear(*shot, {140, 640, 440, 300}, coral),
             20000);
   EXPECT_GT(CountPixelsNear(*shot, {520, 890, 140, 140}, coral), 2000) << "the not-read mark";
   EXPECT_GT(CountPixelsNear(*shot, {260, 560, 170, 250}, orange, 60), 30) << "the trail of the stroke";

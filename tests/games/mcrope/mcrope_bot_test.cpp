@@ -18,20 +18,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(MCRopeBot, EveryShippedLevelIsWonByItsBot) {
-  ExpectEachWonByItsBot(LevelsOfKind("MCRope"));
-}
+TEST(MCRopeBot, EveryShippedLevelIsWonByItsBot) { ExpectEachWonByItsBot(LevelsOfKind("MCRope")); }
 
 // The five levels back to back in one run, through the result screens:
 // nothing a level leaves behind (gravity, the camera, the HUD, a finger
 // still down) keeps the next one from being won.
-TEST(MCRopeBot, TheFiveLevelsAreWonBackToBackInOneRun) {
-  ExpectWonBackToBack(LevelsOfKind("MCRope"));
-}
+TEST(MCRopeBot, TheFiveLevelsAreWonBackToBackInOneRun) { ExpectWonBackToBack(LevelsOfKind("MCRope")); }
 
-TEST(MCRopeBot, NoLevelIsWonWithoutInput) {
-  ExpectEachLostWith(LevelsOfKind("MCRope"), "[]");
-}
+TEST(MCRopeBot, NoLevelIsWonWithoutInput) { ExpectEachLostWith(LevelsOfKind("MCRope"), "[]"); }
 
 // MCRope_1: the hook at world (-1.8, -2.0), the pink-haired wrong answer's
 // spot at (0.0, 1.8); pixel = 100 (world + (3.6, 6.4)). The last move lands
@@ -39,8 +33,9 @@ TEST(MCRopeBot, NoLevelIsWonWithoutInput) {
 TEST(MCRopeBot, ADragToAWrongAnswerLoses) {
   const fs::path dir = FreshTestFolder();
   const fs::path package = PackageWithLevels(dir, {"MCRope_1"});
-  ReplaceBotInput(package, "MCRope_1",
-                  R"([{"t": 1.0, "stroke": [[180, 440], [240, 560], [300, 680], [340, 780], [360, 820], [361, 820]], "duration": 0.6}])");
+  ReplaceBotInput(
+      package, "MCRope_1",
+      R"([{"t": 1.0, "stroke": [[180, 440], [240, 560], [300, 680], [340, 780], [360, 820], [361, 820]], "duration": 0.6}])");
   std::string out;
   RunDrawgameOn("--bot 1", dir, package, out);
   EXPECT_EQ(BotResults(out), std::vector<std::string>{"MCRope_1 lost"}) << out;
@@ -81,7 +76,8 @@ TEST(MCRopeScreen, TheDragShowsTheRopeTheSpotsAndTheCharacters) {
   ASSERT_TRUE(picture) << out;
   EXPECT_GT(CountPixelsNear(*picture, {300, 480, 121, 61}, Hex("#FF8A3D"), 30), 200) << "the rope half way";
   EXPECT_GT(CountPixelsNear(*picture, {560, 550, 61, 61}, Hex("#FF8A3D"), 30), 150) << "the hook on the right answer";
-  EXPECT_EQ(CountPixelsNear(*picture, {340, 780, 41, 41}, Hex("#FF8A3D"), 30), 0) << "no spot on the pink-haired answer";
+  EXPECT_EQ(CountPixelsNear(*picture, {340, 780, 41, 41}, Hex("#FF8A3D"), 30), 0)
+      << "no spot on the pink-haired answer";
   EXPECT_GT(CountPixelsNear(*picture, {0, 0, 720, 1280}, Hex("#FFD23F"), 30), 1500) << "yellow hair";
   EXPECT_GT(CountPixelsNear(*picture, {0, 0, 720, 1280}, Hex("#FF8FC8"), 30), 1500) << "pink hair";
   EXPECT_GT(CountPixelsNear(*picture, {0, 0, 720, 1280}, Hex("#3D5AFE"), 20), 2500) << "the policeman";

@@ -17,22 +17,22 @@ namespace paint_test {
 constexpr int BRUSH_LAYER = 12;
 
 class CanvasScene {
-public:
-    // Registers the render components once (flat layers are copied from templates).
-    CanvasScene();
-    // An orthographic camera on the world origin drawing into a new
-    // `width` x `height` CPU render texture (cleared to transparent).
-    engine::Camera* CanvasCamera(int width, int height, float orthographicSize = 5);
-    // An inactive brush template: a unit quad with a "Paint/Brush" material
-    // whose "_MainTex" is `brush`.
-    engine::GameObject* BrushTemplate(std::shared_ptr<engine::Texture> brush);
-    // A quad with a material of `shader` (the display surface).
-    engine::MeshRenderer* Surface(const char* shader, float side = 1);
+ public:
+  // Registers the render components once (flat layers are copied from templates).
+  CanvasScene();
+  // An orthographic camera on the world origin drawing into a new
+  // `width` x `height` CPU render texture (cleared to transparent).
+  engine::Camera* CanvasCamera(int width, int height, float orthographicSize = 5);
+  // An inactive brush template: a unit quad with a "Paint/Brush" material
+  // whose "_MainTex" is `brush`.
+  engine::GameObject* BrushTemplate(std::shared_ptr<engine::Texture> brush);
+  // A quad with a material of `shader` (the display surface).
+  engine::MeshRenderer* Surface(const char* shader, float side = 1);
 
-    engine::Engine& Engine() { return engine_; }
+  engine::Engine& Engine() { return engine_; }
 
-private:
-    engine::EngineWithSystems engine_;
+ private:
+  engine::EngineWithSystems engine_;
 };
 
 // A `width` x `height` texture whose pixels are `inside(x, y)` ? on : off.

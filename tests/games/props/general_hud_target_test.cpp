@@ -8,8 +8,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/graphic.h"
-#include "play/TargetUpdater.h"
 #include "play/GeneralHUD.h"
+#include "play/TargetUpdater.h"
 
 using namespace engine;
 
@@ -53,20 +53,20 @@ TEST_P(GeneralHudTargetTest, TheCounterShowsOnlyOnceAGameCountsTargets) {
   EXPECT_EQ(hud.target->content->text, c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Games, GeneralHudTargetTest,
-    ::testing::Values(CounterCase{"NoTargets", [](GeneralHUD&) {}, false, "0/4"},
-                      CounterCase{"OnlyReset", [](GeneralHUD& h) { h.Reset(); }, false, "0/4"},
-                      CounterCase{"SetTarget", [](GeneralHUD& h) { h.SetTarget(3); }, true, "0/3"},
-                      CounterCase{"NextTarget", [](GeneralHUD& h) { h.NextTarget(); }, true, "1/4"},
-                      CounterCase{"SetThenNext",
-                                  [](GeneralHUD& h) {
-                                    h.SetTarget(2);
-                                    h.NextTarget();
-                                    h.NextTarget();
-                                  },
-                                  true, "2/2"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Games, GeneralHudTargetTest,
+                         ::testing::Values(CounterCase{"NoTargets", [](GeneralHUD&) {}, false, "0/4"},
+                                           CounterCase{"OnlyReset", [](GeneralHUD& h) { h.Reset(); }, false, "0/4"},
+                                           CounterCase{"SetTarget", [](GeneralHUD& h) { h.SetTarget(3); }, true, "0/3"},
+                                           CounterCase{"NextTarget", [](GeneralHUD& h) { h.NextTarget(); }, true,
+                                                       "1/4"},
+                                           CounterCase{"SetThenNext",
+                                                       [](GeneralHUD& h) {
+                                                         h.SetTarget(2);
+                                                         h.NextTarget();
+                                                         h.NextTarget();
+                                                       },
+                                                       true, "2/2"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Shown, the counter runs its show task: it hides itself 2 s after the last change.
 TEST_F(GeneralHudTargetTest, AShownCounterRunsItsShowTask) {

@@ -111,7 +111,9 @@ TEST(CameraCropTest, ViewportBarsFollowTheAspectRatios) {
   struct Case {
     float screen, target;
     Rect viewport;
-  } cases[] = {{0.5f, 0.5625f, {0, 0.0556f, 1, 0.889f}}, {0.75f, 0.5f, {0.1667f, 0, 0.6667f, 1}}, {0.5625f, 0.5625f, {0, 0, 1, 1}}};
+  } cases[] = {{0.5f, 0.5625f, {0, 0.0556f, 1, 0.889f}},
+               {0.75f, 0.5f, {0.1667f, 0, 0.6667f, 1}},
+               {0.5625f, 0.5625f, {0, 0, 1, 1}}};
   for (const Case& c : cases) {
     GameObject* go = GameObject::Create("Cam");
     go->AddComponent<Camera>();
@@ -132,8 +134,8 @@ TEST(SawMotionTest, SpinsWrappedAndRidesItsPath) {
     float zOffset, rotateSpeed, dt, expected;
   };
   GameObject* saw = GameObject::Create("Saw");
-  for (const Case c : {Case{0, -200, 0.5f, 260}, Case{350, 200, 0.1f, 10}, Case{10, -200, 0.05f, 0},
-                       Case{0, 720, 0.5f, 0}}) {
+  for (const Case c :
+       {Case{0, -200, 0.5f, 260}, Case{350, 200, 0.1f, 10}, Case{10, -200, 0.05f, 0}, Case{0, 720, 0.5f, 0}}) {
     const float angle = TurnAndMoveSaw(saw->transform(), nullptr, c.rotateSpeed, c.zOffset, c.dt);
     EXPECT_NEAR(angle, c.expected, 1e-3f) << c.zOffset << " + " << c.rotateSpeed << " x " << c.dt;
     EXPECT_GE(angle, 0.0f);

@@ -19,21 +19,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(RopeSlideBot, EveryShippedLevelIsWonByItsBot) {
-  ExpectEachWonByItsBot(LevelsOfKind("RopeSlide"));
-}
+TEST(RopeSlideBot, EveryShippedLevelIsWonByItsBot) { ExpectEachWonByItsBot(LevelsOfKind("RopeSlide")); }
 
 // The five levels back to back in one run, through the result screens:
 // nothing a level leaves behind (gravity, the camera, the HUD, a finger
 // still down) keeps the next one from being won.
-TEST(RopeSlideBot, TheFiveLevelsAreWonBackToBackInOneRun) {
-  ExpectWonBackToBack(LevelsOfKind("RopeSlide"));
-}
+TEST(RopeSlideBot, TheFiveLevelsAreWonBackToBackInOneRun) { ExpectWonBackToBack(LevelsOfKind("RopeSlide")); }
 
 // Without a rope nothing slides: the level stays unwon until the bot gives up.
-TEST(RopeSlideBot, NoLevelIsWonWithoutInput) {
-  ExpectEachLostWith(LevelsOfKind("RopeSlide"), "[]");
-}
+TEST(RopeSlideBot, NoLevelIsWonWithoutInput) { ExpectEachLostWith(LevelsOfKind("RopeSlide"), "[]"); }
 
 // A scripted finger drag at `t` through world points in steps of 0.04 units
 // (0.02 s each); world (x, y) is pixel (100 (x + 3.6), 100 (y + 6.4)).
@@ -47,11 +41,13 @@ std::string Drag(const std::vector<std::pair<float, float>>& waypoints, double t
     const int steps = std::max(1, static_cast<int>(std::hypot(bx - ax, by - ay) / 0.04f));
     for (int k = i == 0 ? 0 : 1; k <= steps; ++k, ++points) {
       const float x = ax + (bx - ax) * k / steps, y = ay + (by - ay) * k / steps;
-      stroke += (stroke.empty() ? "[" : ",[") + std::to_string(100 * (x + 3.6f)) + "," + std::to_string(100 * (y + 6.4f)) + "]";
+      stroke += (stroke.empty() ? "[" : ",[") + std::to_string(100 * (x + 3.6f)) + "," +
+                std::to_string(100 * (y + 6.4f)) + "]";
     }
   }
   seconds = 0.02 * points;
-  return R"({"t": )" + std::to_string(t) + R"(, "stroke": [)" + stroke + R"(], "duration": )" + std::to_string(seconds) + "}";
+  return R"({"t": )" + std::to_string(t) + R"(, "stroke": [)" + stroke + R"(], "duration": )" +
+         std::to_string(seconds) + "}";
 }
 
 // A press held for 8 s at `t`, away from the rope.
@@ -113,7 +109,7 @@ TEST(RopeSlideScreen, TheRideShowsTheRopeTheMonkeysTheSawsAndTheHUD) {
   std::string out;
   // Stopped mid-level, so the bot reports no win (exit status 1).
   RunDrawgameOn("--bot 1 --frames 700 --screenshot " + shot.string(), dir, PackageWithLevels(dir, {"RopeSlide_5"}),
-           out);
+                out);
   const auto picture = engine::LoadTexture(shot.string());
   ASSERT_TRUE(picture) << out;
   // The rope's tan times its green finish tint.

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "engine/audio/audio_system.h"
-#include "engine/input/input.h"
 #include "engine/core/layers.h"
+#include "engine/input/input.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics_world.h"
 #include "engine/physics3d/register_physics3d.h"
@@ -46,9 +46,11 @@ TEST(RopeSlideShippedLevel, GravityWhileRunningAndTheSoundsOfTheRide) {
 
   // The bot's way round the rock, in world points, then a held finger.
   game.PressAt(game.startPoint->position());
-  for (float t = 0; t <= 1; t += 0.01f) game.DragTo(glm::mix(engine::Vec3(-2.5f, 2.4f, 0), engine::Vec3(1.6f, 1, 0), t));
+  for (float t = 0; t <= 1; t += 0.01f)
+    game.DragTo(glm::mix(engine::Vec3(-2.5f, 2.4f, 0), engine::Vec3(1.6f, 1, 0), t));
   for (float t = 0; t <= 1; t += 0.01f) game.DragTo(glm::mix(engine::Vec3(1.6f, 1, 0), engine::Vec3(2.2f, 0, 0), t));
-  for (float t = 0; t <= 1; t += 0.01f) game.DragTo(glm::mix(engine::Vec3(2.2f, 0, 0), engine::Vec3(2.9f, -3.3f, 0), t));
+  for (float t = 0; t <= 1; t += 0.01f)
+    game.DragTo(glm::mix(engine::Vec3(2.2f, 0, 0), engine::Vec3(2.9f, -3.3f, 0), t));
   game.Release();
   ASSERT_EQ(game.state, RopeSlide::Game::STATE::GOING_DOWN);
   EXPECT_EQ(game.positions.size(), 3u) << "bent once, round the rock";

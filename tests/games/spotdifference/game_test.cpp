@@ -46,14 +46,19 @@ TEST(SpotDifferenceTouch, ATapHitsWithinTheTouchSizeOfALocationEdgeIncluded) {
     bool hit;
   };
   const Case cases[] = {
-      {"on the location", {0, 0, 0}, true},          {"inside", {2, -1, 0}, true},
-      {"on the edge", {0, 5, 0}, true},              {"on the edge, diagonally", {3, -4, 0}, true},
-      {"just outside", {5.01f, 0, 0}, false},        {"outside, diagonally", {3, 4.01f, 0}, false},
-      {"in depth within reach", {0, 3, -4}, true},   {"in depth beyond it", {0, 0, 6}, false},
+      {"on the location", {0, 0, 0}, true},
+      {"inside", {2, -1, 0}, true},
+      {"on the edge", {0, 5, 0}, true},
+      {"on the edge, diagonally", {3, -4, 0}, true},
+      {"just outside", {5.01f, 0, 0}, false},
+      {"outside, diagonally", {3, 4.01f, 0}, false},
+      {"in depth within reach", {0, 3, -4}, true},
+      {"in depth beyond it", {0, 0, 6}, false},
   };
   for (int location = 0; location < 2; ++location)
     for (const Case& c : cases)
-      EXPECT_EQ(spot.IsHitSpot(pictures.Location(0, location) + c.offset), c.hit) << c.where << ", location " << location;
+      EXPECT_EQ(spot.IsHitSpot(pictures.Location(0, location) + c.offset), c.hit)
+          << c.where << ", location " << location;
   spot.ActiveSpot(pictures.game().lineRenderer.Get());
   EXPECT_FALSE(spot.IsHitSpot(pictures.Location(0, 0))) << "a found spot is never hit again";
 }

@@ -41,8 +41,10 @@ TEST(SpotDifferencePictures, ThePicturesDifferAtEverySpotAndNowhereElse) {
     game.BeginGame(false);
     const Picture a{level.engine().FindGameObject("PictureA")->GetComponent<engine::SpriteRenderer>()};
     const Picture b{level.engine().FindGameObject("PictureB")->GetComponent<engine::SpriteRenderer>()};
-    const auto pixelsA = engine::LoadTexture(level_test::PackageDir() + "/Art/SpotDifference/" + std::to_string(n) + "_a.png");
-    const auto pixelsB = engine::LoadTexture(level_test::PackageDir() + "/Art/SpotDifference/" + std::to_string(n) + "_b.png");
+    const auto pixelsA =
+        engine::LoadTexture(level_test::PackageDir() + "/Art/SpotDifference/" + std::to_string(n) + "_a.png");
+    const auto pixelsB =
+        engine::LoadTexture(level_test::PackageDir() + "/Art/SpotDifference/" + std::to_string(n) + "_b.png");
     ASSERT_TRUE(pixelsA && pixelsB);
     ASSERT_EQ(pixelsA->Width(), pixelsB->Width());
     ASSERT_EQ(pixelsA->Height(), pixelsB->Height());
@@ -56,7 +58,8 @@ TEST(SpotDifferencePictures, ThePicturesDifferAtEverySpotAndNowhereElse) {
       int different = 0;
       for (int y = static_cast<int>(inA.y - radius); y <= static_cast<int>(inA.y + radius); ++y)
         for (int x = static_cast<int>(inA.x - radius); x <= static_cast<int>(inA.x + radius); ++x)
-          if (glm::distance(engine::Vec2(x, y), inA) <= radius && Differ(pixelsA->GetPixel(x, y), pixelsB->GetPixel(x, y)))
+          if (glm::distance(engine::Vec2(x, y), inA) <= radius &&
+              Differ(pixelsA->GetPixel(x, y), pixelsB->GetPixel(x, y)))
             ++different;
       EXPECT_GT(different, 100) << "spot at pixel " << inA.x << ", " << inA.y;
       spots.push_back(inA);
@@ -67,7 +70,8 @@ TEST(SpotDifferencePictures, ThePicturesDifferAtEverySpotAndNowhereElse) {
     for (int y = 0; y < pixelsA->Height(); ++y)
       for (int x = 0; x < pixelsA->Width(); ++x) {
         bool nearSpot = false;
-        for (const engine::Vec2& spot : spots) nearSpot = nearSpot || glm::distance(engine::Vec2(x, y), spot) < CHANGED_THING_RADIUS;
+        for (const engine::Vec2& spot : spots)
+          nearSpot = nearSpot || glm::distance(engine::Vec2(x, y), spot) < CHANGED_THING_RADIUS;
         if (!nearSpot && Differ(pixelsA->GetPixel(x, y), pixelsB->GetPixel(x, y))) ++elsewhere;
       }
     EXPECT_EQ(elsewhere, 0) << "a difference that is no spot";

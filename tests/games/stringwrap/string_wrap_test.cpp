@@ -118,7 +118,8 @@ TEST_F(StringWrapHold, AFirstEdgeStraightUpNeedsNoSwing) {
 TEST_F(StringWrapHold, ALineLongerThanThePerimeterGoesAllTheWayRound) {
   Build(kSquareRightFirst);
   Hold(44);
-  ExpectString({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 0}, {0, -0.4f, 0}});  // the rest points on, past the start
+  ExpectString(
+      {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 0}, {0, -0.4f, 0}});  // the rest points on, past the start
   EXPECT_TRUE(game_->HasLost()) << "110 %";
 }
 

@@ -16,20 +16,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(StringWrapBot, EveryShippedLevelIsWonByItsBot) {
-  ExpectEachWonByItsBot(LevelsOfKind("StringWrap"));
-}
+TEST(StringWrapBot, EveryShippedLevelIsWonByItsBot) { ExpectEachWonByItsBot(LevelsOfKind("StringWrap")); }
 
 // The five levels back to back in one run, through the result screens:
 // nothing a level leaves behind (gravity, the camera, the HUD, a finger
 // still down) keeps the next one from being won.
-TEST(StringWrapBot, TheFiveLevelsAreWonBackToBackInOneRun) {
-  ExpectWonBackToBack(LevelsOfKind("StringWrap"));
-}
+TEST(StringWrapBot, TheFiveLevelsAreWonBackToBackInOneRun) { ExpectWonBackToBack(LevelsOfKind("StringWrap")); }
 
-TEST(StringWrapBot, NoLevelIsWonWithoutInput) {
-  ExpectEachLostWith(LevelsOfKind("StringWrap"), "[]");
-}
+TEST(StringWrapBot, NoLevelIsWonWithoutInput) { ExpectEachLostWith(LevelsOfKind("StringWrap"), "[]"); }
 
 TEST(StringWrapBot, AShortHoldLoses) {
   const fs::path dir = FreshTestFolder();
@@ -52,10 +46,11 @@ TEST(StringWrapScreen, TheHoldShowsTheGrowingStringTheOutlineAndTheHUD) {
   std::string out;
   // Stopped mid-level, so the bot reports no win (exit status 1).
   RunDrawgameOn("--bot 1 --frames 400 --screenshot " + shot.string(), dir, PackageWithLevels(dir, {"StringWrap_3"}),
-           out);
+                out);
   const auto picture = engine::LoadTexture(shot.string());
   ASSERT_TRUE(picture) << out;
-  EXPECT_GT(CountPixelsNear(*picture, {200, 400, 21, 501}, Hex("#FF8A3D"), 20), 3000) << "the string above the first corner";
+  EXPECT_GT(CountPixelsNear(*picture, {200, 400, 21, 501}, Hex("#FF8A3D"), 20), 3000)
+      << "the string above the first corner";
   EXPECT_EQ(CountPixelsNear(*picture, {230, 400, 471, 501}, Hex("#FF8A3D"), 20), 0) << "nothing swings yet";
   EXPECT_GT(CountPixelsNear(*picture, {210, 350, 301, 21}, Hex("#7A5CFF"), 20), 2000) << "the outline's first edge";
   EXPECT_GT(CountPixelsNear(*picture, {250, 380, 221, 181}, Hex("#C8F0C8"), 10), 10000) << "the shape";

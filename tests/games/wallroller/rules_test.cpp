@@ -16,14 +16,11 @@ TEST(WallRollerSwipe, FingerMovementsReadAsSwipes) {
     Vec3 d;
     std::optional<GESTURE> expected;
   } cases[] = {
-      {{0.6f, 0.1f, 0}, GESTURE::RIGHT},
-      {{-0.6f, 0.59f, 0}, GESTURE::LEFT},
-      {{0.1f, 0.7f, 0}, GESTURE::UP},
-      {{0, -0.5f, 0}, GESTURE::DOWN},       // exactly the least distance
-      {{0.4f, 0.4f, 0}, GESTURE::UP},       // an exact diagonal counts as vertical
-      {{0.4f, -0.4f, 0}, GESTURE::DOWN},
-      {{-0.4f, -0.4f, 0}, GESTURE::DOWN},
-      {{0.49f, 0, 0}, std::nullopt},        // too short
+      {{0.6f, 0.1f, 0}, GESTURE::RIGHT}, {{-0.6f, 0.59f, 0}, GESTURE::LEFT},
+      {{0.1f, 0.7f, 0}, GESTURE::UP},    {{0, -0.5f, 0}, GESTURE::DOWN},  // exactly the least distance
+      {{0.4f, 0.4f, 0}, GESTURE::UP},                                     // an exact diagonal counts as vertical
+      {{0.4f, -0.4f, 0}, GESTURE::DOWN}, {{-0.4f, -0.4f, 0}, GESTURE::DOWN},
+      {{0.49f, 0, 0}, std::nullopt},  // too short
       {{0.3f, 0.3f, 0}, std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(WallRollerGame::ReadSwipe(c.d, 0.5f), c.expected) << c.d.x << ", " << c.d.y;
@@ -48,10 +45,16 @@ TEST(WallRollerSlide, EachSwipePaintsTheTilesItCrossesUpToABlock) {
       {"down into the edge does nothing", kWall, {GESTURE::DOWN}, {0}, 0},
       {"left into the edge does nothing", kWall, {GESTURE::LEFT}, {0}, 0},
       {"up, then along the top row", kWall, {GESTURE::UP, GESTURE::RIGHT}, {0, 1, 2, 5, 8, 11}, 11},
-      {"right, up and left round the edge", kWall, {GESTURE::RIGHT, GESTURE::UP, GESTURE::LEFT},
-       {0, 3, 6, 9, 10, 11, 8, 5, 2}, 2},
-      {"up and down a painted column counts nothing twice", kWall,
-       {GESTURE::RIGHT, GESTURE::UP, GESTURE::DOWN, GESTURE::UP}, {0, 3, 6, 9, 10, 11}, 11},
+      {"right, up and left round the edge",
+       kWall,
+       {GESTURE::RIGHT, GESTURE::UP, GESTURE::LEFT},
+       {0, 3, 6, 9, 10, 11, 8, 5, 2},
+       2},
+      {"up and down a painted column counts nothing twice",
+       kWall,
+       {GESTURE::RIGHT, GESTURE::UP, GESTURE::DOWN, GESTURE::UP},
+       {0, 3, 6, 9, 10, 11},
+       11},
       {"there and back", kWall, {GESTURE::RIGHT, GESTURE::LEFT}, {0, 3, 6, 9}, 0},
       {"right into an adjacent window does nothing", {"....", "SW..", "...."}, {GESTURE::RIGHT}, {1}, 1},
       {"left stops beside the window", {"....", ".W.S", "...."}, {GESTURE::LEFT}, {10, 7}, 7},

@@ -8,7 +8,8 @@ namespace wallroller_test {
 
 using namespace WallRollerGame;
 
-House::House(std::vector<std::vector<std::string>> walls) : engine_(engine::EngineSettings{.virtualTime = true, .fps = 60}) {
+House::House(std::vector<std::vector<std::string>> walls)
+    : engine_(engine::EngineSettings{.virtualTime = true, .fps = 60}) {
   while (walls.size() < 4) walls.push_back(walls.back());
   const int height = static_cast<int>(walls[0].size()), width = static_cast<int>(walls[0][0].size());
 

@@ -63,7 +63,9 @@ TEST(DollarRecognizer, SizeAndPositionDoNotMatter) {
   const struct {
     Stroke stroke;
     const char* expected;
-  } cases[] = {{Moved(CHECK, 0.1f, {50, -20}), "CHECK"}, {Moved(ZIGZAG, 7, {-3, 3}), "ZIGZAG"}, {Moved(CIRCLE, 0.5f, {1, 1}), "O"}};
+  } cases[] = {{Moved(CHECK, 0.1f, {50, -20}), "CHECK"},
+               {Moved(ZIGZAG, 7, {-3, 3}), "ZIGZAG"},
+               {Moved(CIRCLE, 0.5f, {1, 1}), "O"}};
   for (const auto& c : cases) EXPECT_EQ(recognizer.Recognize(c.stroke).Match->Name, c.expected);
 }
 
@@ -81,7 +83,8 @@ TEST(DollarRecognizer, DrawingDirectionMatters) {
   const struct {
     const char* name;
     Stroke stroke;
-  } templates[] = {{"CHECK", CHECK}, {"CHECK_BACKWARDS", Reversed(CHECK)}, {"CCW", CIRCLE}, {"CW", Circle(3, 40, true)}};
+  } templates[] = {
+      {"CHECK", CHECK}, {"CHECK_BACKWARDS", Reversed(CHECK)}, {"CCW", CIRCLE}, {"CW", Circle(3, 40, true)}};
   DollarRecognizer recognizer;
   for (const auto& t : templates) recognizer.SavePattern(t.name, t.stroke);
   for (const auto& t : templates) {
@@ -109,7 +112,8 @@ TEST(DollarRecognizer, AngleIsTemplateMinusCandidateInDegrees) {
   DollarRecognizer recognizer;
   recognizer.SavePattern("LINE", Polyline({{0, 0}, {10, 0}}));
   const float a = glm::radians(30.0f);
-  const DollarRecognizer::Result result = recognizer.Recognize(Polyline({{0, 0}, {10 * std::cos(a), 10 * std::sin(a)}}));
+  const DollarRecognizer::Result result =
+      recognizer.Recognize(Polyline({{0, 0}, {10 * std::cos(a), 10 * std::sin(a)}}));
   ASSERT_NE(result.Match, nullptr);
   EXPECT_NEAR(result.Angle, -30.0f, 1e-3f);
 }

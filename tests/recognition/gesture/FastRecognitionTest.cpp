@@ -25,8 +25,8 @@ using Lumetta::DollarRecognizer;
 
 DollarRecognizer::Result RecognizePlain(const DollarRecognizer& recognizer, std::span<const glm::vec2> points) {
   if (points.empty() || recognizer.Library().empty()) return DollarRecognizer::Result::None();
-  const Lumetta::PreparedStroke candidate = gesture_test::PrepareStepwise(
-      points, DollarRecognizer::_kNormalizedPoints, DollarRecognizer::_kNormalizedSize);
+  const Lumetta::PreparedStroke candidate =
+      gesture_test::PrepareStepwise(points, DollarRecognizer::_kNormalizedPoints, DollarRecognizer::_kNormalizedSize);
   float bestDistance = std::numeric_limits<float>::infinity();
   const DollarRecognizer::Unistroke* best = nullptr;
   for (const DollarRecognizer::Unistroke& stroke : recognizer.Library()) {
@@ -69,7 +69,9 @@ const std::vector<std::vector<glm::vec2>>& ManyStrokes() {
 }
 
 // The same float, bit for bit; any NaN equals any NaN.
-bool SameFloat(float x, float y) { return std::isnan(x) ? std::isnan(y) : std::bit_cast<uint32_t>(x) == std::bit_cast<uint32_t>(y); }
+bool SameFloat(float x, float y) {
+  return std::isnan(x) ? std::isnan(y) : std::bit_cast<uint32_t>(x) == std::bit_cast<uint32_t>(y);
+}
 
 bool SamePreparation(const Lumetta::PreparedStroke& x, const Lumetta::PreparedStroke& y) {
   auto sameFloats = [](std::span<const float> u, std::span<const float> v) {

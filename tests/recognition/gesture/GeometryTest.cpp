@@ -20,7 +20,10 @@ TEST(GetCirclePoints, ClosedCircleAroundTheNormal) {
   const vec3 center(1, 2, 3);
   const struct {
     vec3 up, plane;  // plane: the normal the circle must be perpendicular to
-  } cases[] = {{{0, 0, 0}, {0, 1, 0}}, {{0, 5, 0}, {0, 1, 0}}, {{0, 0, -2}, {0, 0, 1}}, {{1, 2, 3}, glm::normalize(vec3(1, 2, 3))}};
+  } cases[] = {{{0, 0, 0}, {0, 1, 0}},
+               {{0, 5, 0}, {0, 1, 0}},
+               {{0, 0, -2}, {0, 0, 1}},
+               {{1, 2, 3}, glm::normalize(vec3(1, 2, 3))}};
   for (const auto& c : cases) {
     const std::vector<vec3> points = GetCirclePoints(center, c.up, 2.0f);
     ASSERT_EQ(points.size(), 91u);
@@ -47,11 +50,10 @@ TEST(MiddlePoints, HalveTowardsTheFirstPoint) {
     float length;
     vec3 expected;
   } cases[] = {
-      {{1, 1, 1}, {1, 1, 1}, 0, {1, 1, 1}},  // v1 = v2
+      {{1, 1, 1}, {1, 1, 1}, 0, {1, 1, 1}},    // v1 = v2
       {{0, 0, 0}, {8, 0, 0}, 100, {4, 0, 0}},  // at least one halving
-      {{0, 0, 0}, {8, 0, 0}, 4, {4, 0, 0}},  // exactly at the length
-      {{0, 0, 0}, {8, 0, 0}, 3.9f, {2, 0, 0}},
-      {{0, 0, 0}, {8, 0, 0}, 0.6f, {0.5f, 0, 0}},
+      {{0, 0, 0}, {8, 0, 0}, 4, {4, 0, 0}},    // exactly at the length
+      {{0, 0, 0}, {8, 0, 0}, 3.9f, {2, 0, 0}}, {{0, 0, 0}, {8, 0, 0}, 0.6f, {0.5f, 0, 0}},
       {{2, 2, 0}, {2, -6, 0}, 1, {2, 1, 0}},
   };
   for (const auto& c : cases) EXPECT_EQ(getMiddlePointWithLengh(c.v1, c.v2, c.length), c.expected) << c.length;

@@ -21,7 +21,8 @@ class Host : public engine::Component {};
 class LoaderTest : public testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::path(DG_BINARY_DIR) / "gesture-loader-test" / testing::UnitTest::GetInstance()->current_test_info()->name();
+    folder_ =
+        fs::path(DG_BINARY_DIR) / "gesture-loader-test" / testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(folder_);
     fs::create_directories(folder_ / "package");
     engine::SetPackageDataPath(folder_ / "package");

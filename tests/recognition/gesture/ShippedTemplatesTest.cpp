@@ -18,7 +18,9 @@ std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::filesystem::path Shipped(const std::string& fileName) { return std::filesystem::path(DG_SOURCE_DIR) / "content" / fileName; }
+std::filesystem::path Shipped(const std::string& fileName) {
+  return std::filesystem::path(DG_SOURCE_DIR) / "content" / fileName;
+}
 
 TEST(ShippedTemplates, CommittedFilesAreTheGeneratorsOutput) {
   for (const TemplateSet& set : ShippedSets()) {
@@ -35,8 +37,8 @@ TEST(ShippedTemplates, EveryNameIsRecognisedOnHeldOutStrokes) {
     for (const Shape& shape : set.shapes) names.push_back(shape.name);
     EXPECT_EQ(recognizer.EnumerateGestures(), names) << set.fileName;
     for (const auto& [name, score] : MeasureRecognition(recognizer, MakeTestStrokes(set, 50))) {
-      EXPECT_GE(score.recognised, score.total * 95 / 100) << set.fileName << " " << name << ": " << score.recognised
-                                                          << " of " << score.total;
+      EXPECT_GE(score.recognised, score.total * 95 / 100)
+          << set.fileName << " " << name << ": " << score.recognised << " of " << score.total;
     }
   }
 }

@@ -20,51 +20,51 @@ using Strokes = std::vector<std::vector<engine::Vec2>>;
 
 // Class name -> its drawing.
 std::map<std::string, Strokes> ReadFixture() {
-    std::ifstream in(DG_SOURCE_DIR "/tests/recognition/sketch/fixtures/reachability.jsonl");
-    std::map<std::string, Strokes> drawings;
-    for (std::string line; std::getline(in, line);) {
-        const auto json = nlohmann::json::parse(line);
-        Strokes& strokes = drawings[json.at("class").get<std::string>()];
-        for (const auto& stroke : json.at("strokes")) {
-            auto& points = strokes.emplace_back();
-            for (const auto& p : stroke) points.emplace_back(p.at(0).get<float>(), p.at(1).get<float>());
-        }
+  std::ifstream in(DG_SOURCE_DIR "/tests/recognition/sketch/fixtures/reachability.jsonl");
+  std::map<std::string, Strokes> drawings;
+  for (std::string line; std::getline(in, line);) {
+    const auto json = nlohmann::json::parse(line);
+    Strokes& strokes = drawings[json.at("class").get<std::string>()];
+    for (const auto& stroke : json.at("strokes")) {
+      auto& points = strokes.emplace_back();
+      for (const auto& p : stroke) points.emplace_back(p.at(0).get<float>(), p.at(1).get<float>());
     }
-    return drawings;
+  }
+  return drawings;
 }
 
 std::string ClassName(std::string_view entry) { return std::string(entry.substr(0, entry.find(','))); }
 
 TEST(Reachability, EveryFixtureDrawingIsNamedItsClass) {
-    const auto drawings = ReadFixture();
-    ASSERT_FALSE(drawings.empty());
-    TensorModel model;
-    model.bgColor = DrawAI::SketchCanvas::CLASSIFIER_BACKGROUND;
-    model.LoadModel(TensorModel::MODEL_NAME);
-    model.InitOutput();
-    ASSERT_TRUE(model.HasInterpreter());
-    const auto entries = PredefinedCatalog().GetCatalogs();
-    std::string failures;
-    for (const auto& [name, strokes] : drawings) {
-        const engine::Texture image = DrawAI::RenderDrawing(strokes);
-        model.PredictClass(&image, name);
-        const auto scores = model.Output();
-        const std::string answer = ClassName(entries[std::max_element(scores.begin(), scores.end()) - scores.begin()]);
-        if (answer != name) failures += " " + name + " (answered " + answer + ")";
-    }
-    EXPECT_TRUE(failures.empty()) << "drawings not named their class:" << failures;
+  const auto drawings = ReadFixture();
+  ASSERT_FALSE(drawings.empty());
+  TensorModel model;
+  model.bgColor = DrawAI::SketchCanvas::CLASSIFIER_BACKGROUND;
+  model.LoadModel(TensorModel::MODEL_NAME);
+  model.InitOutput();
+  ASSERT_TRUE(model.HasInterpreter());
+  const auto entries = PredefinedCatalog().GetCatalogs();
+  std::string failures;
+  for (const auto& [name, strokes] : drawings) {
+    const engine::Texture image = DrawAI::RenderDrawing(strokes);
+    model.PredictClass(&image, name);
+    const auto scores = model.Output();
+    const std::string answer = ClassName(entries[std::max_element(scores.begin(), scores.end()) - scores.begin()]);
+    if (answer != name) failures += " " + name + " (answered " + answer + ")";
+  }
+  EXPECT_TRUE(failures.empty()) << "drawings not named their class:" << failures;
 }
 
 TEST(Reachability, EveryCatalogueClassHasADrawing) {
-    const auto drawings = ReadFixture();
-    std::string missing;
-    int count = 0;
-    for (const auto entry : PredefinedCatalog().GetCatalogs()) {
-        if (!drawings.contains(ClassName(entry))) {
-            missing += (count++ ? ", " : " ") + ClassName(entry);
-        }
+  const auto drawings = ReadFixture();
+  std::string missing;
+  int count = 0;
+  for (const auto entry : PredefinedCatalog().GetCatalogs()) {
+    if (!drawings.contains(ClassName(entry))) {
+      missing += (count++ ? ", " : " ") + ClassName(entry);
     }
-    EXPECT_EQ(count, 0) << count << " classes have no drawing the model names correctly:" << missing;
+  }
+  EXPECT_EQ(count, 0) << count << " classes have no drawing the model names correctly:" << missing;
 }
 
 }  // namespace

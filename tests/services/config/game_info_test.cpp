@@ -5,9 +5,9 @@
 
 #include <fstream>
 
+#include "engine/core/assets.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/data_paths.h"
-#include "engine/core/assets.h"
 #include "engine/setup/engine_systems.h"
 #include "services/config/ConfigTypes.h"
 #include "services/identity/DeviceInfo.h"

@@ -15,8 +15,13 @@ TEST(NewBuildRule, ComparesNumbersOnly) {
     const char* store;
     const char* current;
     std::optional<bool> newer;
-  } cases[] = {{"120", "119", true}, {"119", "119", false}, {"118", "119", false}, {"abc", "119", std::nullopt},
-               {"", "119", std::nullopt},   {"120", "1.2", std::nullopt}, {"99999999999", "1", std::nullopt},
+  } cases[] = {{"120", "119", true},
+               {"119", "119", false},
+               {"118", "119", false},
+               {"abc", "119", std::nullopt},
+               {"", "119", std::nullopt},
+               {"120", "1.2", std::nullopt},
+               {"99999999999", "1", std::nullopt},
                {"-1", "0", false}};
   for (const auto& c : cases) EXPECT_EQ(NewVersionChecker::IsNewerBuild(c.store, c.current), c.newer) << c.store;
 }

@@ -18,7 +18,7 @@ using Lumetta::SDK::GameConfig;
 using Lumetta::SDK::RemoteConfig;
 namespace OfflineKeys = Lumetta::OfflineKeys;
 
-constexpr const char* kPackagedId = "localConfig";       // content/Config/data.json
+constexpr const char* kPackagedId = "localConfig";          // content/Config/data.json
 constexpr const char* kServerFileId = "apiserver-default";  // the server's default.json
 constexpr const char* kCachedId = "cached";
 
@@ -67,8 +67,8 @@ TEST_F(RemoteConfigTest, DeliversTheConfigurationOfEachAnswer) {
       {"same file, same build: the cache", "119", true, Answer::FileUrl, kCachedId, false, true, "file"},
       {"empty message: the default", "119", true, Answer::Empty, kPackagedId, false, true, ""},
       {"message without a URL: the default", "119", false, Answer::NotUrl, kPackagedId, false, true, ""},
-      {"server unreachable after an update: the default", "118", false, Answer::Unreachable, kPackagedId, false,
-       false, ""},
+      {"server unreachable after an update: the default", "118", false, Answer::Unreachable, kPackagedId, false, false,
+       ""},
       {"server unreachable, same build: the cache", "119", false, Answer::Unreachable, kCachedId, false, false,
        "other"},
       {"server error: the cache", "119", false, Answer::Status503, kCachedId, false, false, "other"},
@@ -173,8 +173,8 @@ TEST_F(RemoteConfigTest, DownloadedFileTakesDefaultsForMissingMembersAndIgnoresU
   server_.AddConfigFile("partial.json", file);
   server_.SetAnswers({{"configFile", "partial.json"}});
   GameConfig received;
-  ASSERT_TRUE(RunTask(RemoteConfig::Instance().StartLoadingConfig(
-      gameInfo_, [&](const GameConfig& config) { received = config; })));
+  ASSERT_TRUE(RunTask(
+      RemoteConfig::Instance().StartLoadingConfig(gameInfo_, [&](const GameConfig& config) { received = config; })));
   EXPECT_EQ(received.cfgId, "partial");
   EXPECT_EQ(received.levelsData, (std::vector<std::string>{"LegSpin_1", "CarPath_1"}));
   EXPECT_EQ(received.reviewLevel, 5);

@@ -59,7 +59,8 @@ TEST_F(TrackingTest, BatchInFlightAtThePauseIsSavedUntilItIsDelivered) {
   SendNumbered("f", 5);
   ASSERT_TRUE(tracker.IsSendingEvent());
   Pause(true);
-  EXPECT_EQ(Lumetta::SDK::DecodeTrackingEvents(Lumetta::Utils::ReadSaveBytes(TrackingManager::TRACKING_SAVE)).size(), 5u);
+  EXPECT_EQ(Lumetta::SDK::DecodeTrackingEvents(Lumetta::Utils::ReadSaveBytes(TrackingManager::TRACKING_SAVE)).size(),
+            5u);
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(server_.Count("events"), 5u);
   EXPECT_FALSE(std::filesystem::exists(SavedQueue())) << "the delivered batch leaves the saved copy";
@@ -72,7 +73,8 @@ TEST_F(TrackingTest, DamagedSavedQueueIsLoggedAndReplaced) {
   EXPECT_TRUE(log_.Contains("tracking.bin: "));
   tracker.SendEvent("after");
   Pause(true);
-  EXPECT_EQ(Lumetta::SDK::DecodeTrackingEvents(Lumetta::Utils::ReadSaveBytes(TrackingManager::TRACKING_SAVE)).size(), 1u);
+  EXPECT_EQ(Lumetta::SDK::DecodeTrackingEvents(Lumetta::Utils::ReadSaveBytes(TrackingManager::TRACKING_SAVE)).size(),
+            1u);
 }
 
 TEST_F(TrackingTest, EventsCarryTheirStampsAndTheDeviceFacts) {
@@ -116,8 +118,8 @@ TEST_F(TrackingTest, UploadBodyKeepsTheMemberOrder) {
                                             "lmSdkVersion", "subMessages"}));
   keys.clear();
   for (const auto& [key, value] : json["subMessages"][0].items()) keys.push_back(key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"eId", "eventName", "value", "timeInMs", "id", "cfgId", "appVersion",
-                                            "level"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"eId", "eventName", "value", "timeInMs", "id", "cfgId", "appVersion", "level"}));
 }
 
 TEST_F(TrackingTest, SessionIdChangesOnlyAfterALongPause) {
@@ -151,8 +153,8 @@ TEST_F(TrackingTest, SocialSdkGetsEveryEventOnceActive) {
   const struct {
     std::optional<std::string> value;
     std::optional<float> sum;
-  } cases[] = {{"12.5", 12.5f}, {"-3", -3.0f}, {"abc", std::nullopt}, {"12.5x", std::nullopt}, {"", std::nullopt},
-               {std::nullopt, std::nullopt}};
+  } cases[] = {{"12.5", 12.5f},         {"-3", -3.0f},      {"abc", std::nullopt},
+               {"12.5x", std::nullopt}, {"", std::nullopt}, {std::nullopt, std::nullopt}};
   for (const auto& c : cases) {
     tracker.SendEvent("valued", c.value);
     ASSERT_FALSE(engine::SocialAppEvents::LoggedEvents().empty());

@@ -66,17 +66,15 @@ TEST_F(UtilFilesTest, UnreadableOrOutsidePathsStillCallBackWithNothing) {
     std::vector<uint8_t> content;
     size_t errors;
   } cases[] = {
-      {"bytes.bin", {1, 0, 2}, 0},
-      {"missing.bin", {}, 1},
-      {"../bytes.bin", {}, 1},
-      {"/etc/hostname", {}, 1},
-      {"sub/../../x", {}, 1},
+      {"bytes.bin", {1, 0, 2}, 0}, {"missing.bin", {}, 1}, {"../bytes.bin", {}, 1},
+      {"/etc/hostname", {}, 1},    {"sub/../../x", {}, 1},
   };
   for (const auto& c : cases) {
     errors.clear();
     int calls = 0;
     std::vector<uint8_t> got{42};
-    runner->StartTask(Lumetta::Utils::GetPackagedData(c.path, [&](const std::vector<uint8_t>& b) { got = b, ++calls; }));
+    runner->StartTask(
+        Lumetta::Utils::GetPackagedData(c.path, [&](const std::vector<uint8_t>& b) { got = b, ++calls; }));
     engine.Frame();
     EXPECT_EQ(calls, 1) << c.path;
     EXPECT_EQ(got, c.content) << c.path;
@@ -86,7 +84,8 @@ TEST_F(UtilFilesTest, UnreadableOrOutsidePathsStillCallBackWithNothing) {
 
 TEST_F(UtilFilesTest, CallbackExceptionIsLogged) {
   Write("a.txt", "a");
-  runner->StartTask(Lumetta::Utils::GetPackagedText("a.txt", [](const std::string&) { throw std::runtime_error("bad text"); }));
+  runner->StartTask(
+      Lumetta::Utils::GetPackagedText("a.txt", [](const std::string&) { throw std::runtime_error("bad text"); }));
   engine.Frame();
   EXPECT_EQ(errors, std::vector<std::string>{"[Lumetta]bad text"});
 }

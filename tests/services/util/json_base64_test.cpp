@@ -15,7 +15,8 @@ struct Campaign {
 LUMETTA_JSON_RECORD(Campaign, zName, id, links, weight)
 
 TEST(Json, MembersInDeclarationOrderAndDefaultsWhenMissing) {
-  EXPECT_EQ(Lumetta::Utils::ToJson(Campaign{"b", 3, {"x"}, 0.5f}), R"({"zName":"b","id":3,"links":["x"],"weight":0.5})");
+  EXPECT_EQ(Lumetta::Utils::ToJson(Campaign{"b", 3, {"x"}, 0.5f}),
+            R"({"zName":"b","id":3,"links":["x"],"weight":0.5})");
   const Campaign read = Lumetta::Utils::FromJson<Campaign>(R"({"id":9,"unknown":true})");
   EXPECT_EQ(read.id, 9);
   EXPECT_EQ(read.zName, "");
@@ -36,7 +37,11 @@ TEST(Json, GetJsonArrayReadsBareArrays) {
 
 TEST(Base64, RoundTripsAndKnownValues) {
   const std::pair<std::string, std::string> cases[] = {
-      {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
       {"https://api.lumetta.example/", "aHR0cHM6Ly9hcGkubHVtZXR0YS5leGFtcGxlLw=="},
       {std::string("\0\xff\xc3\xa9", 4), "AP/DqQ=="},
   };
@@ -45,12 +50,14 @@ TEST(Base64, RoundTripsAndKnownValues) {
     EXPECT_EQ(Lumetta::Utils::DecodeBase64(encoded), text);
   }
   EXPECT_EQ(Lumetta::Utils::DecodeBase64(" Zm9v\nYg==\r\n"), "foob");
-  for (const char* bad : {"Zm9", "Zm9v!A==", "===="}) EXPECT_THROW(Lumetta::Utils::DecodeBase64(bad), std::invalid_argument) << bad;
+  for (const char* bad : {"Zm9", "Zm9v!A==", "===="})
+    EXPECT_THROW(Lumetta::Utils::DecodeBase64(bad), std::invalid_argument) << bad;
 }
 
 TEST(TimeStamp, IsUnixMillisecondsNow) {
-  const int64_t before = std::chrono::duration_cast<std::chrono::milliseconds>(
-                             std::chrono::system_clock::now().time_since_epoch()).count();
+  const int64_t before =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
   const int64_t stamp = Lumetta::Utils::GetTimeStamp();
   EXPECT_GE(stamp, before);
   EXPECT_LT(stamp - before, 1000);

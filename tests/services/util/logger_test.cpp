@@ -74,7 +74,8 @@ TEST_F(LoggerTest, LevelsRouteToThePlainAndErrorLogs) {
 }
 
 TEST_F(LoggerTest, ContextObjectTravelsWithTheLine) {
-  struct Probe : engine::Object {} probe;
+  struct Probe : engine::Object {
+  } probe;
   Logger::Error("with context", Logger::TAG, &probe);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].context, static_cast<const engine::Object*>(&probe));
@@ -124,7 +125,8 @@ TEST_F(LoggerTest, AFileLeftFullByAnEarlierRunIsMovedAsideOnTheFirstLine) {
   appcore_test::TempDataDir earlier;
   std::ofstream(earlier.path() / Logger::LOG_FILE_NAME) << std::string(Logger::MAX_LOG_FILE_BYTES - 5, 'x') << '\n';
   Logger::Important("a new run");
-  EXPECT_EQ(fs::file_size(earlier.path() / Logger::OLD_LOG_FILE_NAME), static_cast<uintmax_t>(Logger::MAX_LOG_FILE_BYTES - 4));
+  EXPECT_EQ(fs::file_size(earlier.path() / Logger::OLD_LOG_FILE_NAME),
+            static_cast<uintmax_t>(Logger::MAX_LOG_FILE_BYTES - 4));
   std::ifstream in(earlier.path() / Logger::LOG_FILE_NAME);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[Lumetta]a new run\n");
 }

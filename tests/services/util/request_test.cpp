@@ -62,7 +62,8 @@ TEST(GetRequest, SentRequestCarriesHeadersAndBody) {
     while (!call.IsDone() && std::chrono::steady_clock::now() < giveUp) engine.Frame();
     return call.response().text();
   };
-  const std::string withBody = send(Lumetta::Utils::GetBodyRawFromSerializeClass(PushRegisterParams{"tok", "FCM", "id", 2}));
+  const std::string withBody =
+      send(Lumetta::Utils::GetBodyRawFromSerializeClass(PushRegisterParams{"tok", "FCM", "id", 2}));
   EXPECT_NE(withBody.find("Lumetta-Token: t\n"), std::string::npos);
   EXPECT_NE(withBody.find("Content-Type: application/json\n"), std::string::npos);
   EXPECT_EQ(withBody.substr(withBody.find("\n\n") + 2), R"({"token":"tok","platform":"FCM","lmUid":"id","count":2})");

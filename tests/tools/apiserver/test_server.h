@@ -18,45 +18,45 @@ using nlohmann::json;
 
 // A fresh empty folder under the system's temporary folder; removed by the destructor.
 class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    const std::filesystem::path& Path() const { return path_; }
+ public:
+  TemporaryFolder();
+  ~TemporaryFolder();
+  const std::filesystem::path& Path() const { return path_; }
 
-private:
-    std::filesystem::path path_;
+ private:
+  std::filesystem::path path_;
 };
 
 class TestServer {
-public:
-    // Starts a server with `settings`; its port becomes 0 (a free one) and, unless given,
-    // its data folder a temporary one. Log lines are kept for inspection.
-    explicit TestServer(ServerSettings settings = {});
+ public:
+  // Starts a server with `settings`; its port becomes 0 (a free one) and, unless given,
+  // its data folder a temporary one. Log lines are kept for inspection.
+  explicit TestServer(ServerSettings settings = {});
 
-    ApiServer& Server() { return *server_; }
-    std::filesystem::path DataDir() const { return settings_.dataDir; }
-    int Port() const { return server_->Port(); }
+  ApiServer& Server() { return *server_; }
+  std::filesystem::path DataDir() const { return settings_.dataDir; }
+  int Port() const { return server_->Port(); }
 
-    // A client of the server with 5-second time-outs, like the game's requests.
-    httplib::Client Client() const;
+  // A client of the server with 5-second time-outs, like the game's requests.
+  httplib::Client Client() const;
 
-    // POST `body` to `path` (no leading "/") with the token header, as the game sends it.
-    httplib::Result Post(const std::string& path, const json& body,
-                         const std::string& token = std::string(kDefaultToken)) const;
-    httplib::Result Get(const std::string& pathAndQuery) const;
+  // POST `body` to `path` (no leading "/") with the token header, as the game sends it.
+  httplib::Result Post(const std::string& path, const json& body,
+                       const std::string& token = std::string(kDefaultToken)) const;
+  httplib::Result Get(const std::string& pathAndQuery) const;
 
-    // Admin requests: they must answer 200; the answer is parsed.
-    json AdminGet(const std::string& pathAndQuery) const;
-    json AdminPost(const std::string& path, const json& body) const;
+  // Admin requests: they must answer 200; the answer is parsed.
+  json AdminGet(const std::string& pathAndQuery) const;
+  json AdminPost(const std::string& path, const json& body) const;
 
-    std::vector<std::string> LogLines() const;
+  std::vector<std::string> LogLines() const;
 
-private:
-    TemporaryFolder folder_;
-    ServerSettings settings_;
-    mutable std::mutex logMutex_;
-    std::vector<std::string> log_;
-    std::unique_ptr<ApiServer> server_;
+ private:
+  TemporaryFolder folder_;
+  ServerSettings settings_;
+  mutable std::mutex logMutex_;
+  std::vector<std::string> log_;
+  std::unique_ptr<ApiServer> server_;
 };
 
 // Valid request bodies, as the game builds them.
