@@ -12,9 +12,7 @@ const std::array<std::string_view, PredefinedCatalog::CLASS_COUNT> PredefinedCat
     "ambulance,car,van,truck,hospital",
     "angel,wings,halo",
     "animal migration,birds,flock",
-    "ant,angel,camel,cannon,crocodile,dolphin,duck,elephant,fire "
-    "hydrant,flashlight,giraffe,kangaroo,key,lighthouse,lobster,mailbox,mermaid,mosquito,parrot,roller "
-    "coaster,snake,spoon,stethoscope,the mona lisa,underwear,windmill,yoga pose,hair bow,push-ups,sandbag",
+    "ant,angel,camel,cannon,crocodile,dolphin,duck,elephant,fire hydrant,flashlight,giraffe,kangaroo,key,lighthouse,lobster,mailbox,mermaid,mosquito,parrot,roller coaster,snake,spoon,stethoscope,the mona lisa,underwear,windmill,yoga pose,hair bow,push-ups,sandbag",
     "anvil,hammer",
     "apple",
     "arm,hand,elbow,muscle",
