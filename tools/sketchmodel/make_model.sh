@@ -13,7 +13,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-work=${1:-$root/build/sketchmodel}
+work=$(realpath -m "${1:-$root/build/sketchmodel}")  # absolute: the phases run from this folder
 shift || true
 python=/usr/bin/python3  # Debian's interpreter, which has the Debian modules
 export OPENBLAS_NUM_THREADS=1  # torch runs its own threads; nested BLAS threads only slow it down
