@@ -8,23 +8,10 @@
 #include <vector>
 
 #include "engine/render/sdl_event_pump.h"
+#include "tests/engine/render/sdl_test_events.h"
 
 namespace engine {
 namespace {
-
-SDL_Event Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
-  SDL_Event e{};
-  e.type = type;
-  if (type == SDL_MOUSEMOTION) {
-    e.motion.x = x;
-    e.motion.y = y;
-  } else {
-    e.button.button = button;
-    e.button.x = x;
-    e.button.y = y;
-  }
-  return e;
-}
 
 SDL_Event Key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
   SDL_Event e{};
@@ -93,14 +80,14 @@ TEST_F(SdlEventPumpTest, TranslatesEachSdlEventIntoItsPlatformEvent) {
   // a 1000-pixel-high window.
   const Case cases[] = {
       {"the left button is pointer 0, moves count only while it is held",
-       {Mouse(SDL_MOUSEMOTION, 1, 1), Mouse(SDL_MOUSEBUTTONDOWN, 10, 20), Mouse(SDL_MOUSEMOTION, 30, 40),
-        Mouse(SDL_MOUSEBUTTONUP, 30, 40), Mouse(SDL_MOUSEMOTION, 50, 50)},
+       {MouseEvent(SDL_MOUSEMOTION, 1, 1), MouseEvent(SDL_MOUSEBUTTONDOWN, 10, 20), MouseEvent(SDL_MOUSEMOTION, 30, 40),
+        MouseEvent(SDL_MOUSEBUTTONUP, 30, 40), MouseEvent(SDL_MOUSEMOTION, 50, 50)},
        {Pointer(T::PointerDown, 10, 980), Pointer(T::PointerMove, 30, 960), Pointer(T::PointerUp, 30, 960)}},
       {"other buttons are no pointer",
-       {Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT), Mouse(SDL_MOUSEMOTION, 6, 6),
-        Mouse(SDL_MOUSEBUTTONUP, 6, 6, SDL_BUTTON_RIGHT)},
+       {MouseEvent(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT), MouseEvent(SDL_MOUSEMOTION, 6, 6),
+        MouseEvent(SDL_MOUSEBUTTONUP, 6, 6, SDL_BUTTON_RIGHT)},
        {}},
-      {"a release without a press is dropped", {Mouse(SDL_MOUSEBUTTONUP, 5, 5)}, {}},
+      {"a release without a press is dropped", {MouseEvent(SDL_MOUSEBUTTONUP, 5, 5)}, {}},
       {"named keys, letters and digits, pressed and released",
        {Key(SDL_KEYDOWN, SDLK_BACKQUOTE), Key(SDL_KEYUP, SDLK_BACKQUOTE), Key(SDL_KEYDOWN, SDLK_SPACE),
         Key(SDL_KEYDOWN, SDLK_ESCAPE), Key(SDL_KEYDOWN, SDLK_RETURN), Key(SDL_KEYDOWN, SDLK_BACKSPACE),

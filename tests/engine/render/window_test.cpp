@@ -8,21 +8,13 @@
 #include <cstdlib>
 
 #include "engine/render/window.h"
+#include "tests/engine/render/sdl_test_events.h"
 
 namespace engine {
 namespace {
 
 void PushMouse(Uint32 type, int x, int y) {
-  SDL_Event e{};
-  e.type = type;
-  if (type == SDL_MOUSEMOTION) {
-    e.motion.x = x;
-    e.motion.y = y;
-  } else {
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y;
-  }
+  SDL_Event e = MouseEvent(type, x, y);
   SDL_PushEvent(&e);
 }
 
