@@ -7,7 +7,7 @@ position are added afterwards by augment.py for every class alike.
 """
 import numpy as np
 
-from shapes import (TAU, arc, circle, dot, ellipse, loop, polyline, rect, rect_strokes,
+from shapes import (TAU, arc, circle, dot, ellipse, either_way, loop, polyline, rect, rect_strokes, rotated,
                     regular_polygon, scallops, star_points, wave, zigzag)
 from variation import between, count
 
@@ -101,23 +101,79 @@ def rain(rng):
 
 
 def house(rng):
+    """Walls and a roof as separate strokes or as one outline, with a door, windows and a chimney now and then."""
     wall = between(rng, 0.1, 0.35)
-    strokes = rect_strokes(rng, -0.8, -1, 0.8, wall)
-    strokes.append(polyline((-1, wall), (0, 1), (1, wall)))
+    half = between(rng, 0.6, 0.85)
+    eave = half + between(rng, 0.0, 0.2)
+    if rng.random() < 0.4:  # walls and roof in one stroke
+        strokes = [loop(rng, [(-half, -1), (half, -1), (half, wall), (0, 1), (-half, wall)])]
+    else:
+        strokes = rect_strokes(rng, -half, -1, half, wall)
+        strokes.append(polyline((-eave, wall), (0, 1), (eave, wall)))
     if rng.random() < 0.7:
-        strokes.append(polyline((-0.2, -1), (-0.2, -0.4), (0.2, -0.4), (0.2, -1)))
-    if rng.random() < 0.5:
-        strokes.append(rect(rng, 0.35, -0.5, 0.65, -0.2))
+        door = between(rng, -0.3, 0.1)
+        strokes.append(polyline((door - 0.18, -1), (door - 0.18, -0.4), (door + 0.18, -0.4), (door + 0.18, -1)))
+    for x in ([0.45] if rng.random() < 0.5 else []) + ([-0.45] if rng.random() < 0.3 else []):
+        strokes.append(rect(rng, x * half / 0.8 - 0.14, -0.5, x * half / 0.8 + 0.14, -0.2))
+        if rng.random() < 0.5:
+            strokes.append(polyline((x * half / 0.8, -0.5), (x * half / 0.8, -0.2)))
+    if rng.random() < 0.35:  # chimney on the right slope
+        x0 = between(rng, 0.3, 0.45) * eave
+        y0 = wall + (1 - wall) * (1 - (x0 + 0.15) / eave)
+        strokes.append(polyline((x0, y0 + 0.1), (x0, y0 + 0.35), (x0 + 0.15, y0 + 0.35), (x0 + 0.15, y0)))
     return strokes
 
 
+def _trunk(rng, top, half_width):
+    """Two lines, an open box or, for a thin tree, one line from the crown down."""
+    w, style = half_width, rng.random()
+    if style < 0.5:
+        return [polyline((-w, -1), (-w, top)), polyline((w, -1), (w, top))]
+    if style < 0.85:
+        return [polyline((-w, top), (-w, -1), (w, -1), (w, top))]
+    return [polyline((0, top), (0, -1))]
+
+
+def _conifer_crown(rng, base):
+    """Stacked triangles or one jagged outline, narrowing to a point at the top."""
+    tiers = count(rng, 1, 5)
+    width = between(rng, 0.55, 0.9)
+    widths = [width * (1 - 0.55 * i / tiers) for i in range(tiers)]
+    if tiers > 1 and rng.random() < 0.45:  # one outline stepping in at every tier
+        step = (1 - base) * 0.8 / tiers
+        inset = between(rng, 0.35, 0.6)
+        right = [(widths[0], base)]
+        for i in range(1, tiers):
+            right += [(widths[i] * inset, base + i * step), (widths[i], base + i * step)]
+        left = [(-x, y) for x, y in reversed(right)]
+        return [loop(rng, right + [(0, 1)] + left)]
+    height = (1 - base) / (1 + 0.6 * (tiers - 1))  # tiers overlap by 40 %
+    strokes = []
+    for i, w in enumerate(widths):
+        y = base + i * 0.6 * height
+        strokes.append(loop(rng, [(-w, y), (w, y), (0, y + height)]) if rng.random() < 0.6
+                       else polyline((-w, y), (0, y + height), (w, y), (-w, y)))
+    return strokes
+
+
+def _broadleaf_crown(rng, base):
+    top = between(rng, 0.85, 1)
+    cy, ry = (base + top) / 2, (top - base) / 2 + 0.05
+    rx = between(rng, 0.55, 0.95)
+    if rng.random() < 0.65:
+        return [scallops(rng, between(rng, -0.05, 0.05), cy, rx, ry, count(rng, 5, 10), between(rng, 0.15, 0.35))]
+    return [ellipse(rng, 0, cy, rx, ry)]
+
+
 def tree(rng):
-    w = between(rng, 0.12, 0.22)
-    strokes = [polyline((-w, -1), (-w, -0.2)), polyline((w, -1), (w, -0.2))]
-    if rng.random() < 0.7:
-        strokes.append(scallops(rng, 0, 0.35, 0.85, 0.65, count(rng, 5, 9), 0.25))
-    else:
-        strokes.append(loop(rng, [(-0.9, -0.2), (0.9, -0.2), (0, 1)]))
+    """A broad-leaved tree (bumpy or round crown) or a conifer (stacked triangles or a jagged outline), with a trunk."""
+    conifer = rng.random() < 0.45
+    base = between(rng, -0.55, -0.25) if conifer else between(rng, -0.35, 0.0)
+    crown = _conifer_crown(rng, base) if conifer else _broadleaf_crown(rng, base)
+    trunk_top = base if conifer else base + 0.08
+    strokes = _trunk(rng, trunk_top, between(rng, 0.08, 0.2)) + crown
+    if not conifer and rng.random() < 0.3:  # a branch or two showing inside the crown
+        strokes.append(polyline((0, trunk_top), (between(rng, -0.35, 0.35), trunk_top + 0.35)))
     return strokes
 
 
@@ -132,12 +188,25 @@ def apple(rng):
 
 
 def fish(rng):
-    body = arc(0, 0, 0.75, between(rng, 0.4, 0.55), 0, TAU, 36) + [-0.2, 0]
-    tail = polyline((0.5, 0), (1, 0.45), (1, -0.45), (0.5, 0))
-    strokes = [body, tail, dot(-0.6, 0.12)]
-    if rng.random() < 0.5:
-        strokes.append(arc(-0.35, 0, 0.15, 0.3, np.pi / 2, -np.pi / 2))
-    return strokes
+    """A body with a tail, an eye and fins, or the one-stroke fish whose line crosses itself at the tail."""
+    ry = between(rng, 0.35, 0.55)
+    if rng.random() < 0.35:
+        cross = between(rng, 0.45, 0.65)
+        a = np.arccos(cross / 0.75)
+        body = arc(-0.05, 0, 0.75, ry, -a, -TAU + a, 36)
+        tail = between(rng, 0.3, 0.5)
+        strokes = [np.vstack([[[1, tail]], body, [[1, -tail]]])]
+    else:
+        body = arc(0, 0, 0.75, ry, 0, TAU, 36) + [-0.2, 0]
+        tail = polyline((0.5, 0), (1, 0.45), (1, -0.45), (0.5, 0))
+        strokes = [body, tail]
+        if rng.random() < 0.5:
+            strokes.append(arc(-0.35, 0, 0.15, 0.3, np.pi / 2, -np.pi / 2))
+        if rng.random() < 0.3:  # a fin on the back
+            strokes.append(polyline((-0.4, ry * 0.95), (-0.1, ry + 0.25), (0.1, ry * 0.9)))
+    if rng.random() < 0.85:
+        strokes.append(dot(-0.55, ry * 0.25) if rng.random() < 0.6 else circle(rng, -0.55, ry * 0.25, 0.08, 10))
+    return either_way(rng, strokes)
 
 
 def envelope(rng):
@@ -182,11 +251,15 @@ def smiley_face(rng):
 
 
 def eye(rng):
-    h = between(rng, 0.45, 0.65)
+    """Lids as two arcs or one almond outline, an iris, usually a pupil, lashes now and then."""
+    h = between(rng, 0.4, 0.65)
     upper = np.stack([np.linspace(-1, 1, 20), h * np.sin(np.linspace(0, np.pi, 20))], axis=1)
     lower = upper * [1, -1]
-    r = h * 0.75
-    strokes = [upper, lower, circle(rng, 0, 0, r), dot(0, 0, r * 0.35)]
+    lids = [upper, lower] if rng.random() < 0.5 else [loop(rng, np.vstack([upper, lower[-2:0:-1]]))]
+    r = h * between(rng, 0.6, 0.9)
+    strokes = lids + [circle(rng, 0, 0, r)]
+    if rng.random() < 0.75:
+        strokes.append(dot(0, 0, r * 0.35) if rng.random() < 0.5 else circle(rng, 0, 0, r * 0.4, 12))
     if rng.random() < 0.4:
         for x in (-0.5, 0, 0.5):
             strokes.append(polyline((x, h * 0.9), (x * 1.3, h * 1.4)))
@@ -291,8 +364,21 @@ def pencil(rng):
 
 
 def sword(rng):
-    return [loop(rng, [(-0.5, -0.08), (0.85, -0.08), (1, 0), (0.85, 0.08), (-0.5, 0.08)]),
-            polyline((-0.5, -0.35), (-0.5, 0.35)), polyline((-0.5, 0), (-1, 0))]
+    """A pointed blade, a cross guard and a grip, held flat, upright or slanted (players draw it every way)."""
+    half, tip = between(rng, 0.05, 0.12), between(rng, 0.1, 0.25)
+    guard_at, guard = between(rng, -0.6, -0.4), between(rng, 0.22, 0.42)
+    blade = [(guard_at, -half), (1 - tip, -half), (1, 0), (1 - tip, half), (guard_at, half)]
+    strokes = [loop(rng, blade) if rng.random() < 0.6 else polyline(*blade)]
+    if rng.random() < 0.6:
+        strokes.append(polyline((guard_at, -guard), (guard_at, guard)))
+    else:
+        strokes.append(rect(rng, guard_at - 0.06, -guard, guard_at + 0.06, guard))
+    strokes.append(polyline((guard_at, 0), (-1, 0)) if rng.random() < 0.5
+                   else rect(rng, -1, -half * 0.8, guard_at - 0.06, half * 0.8))
+    if rng.random() < 0.35:
+        strokes.append(circle(rng, -1.05, 0, 0.07, 10))
+    angle = rng.choice([0, np.pi / 2, np.pi / 4, -np.pi / 4, np.pi]) + between(rng, -0.2, 0.2)
+    return [rotated(s, angle) for s in strokes]
 
 
 def fork(rng):
@@ -358,16 +444,29 @@ def snowflake(rng):
 
 
 def flower(rng):
-    strokes = [circle(rng, 0, 0.35, 0.2)]
-    petals = count(rng, 5, 8)
-    for a in np.arange(petals) * TAU / petals:
-        c = np.array([0, 0.35]) + 0.42 * np.array([np.cos(a), np.sin(a)])
-        pts = arc(0, 0, 0.25, 0.15, 0, TAU, 16)
-        rot = np.array([[np.cos(a), -np.sin(a)], [np.sin(a), np.cos(a)]])
-        strokes.append(pts @ rot.T + c)
-    strokes.append(polyline((0, 0.15), (0, -1)))
-    if rng.random() < 0.5:
-        strokes.append(np.vstack([arc(0.2, -0.5, 0.22, 0.1, np.pi, 0), arc(0.2, -0.5, 0.22, 0.1, 0, -np.pi)]))
+    """Round or pointed petals, or one wavy ring of petals, around a centre on a stem, with leaves now and then."""
+    cy = between(rng, 0.25, 0.45)
+    centre = between(rng, 0.14, 0.24)
+    reach = between(rng, 0.38, 0.52)
+    petals = count(rng, 5, 9)
+    strokes = [circle(rng, 0, cy, centre)]
+    style = rng.random()
+    if style < 0.25:  # one stroke of bumps around the centre
+        strokes.append(scallops(rng, 0, cy, reach + 0.12, reach + 0.12, petals, between(rng, 0.35, 0.6)))
+    else:
+        length, width = reach - centre * 0.3, between(rng, 0.1, 0.18)
+        for a in np.arange(petals) * TAU / petals + rng.uniform(0, TAU):
+            rot = np.array([[np.cos(a), -np.sin(a)], [np.sin(a), np.cos(a)]])
+            if style < 0.7:
+                petal = arc(length / 2 + centre * 0.6, 0, length / 2, width, 0, TAU, 16)
+            else:
+                petal = polyline((centre, width * 0.5), (centre + length, 0), (centre, -width * 0.5))
+            strokes.append(petal @ rot.T + [0, cy])
+    bend = between(rng, -0.15, 0.15)
+    strokes.append(polyline((0, cy - reach * 0.9), (bend, (cy - reach - 1) / 2), (0, -1)))
+    for side in [s for s in (-1, 1) if rng.random() < 0.45]:  # leaves on the stem
+        y = between(rng, -0.6, -0.2)
+        strokes.append(np.vstack([arc(0.22, y, 0.24, 0.09, np.pi, 0), arc(0.22, y, 0.24, 0.09, 0, -np.pi)]) * [side, 1])
     return strokes
 
 
@@ -445,9 +544,31 @@ def cookie(rng):
 
 
 def pizza(rng):
-    strokes = [loop(rng, [(-1, 0.8), (1, 0.8), (0, -1)]), arc(0, 0.8, 1, 0.2, np.pi, 0)]
-    for c in ((-0.35, 0.45), (0.3, 0.4), (0, -0.1)):
-        strokes.append(circle(rng, c[0], c[1], 0.13, 10))
+    """A slice (crust as an arc, a band or nothing) or a whole pie cut into slices, with toppings."""
+    if rng.random() < 0.3:  # the whole pie
+        r = 1
+        strokes = [circle(rng, 0, 0, r)]
+        if rng.random() < 0.5:
+            strokes.append(circle(rng, 0, 0, r * 0.85))
+        cuts = count(rng, 2, 5)
+        for a in np.arange(cuts) * np.pi / cuts + rng.uniform(0, np.pi):
+            strokes.append(polyline((np.cos(a) * r, np.sin(a) * r), (-np.cos(a) * r, -np.sin(a) * r)))
+        spots = [(between(rng, -0.6, 0.6), between(rng, -0.6, 0.6)) for _ in range(count(rng, 3, 7))]
+    else:
+        half = between(rng, 0.7, 1)
+        top = between(rng, 0.6, 0.85)
+        strokes = [loop(rng, [(-half, top), (half, top), (0, -1)])]
+        crust = rng.random()
+        if crust < 0.45:
+            strokes.append(arc(0, top, half, between(rng, 0.12, 0.25), np.pi, 0))
+        elif crust < 0.75:
+            strokes.append(polyline((-half * 0.88, top - 0.15), (half * 0.88, top - 0.15)))
+        spots = []
+        for _ in range(count(rng, 2, 6)):
+            y = between(rng, -0.45, top - 0.3)
+            spread = half * (y + 1) / (top + 1) * 0.6
+            spots.append((between(rng, -spread, spread), y))
+    strokes += [circle(rng, x, y, between(rng, 0.08, 0.14), 10) for x, y in spots]
     return strokes
 
 
@@ -603,12 +724,31 @@ def car(rng):
 
 
 def cat(rng):
+    """A cat's face (pointed ears, whiskers), or the whole cat sitting, seen from the front, with its tail curling up."""
+    if rng.random() < 0.4:
+        return _sitting_cat(rng)
     strokes = [circle(rng, 0, -0.15, 0.75), polyline((-0.65, 0.25), (-0.55, 0.95), (-0.2, 0.55)),
                polyline((0.65, 0.25), (0.55, 0.95), (0.2, 0.55)), dot(-0.28, 0.0, 0.06), dot(0.28, 0.0, 0.06),
                polyline((-0.08, -0.25), (0.08, -0.25), (0, -0.35), (-0.08, -0.25))]
     for s in (-1, 1):
         for dy in (-0.1, 0.05):
             strokes.append(polyline((s * 0.2, -0.3), (s * 1.0, -0.3 + dy * 2)))
+    return strokes
+
+
+def _sitting_cat(rng):
+    head_r, body_rx = between(rng, 0.28, 0.38), between(rng, 0.4, 0.55)
+    head_y = 1 - head_r - 0.25
+    body_ry = (head_y + 1) * 0.5
+    strokes = [circle(rng, 0, head_y, head_r), ellipse(rng, 0, -1 + body_ry, body_rx, body_ry)]
+    for s in (-1, 1):
+        strokes.append(polyline((s * head_r * 0.85, head_y + head_r * 0.4), (s * head_r * 0.75, 1),
+                                (s * head_r * 0.2, head_y + head_r * 0.9)))
+        if rng.random() < 0.6:
+            strokes.append(polyline((s * head_r * 0.3, head_y - head_r * 0.3), (s * (head_r + 0.25), head_y - head_r * 0.2)))
+    strokes += [dot(-head_r * 0.4, head_y + 0.05, 0.04), dot(head_r * 0.4, head_y + 0.05, 0.04)]
+    side, t = rng.choice([-1, 1]), np.linspace(0, np.pi, 14)  # the tail curls up beside the body
+    strokes.append(np.stack([side * (body_rx * 0.9 + 0.3 * np.sin(t)), -0.9 + 0.9 * t / np.pi], axis=1))
     return strokes
 
 
@@ -621,8 +761,28 @@ def snail(rng):
 
 
 def hamburger(rng):
-    return [np.vstack([arc(0, 0.15, 0.95, 0.7, 0, np.pi), [[0.95, 0.15]]]), wave(-1, 1, -0.05, 0.08, 4, 30),
-            rect(rng, -0.95, -0.35, 0.95, -0.2), np.vstack([arc(0, -0.5, 0.95, 0.3, np.pi, TAU), [[-0.95, -0.5]]])]
+    """A domed top bun, fillings in between (patty, lettuce, cheese) and a bottom bun, with seeds now and then."""
+    half = between(rng, 0.85, 1)
+    top = between(rng, 0.15, 0.3)
+    strokes = [np.vstack([arc(0, top, half, between(rng, 0.55, 0.75), 0, np.pi), [[half, top]]])]
+    y = top - 0.05
+    for layer in rng.permutation(["patty", "lettuce", "cheese"])[:count(rng, 1, 4)]:
+        if layer == "patty":
+            strokes.append(rect(rng, -half, y - 0.22, half, y) if rng.random() < 0.6
+                           else polyline((-half, y - 0.2), (half, y - 0.2)))
+            y -= 0.27
+        elif layer == "lettuce":
+            strokes.append(wave(-half * 1.05, half * 1.05, y - 0.06, 0.06, count(rng, 3, 6), 30))
+            y -= 0.15
+        else:
+            strokes.append(polyline((-half, y - 0.05), (half, y - 0.05), (half * 0.6, y - 0.2), (half * 0.3, y - 0.05)))
+            y -= 0.15
+    bottom = between(rng, 0.2, 0.3)
+    strokes.append(np.vstack([arc(0, y, half, bottom, np.pi, TAU), [[-half, y]]]) if rng.random() < 0.6
+                   else polyline((-half, y), (-half, y - bottom), (half, y - bottom), (half, y)))
+    if rng.random() < 0.45:
+        strokes += [dot(between(rng, -0.5, 0.5), top + between(rng, 0.2, 0.45)) for _ in range(count(rng, 3, 7))]
+    return strokes
 
 
 def carrot(rng):

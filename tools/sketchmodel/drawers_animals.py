@@ -11,7 +11,7 @@ animals facing either way.
 """
 import numpy as np
 
-from shapes import TAU, arc, circle, dot, ellipse, loop, polyline, regular_polygon, scallops, wave, zigzag
+from shapes import TAU, arc, circle, dot, ellipse, either_way, loop, polyline, rotated, regular_polygon, scallops, wave, zigzag
 from variation import between, count
 
 
@@ -40,19 +40,8 @@ def _curve(*points):
     return _chaikin(points, False)
 
 
-def _rotate(points, angle):
-    c, s = np.cos(angle), np.sin(angle)
-    return np.asarray(points) @ np.array([[c, s], [-s, c]])
-
-
 def _moved(strokes, dx, dy, scale=1.0):
     return [s * scale + [dx, dy] for s in strokes]
-
-
-def _either_way(rng, strokes):
-    """Mirrors a side view at random."""
-    side = rng.choice([-1, 1])
-    return [s * [side, 1] for s in strokes]
 
 
 def _spiral(cx, cy, r, turns, n=40):
@@ -165,7 +154,7 @@ def _horse_outline(rng, stripes):
         strokes += _chords(0, 0, length, height, np.linspace(-length * 0.7, length * 0.8, count(rng, 5, 9)))
         strokes += [polyline(p + [-0.12, -0.05], p + [0.12, 0.05])
                     for p in np.linspace(neck_top + [0.05, -0.2], [-length * 0.8, height * 0.4], count(rng, 2, 4))]
-    return _either_way(rng, strokes)
+    return either_way(rng, strokes)
 
 
 def horse(rng):
@@ -187,7 +176,7 @@ def _cow_side(rng):
     if rng.random() < 0.6:
         strokes.append(arc(length * 0.35, -height * 0.85, 0.15, 0.12, np.pi, TAU))
     strokes += _tail_tuft(length * 0.98, height * 0.3, 0.15, -0.55)
-    return _either_way(rng, strokes)
+    return either_way(rng, strokes)
 
 
 def _cow_face(rng):
@@ -218,7 +207,7 @@ def pig(rng):
     strokes += _snout(rng, -length - 0.05, 0.05, 0.1, 0.2)
     strokes += [polyline((-length * 0.7, height * 0.7), (-length * 0.65, height * 1.3), (-length * 0.4, height * 0.85)),
                 dot(-length * 0.65, height * 0.3, 0.05), _spiral(length + 0.15, 0.15, 0.15, 2.0)]
-    return _either_way(rng, strokes)
+    return either_way(rng, strokes)
 
 
 def sheep(rng):
@@ -230,7 +219,7 @@ def sheep(rng):
     strokes += [dot(head[0] - 0.07, head[1] + 0.08, 0.04), polyline(head + [0.12, 0.2], head + [0.35, 0.1])]
     if rng.random() < 0.5:
         strokes.append(scallops(rng, head[0] + 0.05, head[1] + 0.3, 0.2, 0.1, 4, 0.3))
-    return _either_way(rng, strokes)
+    return either_way(rng, strokes)
 
 
 def _curve_points(curve, n):
@@ -258,7 +247,7 @@ def _tiger_side(rng):
     strokes += _chords(0, 0, length, height, np.linspace(-length * 0.7, length * 0.8, count(rng, 5, 8)), 0.6)
     strokes += [tail, dot(head[0] - 0.1, head[1] + 0.05)]
     strokes += [polyline(p + [-0.05, -0.06], p + [0.05, 0.06]) for p in _curve_points(tail, 3)]
-    return _either_way(rng, strokes)
+    return either_way(rng, strokes)
 
 
 def tiger(rng):
@@ -279,7 +268,7 @@ def lion(rng):
     strokes += [scallops(rng, head[0], head[1], mane_r * 0.8, mane_r * 0.8, count(rng, 9, 13), 0.3),
                 circle(rng, head[0] - 0.05, head[1], r * 0.7), dot(head[0] - 0.15, head[1] + 0.05)]
     strokes += _tail_tuft(length * 0.95, height * 0.3, 0.4, 0.35)
-    return _either_way(rng, strokes)
+    return either_way(rng, strokes)
 
 
 def _zigzag_ring(r_out, r_in, teeth):
@@ -306,7 +295,7 @@ def dog(rng):
                 dot(head[0] - 0.48, head[1] - 0.03, 0.06), dot(head[0] - 0.05, head[1] + 0.08)]
     strokes.append(_blob(rng, [head + [0.05, 0.25], head + [0.25, 0.2], head + [0.28, -0.3], head + [0.12, -0.25]]))
     strokes.append(_curve((length * 0.95, height * 0.3), (length + 0.25, height + 0.1), (length + 0.2, height + 0.45)))
-    return _either_way(rng, strokes)
+    return either_way(rng, strokes)
 
 
 def giraffe(rng):
@@ -322,7 +311,7 @@ def giraffe(rng):
     neck_pts = np.linspace([-length * 0.5, height], top + [0.05, -0.2], count(rng, 2, 4))
     strokes += [circle(rng, x, y, 0.06, 10) for x, y in neck_pts]
     strokes.append(polyline((length * 0.95, height * 0.3), (length + 0.15, -0.4)))
-    return _either_way(rng, strokes)
+    return either_way(rng, strokes)
 
 
 def camel(rng):
@@ -338,7 +327,7 @@ def camel(rng):
                 _curve((-length * 0.8, height), (-length - 0.15, height * 0.4), head + [0.2, 0.05]),
                 ellipse(rng, head[0] - 0.05, head[1], 0.25, 0.12, 16),
                 polyline((length * 0.95, 0.05), (length + 0.1, -0.35))]
-    return _either_way(rng, strokes)
+    return either_way(rng, strokes)
 
 
 def elephant(rng):
@@ -362,7 +351,7 @@ def elephant(rng):
                 polyline((length * 0.98, 0.1), (length + 0.15, -0.3))]
     if rng.random() < 0.5:
         strokes.append(_curve(head + [-0.25, -0.25], head + [-0.45, -0.35], head + [-0.5, -0.2]))
-    return _either_way(rng, strokes)
+    return either_way(rng, strokes)
 
 
 def rhinoceros(rng):
@@ -377,7 +366,7 @@ def rhinoceros(rng):
                 polyline(head + [0.05, 0.18], head + [0.05, 0.38], head + [0.15, 0.2]),
                 polyline(head + [0.25, 0.28], head + [0.3, 0.5], head + [0.38, 0.3]),
                 dot(head[0] + 0.05, head[1] + 0.05), polyline((length * 0.98, 0.1), (length + 0.12, -0.2))]
-    return _either_way(rng, strokes)
+    return either_way(rng, strokes)
 
 
 # ---------------------------------------------------------------- bears and round-faced animals
@@ -401,7 +390,7 @@ def bear(rng):
     strokes += [circle(rng, head[0], head[1], 0.3), ellipse(rng, head[0] - 0.3, head[1] - 0.08, 0.15, 0.12, 16),
                 dot(head[0] - 0.42, head[1] - 0.05, 0.06), dot(head[0] - 0.08, head[1] + 0.1),
                 arc(head[0] + 0.1, head[1] + 0.3, 0.1, 0.1, -0.5, np.pi + 0.5)]
-    return _either_way(rng, strokes)
+    return either_way(rng, strokes)
 
 
 def _patch(cx, cy, rx, ry, tilt):
@@ -409,7 +398,7 @@ def _patch(cx, cy, rx, ry, tilt):
     t = np.linspace(0, TAU * 2.5, 40)
     rr = 1 - t / t[-1] * 0.7
     pts = np.stack([rx * rr * np.cos(t), ry * rr * np.sin(t)], axis=1)
-    return _rotate(pts, tilt) + [cx, cy]
+    return rotated(pts, tilt) + [cx, cy]
 
 
 def panda(rng):
@@ -486,7 +475,7 @@ def mouse(rng):
     strokes += [polyline(nose + [0.1, 0.0], nose + [-0.12, dy]) for dy in (0.1, -0.05)]
     if rng.random() < 0.5:
         strokes += _legs(rng, [-length * 0.3, length * 0.5], -height * 0.5, -height * 0.5 - 0.15, 0.0)
-    return _either_way(rng, strokes)
+    return either_way(rng, strokes)
 
 
 def rabbit(rng):
@@ -519,7 +508,7 @@ def kangaroo(rng):
                 polyline((-0.3, body_h * 0.3), (-0.55, body_h * 0.1), (-0.6, -0.05))]
     if rng.random() < 0.6:
         strokes.append(arc(-0.05, -body_h * 0.3, 0.25, 0.2, np.pi, TAU))
-    return _either_way(rng, strokes)
+    return either_way(rng, strokes)
 
 
 def squirrel(rng):
@@ -533,7 +522,7 @@ def squirrel(rng):
     strokes.append(_blob(rng, [(x * size, y) for x, y in tail]))
     if rng.random() < 0.5:
         strokes.append(ellipse(rng, -0.55, 0.05, 0.12, 0.15, 12))
-    return _either_way(rng, strokes)
+    return either_way(rng, strokes)
 
 
 def hedgehog(rng):
@@ -546,7 +535,7 @@ def hedgehog(rng):
     strokes = [back, polyline(back[-1], nose, (-length * 0.5, -0.1), (length, 0.0), back[0]),
                dot(nose[0], nose[1], 0.06), dot(-length * 0.6, 0.12)]
     strokes += _legs(rng, [-length * 0.4, length * 0.5], -0.05, -0.25, 0.0)
-    return _either_way(rng, strokes)
+    return either_way(rng, strokes)
 
 
 def frog(rng):
@@ -567,6 +556,20 @@ def frog(rng):
 # ---------------------------------------------------------------- birds
 
 def bird(rng):
+    """A perched side-view bird, or a bird in flight seen from afar: two arched wings meeting at a small body."""
+    return _flying_bird(rng) if rng.random() < 0.35 else _perched_bird(rng)
+
+
+def _flying_bird(rng):
+    span, lift, dip = between(rng, 0.8, 1), between(rng, 0.45, 0.8), between(rng, 0.0, 0.25)
+    left = _curve((-span, -lift * 0.3), (-span * 0.5, lift), (0, -dip))  # the wings meet in a sharp V
+    strokes = [np.vstack([left, (left * [-1, 1])[-2::-1]])]
+    if rng.random() < 0.4:
+        strokes.append(circle(rng, 0, -dip - 0.05, between(rng, 0.06, 0.12), 10))
+    return strokes
+
+
+def _perched_bird(rng):
     """A perched side-view bird: teardrop body, round head, beak, wing and stick legs."""
     length, height, beak = between(rng, 0.55, 0.7), between(rng, 0.35, 0.45), between(rng, 0.2, 0.3)
     head = np.array([-length * 0.85, height * 0.9])
@@ -578,7 +581,7 @@ def bird(rng):
     strokes += _legs(rng, [-0.1, 0.15], -0.35, -0.75, 0.0)
     if rng.random() < 0.4:
         strokes.append(polyline((-0.8, -0.75), (0.9, -0.75)))
-    return _either_way(rng, strokes)
+    return either_way(rng, strokes)
 
 
 def duck(rng):
@@ -592,7 +595,7 @@ def duck(rng):
                _wing_arc(0.1, -0.05, length * 0.55, height * 0.6)]
     if rng.random() < 0.5:
         strokes.append(wave(-1.1, 1.1, -height - 0.1, 0.06, count(rng, 3, 6), 40))
-    return _either_way(rng, strokes)
+    return either_way(rng, strokes)
 
 
 def swan(rng):
@@ -609,7 +612,7 @@ def swan(rng):
                _wing_arc(0.15, 0.0, length * 0.6, height * 0.6)]
     if rng.random() < 0.5:
         strokes.append(wave(-1.1, 1.2, -height - 0.1, 0.05, count(rng, 3, 6), 40))
-    return _either_way(rng, strokes)
+    return either_way(rng, strokes)
 
 
 def flamingo(rng):
@@ -624,7 +627,7 @@ def flamingo(rng):
     strokes.append(polyline((0.2, -0.2), knee, knee + [0.3, 0.15], knee + [0.1, 0.05]) if rng.random() < 0.6 else
                    polyline((0.25, -0.2), (0.3, -0.25 - leg)))
     strokes.append(polyline((0.1, -0.25 - leg), (-0.12, -0.25 - leg)))
-    return _either_way(rng, strokes)
+    return either_way(rng, strokes)
 
 
 def parrot(rng):
@@ -638,7 +641,7 @@ def parrot(rng):
                _curve((0.2, 0.3), (0.3, -0.1), (0.15, -0.45))]
     if rng.random() < 0.6:
         strokes.append(polyline((-0.8, -0.5), (0.6, -0.5)))
-    return _either_way(rng, strokes)
+    return either_way(rng, strokes)
 
 
 def owl(rng):
@@ -700,7 +703,7 @@ def feather(rng):
     if rng.random() < 0.5:
         strokes.append(polyline((w + bend, 0.1), (bend + 0.1, 0.0)))
     tilt = between(rng, -0.7, 0.7)
-    return [_rotate(s, tilt) for s in strokes]
+    return [rotated(s, tilt) for s in strokes]
 
 
 def bat(rng):
@@ -778,7 +781,7 @@ def dragon(rng):
     if rng.random() < 0.5:  # fire
         strokes.append(polyline(head + [-0.35, -0.05], head + [-0.7, 0.15], head + [-0.6, -0.05], head + [-0.8, -0.15],
                                 head + [-0.55, -0.15]))
-    return _either_way(rng, strokes)
+    return either_way(rng, strokes)
 
 
 # ---------------------------------------------------------------- insects and crawlers
@@ -794,7 +797,7 @@ def ant(rng):
             strokes.append(polyline((xs[1] + dx * 0.5, 0.0), (xs[1] + dx * 1.5, side * 0.35), foot))
     strokes += [polyline((xs[0] - 0.1, 0.2), (xs[0] - 0.25, 0.5), (xs[0] - 0.4, 0.55)),
                 polyline((xs[0] - 0.05, 0.22), (xs[0] + 0.05, 0.55), (xs[0] - 0.05, 0.65))]
-    return _either_way(rng, strokes)
+    return either_way(rng, strokes)
 
 
 def bee(rng):
@@ -806,7 +809,7 @@ def bee(rng):
                 polyline((w - 0.02, 0.08), (w + 0.25, 0.0), (w - 0.02, -0.08)),
                 circle(rng, -w - 0.15, 0.05, 0.2, 16), polyline((-w - 0.2, 0.22), (-w - 0.35, 0.5)),
                 polyline((-w - 0.1, 0.23), (-w - 0.05, 0.5))]
-    return _either_way(rng, strokes)
+    return either_way(rng, strokes)
 
 
 def mosquito(rng):
@@ -817,7 +820,7 @@ def mosquito(rng):
     for x in (-0.15, 0.0, 0.15):
         knee = np.array([x * 2.5, 0.25])
         strokes.append(polyline((x, -0.02), knee + [0, -0.1], knee + [x * 1.5, -0.9]))
-    return _either_way(rng, strokes)
+    return either_way(rng, strokes)
 
 
 def _pincer(base, direction, size):
@@ -875,7 +878,7 @@ def scorpion(rng):
     for side in (-1, 1):
         strokes += _pincer(np.array([-0.4, -0.2 + side * 0.1]), (-1, side * 0.6), between(rng, 0.25, 0.35))
     strokes += [polyline((x, -0.35), (x - 0.05, -0.55), (x + 0.05, -0.7)) for x in (-0.2, 0.0, 0.2)]
-    return _either_way(rng, strokes)
+    return either_way(rng, strokes)
 
 
 def crocodile(rng):
@@ -889,7 +892,7 @@ def crocodile(rng):
     strokes += _legs(rng, [-length * 0.7, -length * 0.4, length * 0.4, length * 0.7][::rng.choice([1, 2])], -0.15, -0.4, 0.05)
     if rng.random() < 0.6:  # ridge of bumps along the back
         strokes.append(zigzag(-length * 0.8, length, 0.2, 0.3, count(rng, 4, 8)))
-    return _either_way(rng, strokes)
+    return either_way(rng, strokes)
 
 
 def snake(rng):
@@ -908,7 +911,7 @@ def snake(rng):
                polyline((head[0] - 0.4, head[1]), (head[0] - 0.5, head[1] - 0.08))]
     if rng.random() < 0.4:  # diamonds along the back
         strokes += [dot(xx, amp * np.sin((xx + 0.7) / 1.7 * TAU * periods), 0.05) for xx in np.linspace(-0.4, 0.7, 4)]
-    return _either_way(rng, strokes)
+    return either_way(rng, strokes)
 
 
 # ---------------------------------------------------------------- sea animals
@@ -923,7 +926,7 @@ def dolphin(rng):
     strokes = [body, beak, fin, fluke, dot(-0.55, 0.12), polyline((-0.2, -0.12), (-0.05, -0.4), (0.05, -0.1))]
     if rng.random() < 0.4:
         strokes.append(wave(-1.1, 1.1, -0.65, 0.07, count(rng, 3, 6), 40))
-    return _either_way(rng, strokes)
+    return either_way(rng, strokes)
 
 
 def shark(rng):
@@ -941,7 +944,7 @@ def shark(rng):
     strokes += [polyline((x, 0.12), (x - 0.04, -0.12)) for x in np.linspace(-0.5, -0.35, count(rng, 2, 4))]
     if rng.random() < 0.6:
         strokes.append(zigzag(-length * 0.85, -length * 0.5, -0.1, -0.02, 3))
-    return _either_way(rng, strokes)
+    return either_way(rng, strokes)
 
 
 def whale(rng):
@@ -958,7 +961,7 @@ def whale(rng):
                     _curve(top + [0, jet], top + [0.25, jet + 0.15], top + [0.4, jet - 0.1])]
     if rng.random() < 0.4:
         strokes += [polyline((-length * 0.7, -height * 0.5 - dy), (length * 0.3, -height * 0.75 - dy)) for dy in (0.0, 0.12)]
-    return _either_way(rng, strokes)
+    return either_way(rng, strokes)
 
 
 def sea_turtle(rng):

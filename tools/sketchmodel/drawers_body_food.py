@@ -7,17 +7,11 @@ stitches, strawberry, string bean, sweater, toe, underwear, yoga pose.
 """
 import numpy as np
 
-from shapes import TAU, arc, circle, dot, ellipse, loop, polyline, rect, rect_strokes, scallops, star_points, wave, zigzag
+from shapes import TAU, arc, circle, dot, ellipse, loop, polyline, rotated, rect, rect_strokes, scallops, star_points, wave, zigzag
 from variation import between, count
 
 
 # ---------------------------------------------------------------- path helpers
-
-def _rotate(points, angle, about=(0.0, 0.0)):
-    c, s = np.cos(angle), np.sin(angle)
-    p = np.asarray(points, dtype=float) - about
-    return p @ np.array([[c, s], [-s, c]]) + about
-
 
 def _smooth(points, closed=False, rounds=3):
     """Rounds the corners of a control polygon (corner cutting), open or closed."""
@@ -98,8 +92,8 @@ def arm(rng):
         return strokes
     tilt = between(rng, -0.3, 0.3)
     path = _smooth([(-1, 0), (-0.1, between(rng, -0.15, 0.05)), (0.6, between(rng, -0.1, 0.1))], rounds=2)
-    strokes = _tube(_rotate(path, tilt), w, cap_start=False, cap_end=False)
-    palm = _rotate(_hand_outline(rng) * 0.42, tilt - np.pi / 2) + _rotate([[1.0, 0]], tilt)
+    strokes = _tube(rotated(path, tilt), w, cap_start=False, cap_end=False)
+    palm = rotated(_hand_outline(rng) * 0.42, tilt - np.pi / 2) + rotated([[1.0, 0]], tilt)
     return strokes + [palm]
 
 
@@ -564,7 +558,7 @@ def house_plant(rng):
         tip = np.array([0, top]) + d * between(rng, 0.75, 1.05)
         strokes.append(polyline((0, top), tip - d * 0.3))
         blade = arc(0, 0, 0.3, 0.14, 0, TAU, 14)
-        strokes.append(_rotate(blade, a) + tip - d * 0.05)
+        strokes.append(rotated(blade, a) + tip - d * 0.05)
     return strokes
 
 

@@ -9,7 +9,7 @@ eiffel tower, the great wall of china, tractor, train, truck, van, waterslide, w
 """
 import numpy as np
 
-from shapes import TAU, arc, circle, dot, ellipse, loop, polyline, rect, rect_strokes, scallops, wave
+from shapes import TAU, arc, circle, dot, ellipse, loop, polyline, rotated, rect, rect_strokes, scallops, wave
 from variation import between, count
 from drawers import car, umbrella
 
@@ -19,12 +19,6 @@ from drawers import car, umbrella
 def _placed(strokes, scale, dx, dy):
     """A whole drawing shrunk and moved, to become one part of a scene."""
     return [s * scale + [dx, dy] for s in strokes]
-
-
-def _rotated(points, angle, about=(0.0, 0.0)):
-    c, s = np.cos(angle), np.sin(angle)
-    p = np.asarray(points, dtype=float) - about
-    return p @ np.array([[c, s], [-s, c]]) + about
 
 
 def _wheels(rng, xs, y, r, hubs=False):
@@ -424,7 +418,7 @@ def cannon(rng):
     length, thick = between(rng, 1.2, 1.6), between(rng, 0.2, 0.28)
     barrel = [(-0.3, -thick), (length - 0.3, -thick * 0.7), (length - 0.3, thick * 0.7), (-0.3, thick)]
     barrel = np.vstack([polyline(*barrel), arc(-0.3, 0, thick, thick, np.pi / 2, 3 * np.pi / 2)])
-    strokes = [_rotated(barrel, tilt) + [-0.35, 0.0]]
+    strokes = [rotated(barrel, tilt) + [-0.35, 0.0]]
     r = between(rng, 0.3, 0.4)
     strokes += _wheels(rng, [-0.35], -0.2 - r * 0.5, r, hubs=True)
     if rng.random() < 0.5:  # cannon balls
@@ -562,7 +556,7 @@ def windmill(rng):
     phase = between(rng, 0, np.pi / 2)
     for k in range(4):
         blade = rect(rng, 0.08, 0, length, w)
-        strokes.append(_rotated(blade, phase + k * np.pi / 2) + [0, hub + 0.1])
+        strokes.append(rotated(blade, phase + k * np.pi / 2) + [0, hub + 0.1])
     strokes.append(circle(rng, 0, hub + 0.1, 0.07, 8))
     if rng.random() < 0.6:
         strokes.append(np.vstack([polyline((-0.1, -1), (-0.1, -0.75)), arc(0, -0.75, 0.1, 0.1, np.pi, 0), polyline((0.1, -0.75), (0.1, -1))]))
@@ -819,7 +813,7 @@ def camouflage(rng):
 
 def campfire(rng):
     log = between(rng, 0.1, 0.16)
-    strokes = [_rotated(rect(rng, -0.8, -log, 0.8, log), a) + [0, -0.7] for a in (0.3, -0.3)]
+    strokes = [rotated(rect(rng, -0.8, -log, 0.8, log), a) + [0, -0.7] for a in (0.3, -0.3)]
     tips = count(rng, 2, 5)
     xs = np.linspace(-0.55, 0.55, 2 * tips + 1)
     ys = [between(rng, 0.3, 0.9) if i % 2 else -0.1 for i in range(len(xs))]

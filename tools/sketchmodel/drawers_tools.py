@@ -13,7 +13,7 @@ brush.
 """
 import numpy as np
 
-from shapes import TAU, arc, circle, dot, ellipse, loop, polyline, rect, rect_strokes, zigzag
+from shapes import TAU, arc, circle, dot, ellipse, loop, polyline, rotated, rect, rect_strokes, zigzag
 from variation import between, count
 
 
@@ -21,9 +21,7 @@ from variation import between, count
 
 def _turned(strokes, angle):
     """The strokes rotated by angle (radians) about the origin."""
-    c, s = np.cos(angle), np.sin(angle)
-    m = np.array([[c, -s], [s, c]])
-    return [p @ m.T for p in strokes]
+    return [rotated(p, angle) for p in strokes]
 
 
 def _tilted(rng, strokes, lo, hi):

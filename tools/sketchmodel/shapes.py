@@ -42,6 +42,19 @@ def loop(rng, points):
     return np.vstack([pts, pts[:1]])
 
 
+def rotated(points, angle, about=(0.0, 0.0)):
+    """The points turned by `angle` (radians, anticlockwise) about a point."""
+    c, si = np.cos(angle), np.sin(angle)
+    p = np.asarray(points, dtype=float) - about
+    return p @ np.array([[c, si], [-si, c]]) + about
+
+
+def either_way(rng, strokes):
+    """Mirrors a side view at random: players draw animals and fish facing left or right."""
+    side = rng.choice([-1, 1])
+    return [s * [side, 1] for s in strokes]
+
+
 def regular_polygon(rng, cx, cy, r, sides, phase=0.0):
     a = phase + np.arange(sides) * TAU / sides
     return loop(rng, np.stack([cx + r * np.cos(a), cy + r * np.sin(a)], axis=1))
