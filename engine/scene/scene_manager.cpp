@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/required_system.h"
+#include "engine/core/time.h"
 
 namespace engine {
 
@@ -63,6 +64,8 @@ Scene* SceneManager::Instantiate(const std::string& name, LoadSceneMode mode, co
   scene->SetLoaded(true);
   if (mode == LoadSceneMode::Single) engine.SetActiveScene(scene);
   for (size_t i = 0; i < built.roots.size(); ++i) built.roots[i]->SetActive(built.rootActive[i]);
+  // With --verbose, when each scene first takes part in a frame: start-up and level switches are timed from these.
+  LogInfo("scene \"" + name + "\" in play at " + std::to_string(Time::realtimeSinceStartup()) + " s");
   return scene;
 }
 
