@@ -10,12 +10,40 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Removes a test's folder when the test has passed; a failed test's folder
+// stays behind with the run's output for a look.
+class PassedTestFolderRemover : public ::testing::EmptyTestEventListener {
+ public:
+  static PassedTestFolderRemover& Installed() {
+    static PassedTestFolderRemover* remover = [] {
+      auto* made = new PassedTestFolderRemover;  // owned by the listener list from here on
+      ::testing::UnitTest::GetInstance()->listeners().Append(made);
+      return made;
+    }();
+    return *remover;
+  }
+  void Remember(const fs::path& folder) { folder_ = folder; }
+  void OnTestEnd(const ::testing::TestInfo& test) override {
+    std::error_code ignored;
+    if (!folder_.empty() && test.result()->Passed()) fs::remove_all(folder_, ignored);
+    folder_.clear();
+  }
+
+ private:
+  fs::path folder_;
+};
+
+}  // namespace
+
 fs::path FreshTestFolder() {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
   const fs::path folder = fs::temp_directory_path() / ("drawgame_test_" + std::to_string(::getpid()) + "_" +
                                                        test->test_suite_name() + "_" + test->name());
   fs::remove_all(folder);
   fs::create_directories(folder);
+  PassedTestFolderRemover::Installed().Remember(folder);
   return folder;
 }
 

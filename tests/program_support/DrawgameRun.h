@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-// A fresh, empty folder for the running test, under the temporary folder.
+// A fresh, empty folder for the running test, under the temporary folder;
+// removed when the test passes, kept when it fails.
 std::filesystem::path FreshTestFolder();
 
 // Links the built package file by file into `folder`/content and gives it
