@@ -64,7 +64,11 @@ TEST_F(TrackingTest, FailingServerIsRetriedEverySecond) {
   server_.SetFault("tracking/events", "close,first=3");
   SendNumbered("c", 5);
   ASSERT_TRUE(RunUntil([&] { return server_.Count("events") == 5; }));
-  EXPECT_EQ(server_.Count("requests", "path=tracking/events"), 4u);
+  // The server records a dropped request after dropping it, and on a busy machine
+  // the retry that succeeds can be stored first: wait for the record, then count.
+  const auto requests = [&] { return server_.Count("requests", "path=tracking/events"); };
+  ASSERT_TRUE(RunUntil([&] { return requests() >= 4u; }));
+  EXPECT_EQ(requests(), 4u);
   EXPECT_EQ(log_.CountContaining("0 - Send event Error: "), 3u);
 }
 
