@@ -7,8 +7,8 @@
 #include <regex>
 #include <vector>
 
-#include "engine/render/texture_io.h"
 #include "tests/program_support/DrawgameRun.h"
+#include "tests/program_support/LevelAlone.h"
 #include "tests/program_support/ScreenPixels.h"
 
 namespace fs = std::filesystem;
@@ -51,13 +51,11 @@ void ExpectALossReloadsTheLevel(const std::string& level, double seconds, const 
 }
 
 std::optional<engine::Texture> BotScreenshot(const std::string& level, int frames, const fs::path& keep) {
-  const fs::path dir = FreshTestFolder();
-  const fs::path shot = dir / "shot.png";
-  const std::string out =
-      Run(dir, PackageOf(dir, level), "--bot 1 --frames " + std::to_string(frames) + " --screenshot " + shot.string());
-  EXPECT_TRUE(fs::exists(shot)) << out;
-  if (!keep.empty() && fs::exists(shot)) fs::copy_file(shot, keep, fs::copy_options::overwrite_existing);
-  return engine::LoadTexture(shot.string());
+  const LevelAloneRun run = ScreenshotLevelAlone(level, std::nullopt, frames);
+  EXPECT_TRUE(run.screenshot) << run.output;
+  if (!keep.empty() && run.screenshot)
+    fs::copy_file(run.folder / "shot.png", keep, fs::copy_options::overwrite_existing);
+  return run.screenshot;
 }
 
 int PixelsNear(const engine::Texture& shot, const char* hexColor, int left, int bottom, int right, int top,

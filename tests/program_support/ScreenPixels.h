@@ -28,6 +28,11 @@ inline int CountPixelsNear(const engine::Texture& shot, const ScreenRect& area, 
   return count;
 }
 
+// Whether the pixel at (x, y) is within `tolerance` of `colour` in every RGB channel.
+inline bool PixelNear(const engine::Texture& shot, int x, int y, engine::Color32 colour, int tolerance = 15) {
+  return CountPixelsNear(shot, ScreenRect{x, y, 1, 1}, colour, tolerance) == 1;
+}
+
 // Pixels of `area` (the whole picture without one) within `tolerance` per
 // channel of a shade of `colour` lit between 45 % and 100 % (lit faces turned
 // away from the light are darker).
