@@ -63,4 +63,10 @@ Quat QuatLerp(const Quat& a, const Quat& b, float t) {
       Quat(a.w + (end.w - a.w) * t, a.x + (end.x - a.x) * t, a.y + (end.y - a.y) * t, a.z + (end.z - a.z) * t));
 }
 
+float AngleBetween(const Vec3& a, const Vec3& b) {
+  const float la = glm::length(a), lb = glm::length(b);
+  if (la == 0 || lb == 0) return 0;
+  return glm::degrees(std::acos(glm::clamp(glm::dot(a / la, b / lb), -1.0f, 1.0f)));
+}
+
 }  // namespace engine

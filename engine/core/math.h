@@ -34,6 +34,9 @@ Quat QuatLookRotation(const Vec3& forward, const Vec3& up = {0, 1, 0});
 // shorter way round when the two lie in opposite hemispheres).
 Quat QuatLerp(const Quat& a, const Quat& b, float t);
 
+// The unsigned angle between two directions in degrees, in [0, 180]; 0 when either is zero.
+float AngleBetween(const Vec3& a, const Vec3& b);
+
 // Rectangle with its minimum corner at (x, y).
 struct Rect {
   float x = 0, y = 0, width = 0, height = 0;

@@ -11,17 +11,6 @@
 
 namespace LegSpinGame {
 
-namespace {
-
-// Unsigned angle between two directions, degrees.
-float AngleDegrees(const engine::Vec3& a, const engine::Vec3& b) {
-  const float la = glm::length(a), lb = glm::length(b);
-  if (la == 0 || lb == 0) return 0;
-  return glm::degrees(std::acos(glm::clamp(glm::dot(a / la, b / lb), -1.0f, 1.0f)));
-}
-
-}  // namespace
-
 void Character::Awake() {
   GameItem::Awake();
   groundLayer = engine::LayerMask::NameToLayer("Collider");
@@ -74,7 +63,7 @@ void Character::GenerateCollider(const std::vector<engine::Vec3>& points, float 
     do {
       direction = points[e + 1] - points[e];
       sum += points[++e];
-    } while (e < n - 1 && AngleDegrees(reference, direction) < CAPSULE_RUN_ANGLE);
+    } while (e < n - 1 && engine::AngleBetween(reference, direction) < CAPSULE_RUN_ANGLE);
     const engine::Vec3 centre = sum / static_cast<float>(e - s + 1);
     const engine::Vec3 chord = points[e] - points[s];
     const float degrees = glm::degrees(std::atan2(chord.y, chord.x));  // signed, from +x about +z

@@ -14,17 +14,6 @@
 
 namespace StringWrapGame {
 
-namespace {
-
-// Unsigned angle between two directions, degrees; 0 when either is zero.
-float AngleDegrees(const engine::Vec3& a, const engine::Vec3& b) {
-  const float la = glm::length(a), lb = glm::length(b);
-  if (la == 0 || lb == 0) return 0;
-  return glm::degrees(std::acos(glm::clamp(glm::dot(a / la, b / lb), -1.0f, 1.0f)));
-}
-
-}  // namespace
-
 void Game::Awake() {
   Base::Awake();
   if (!previewLineRenderer) return;
@@ -109,7 +98,7 @@ void Game::BeginSwing() {
   if (!itemPoints || lastIndex >= itemPoints->Length()) return SetState(STATE::RESULT);
   const engine::Vec3 free = positions[lastIndex] - positions[lastIndex - 1];
   const engine::Vec3 edge = itemPoints->Item(lastIndex) - itemPoints->Item(lastIndex - 1);
-  diffAngle = AngleDegrees(free, edge);
+  diffAngle = engine::AngleBetween(free, edge);
   angle = 0;
   isClockWise = glm::cross(free, edge).z < 0;
   if (diffAngle == 0) SetState(STATE::FILL_POINT);
