@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 
 #include "games/drawai/SketchCanvas.h"
 #include "recognition/sketch/TensorModel.h"
@@ -67,6 +68,25 @@ void BM_LoadModelFirstLevel(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadModelFirstLevel)->Unit(benchmark::kMicrosecond);
+
+// ...unless start-up prepared it on a worker, as the game does: then the
+// first level only takes it...
+void BM_LoadModelPreparedFirstLevel(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    TensorModel::PrepareInBackground(TensorModel::MODEL_NAME);
+    TensorModel::WaitForBackgroundPreparation();
+    auto model = std::make_unique<TensorModel>();
+    state.ResumeTiming();
+    model->LoadModel(TensorModel::MODEL_NAME);
+    state.PauseTiming();
+    if (!model->HasInterpreter()) state.SkipWithError("no model");
+    model.reset();  // destroyed without ending its game: the next round prepares again
+    state.ResumeTiming();
+  }
+}
+// A fixed count: each round builds the model untimed, which the timed microseconds would multiply.
+BENCHMARK(BM_LoadModelPreparedFirstLevel)->Unit(benchmark::kMicrosecond)->Iterations(40);
 
 // ...and every later level takes the interpreter the previous one kept.
 void BM_LoadModelLaterLevel(benchmark::State& state) {

@@ -39,6 +39,7 @@
 #include "play/BaseGame.h"
 #include "play/RegisterPlayTypes.h"
 #include "recognition/authoring/RegconizerGenerator.h"
+#include "recognition/sketch/TensorModel.h"
 #include "screens/RegisterScreenTypes.h"
 #include "services/adapters/LumettaTenjin.h"
 #include "services/config/ConfigTypes.h"
@@ -149,5 +150,7 @@ void ConnectBootServices() {
     if (PlayOnManager* audioAds = PlayOnManager::Instance()) audioAds->SetDelayTimer(seconds);
   };
 }
+
+void StartBackgroundPreparation() { TensorModel::PrepareInBackground(TensorModel::MODEL_NAME); }
 
 }  // namespace drawgame

@@ -12,5 +12,8 @@ void RegisterGameTypes();
 // views such as the rating prompt, the game view's HUD, the banner, turning
 // ads off, the mediation debugger, the console's stand-in commands).
 void ConnectBootServices();
+// Starts what can be made ahead of play on worker threads, so that no level
+// switch pays for it: the sketch game's model. Call once the package folder is set.
+void StartBackgroundPreparation();
 
 }  // namespace drawgame

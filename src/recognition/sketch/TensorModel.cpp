@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <optional>
 #include <stdexcept>
 
@@ -27,31 +28,61 @@ std::string Lower(std::string_view text) {
 
 std::string BeforeFirstComma(const std::string& text) { return text.substr(0, text.find(',')); }
 
-// The whole file in one read (the model is a few megabytes).
-std::vector<uint8_t> ReadPackagedFile(const std::optional<std::filesystem::path>& path) {
+// A model built for [1, 64, 64, 1] input, or the errors that kept it from
+// being built. Made on any thread; the errors are logged on the main thread.
+struct BuiltModel {
+  std::unique_ptr<TensorFlowLite::Interpreter> interpreter;
+  std::vector<std::string> errors;
+};
+
+// The whole file in one read (the model is a few megabytes); empty, with an
+// error noted, when it cannot be read.
+std::vector<uint8_t> ReadPackagedFile(const std::optional<std::filesystem::path>& path, BuiltModel& built) {
   if (!path) return {};
   std::ifstream in(*path, std::ios::binary | std::ios::ate);
-  if (!in) {
-    Logger::Error("cannot read the model file " + path->string(), TensorModel::LOG_TAG);
-    return {};
-  }
-  std::vector<uint8_t> bytes(static_cast<size_t>(in.tellg()));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()))) {
-    Logger::Error("cannot read the model file " + path->string(), TensorModel::LOG_TAG);
+  std::vector<uint8_t> bytes;
+  if (in) bytes.resize(static_cast<size_t>(in.tellg()));
+  if (!in || !in.seekg(0) || !in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()))) {
+    built.errors.push_back("cannot read the model file " + path->string());
     return {};
   }
   return bytes;
 }
 
-// The built interpreter of the last packaged model file a level gave back at
-// its end, kept for the next level that loads the same file: reading and
-// building the model costs milliseconds of the frame that enters the level,
-// and levels of the sketch game come back again and again. An interpreter
-// holds no state between predictions. Main thread.
+void Build(std::vector<uint8_t> modelData, BuiltModel& built) {
+  try {
+    auto loaded = std::make_unique<TensorFlowLite::Interpreter>(std::move(modelData));
+    loaded->ResizeInputTensor(0, INPUT_SHAPE);
+    loaded->AllocateTensors();
+    built.interpreter = std::move(loaded);
+  } catch (const std::exception& e) {
+    built.errors.push_back(e.what());
+  }
+}
+
+// No file (or an unreadable one) builds from no bytes, which fails as any bad model does.
+BuiltModel ReadAndBuild(const std::optional<std::filesystem::path>& path) {
+  BuiltModel built;
+  Build(ReadPackagedFile(path, built), built);
+  return built;
+}
+
+// The interpreter of `built` (none when it failed), its errors logged.
+std::unique_ptr<TensorFlowLite::Interpreter> Logged(BuiltModel&& built) {
+  for (const std::string& error : built.errors) Logger::Error(error, TensorModel::LOG_TAG);
+  return std::move(built.interpreter);
+}
+
+// The built interpreter of a packaged model file, kept for the next level
+// that loads the same file: reading and building the model costs
+// milliseconds of the frame that enters the level, and levels of the sketch
+// game come back again and again. A level gives its interpreter back at its
+// end; PrepareInBackground builds the first one on a worker ahead of time.
+// An interpreter holds no state between predictions. Main thread.
 struct KeptModel {
   std::string path;
   std::unique_ptr<TensorFlowLite::Interpreter> interpreter;
+  std::future<BuiltModel> building;  // a background build not taken yet
 };
 
 KeptModel& Kept() {
@@ -66,29 +97,37 @@ void TensorModel::Awake() {
   InitOutput();
 }
 
-void TensorModel::LoadModel(const std::string& modelName) {
+void TensorModel::PrepareInBackground(const std::string& modelName) {
   const auto path = Lumetta::Utils::PackagedPath(modelName);
   KeptModel& kept = Kept();
-  if (path && kept.interpreter && kept.path == path->string()) {
+  if (!path || (kept.path == path->string() && (kept.interpreter || kept.building.valid()))) return;
+  kept = {path->string(), nullptr, std::async(std::launch::async, ReadAndBuild, path)};
+}
+
+void TensorModel::WaitForBackgroundPreparation() {
+  if (Kept().building.valid()) Kept().building.wait();
+}
+
+void TensorModel::LoadModel(const std::string& modelName) {
+  interpreter.reset();
+  loadedModelPath.clear();
+  const auto path = Lumetta::Utils::PackagedPath(modelName);
+  KeptModel& kept = Kept();
+  const bool isKept = path && kept.path == path->string();
+  if (isKept && kept.interpreter)
     interpreter = std::move(kept.interpreter);
-    loadedModelPath = kept.path;
-    return;
-  }
-  LoadModelData(ReadPackagedFile(path));
+  else if (isKept && kept.building.valid())
+    interpreter = Logged(kept.building.get());  // the build has usually finished long before the level
+  else
+    interpreter = Logged(ReadAndBuild(path));
   if (interpreter && path) loadedModelPath = path->string();
 }
 
 void TensorModel::LoadModelData(std::vector<uint8_t> modelData) {
-  interpreter.reset();
+  BuiltModel built;
+  Build(std::move(modelData), built);
+  interpreter = Logged(std::move(built));
   loadedModelPath.clear();
-  try {
-    auto loaded = std::make_unique<TensorFlowLite::Interpreter>(std::move(modelData));
-    loaded->ResizeInputTensor(0, INPUT_SHAPE);
-    loaded->AllocateTensors();
-    interpreter = std::move(loaded);
-  } catch (const std::exception& e) {
-    Logger::Error(e.what(), LOG_TAG);
-  }
 }
 
 void TensorModel::InitOutput() { output.assign(1, {}); }

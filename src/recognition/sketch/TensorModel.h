@@ -41,6 +41,12 @@ class TensorModel : public engine::Component {
   // input (or takes the one an earlier level kept, see EndGame). Failures are written to the error log; the component
   // then has no working interpreter and predictions give no answer.
   void LoadModel(const std::string& modelName);
+  // Starts reading and building the packaged model `modelName` on a worker
+  // thread and keeps the result for the first LoadModel of that file, so the
+  // frame that enters the first sketch level does not pay for it. Main thread.
+  static void PrepareInBackground(const std::string& modelName);
+  // Blocks until a background preparation has finished (tests and benchmarks).
+  static void WaitForBackgroundPreparation();
   // Loads from bytes already in memory (same rules as LoadModel).
   void LoadModelData(std::vector<uint8_t> modelData);
   // output = a new [1, CatalogsCount] buffer.

@@ -302,4 +302,40 @@ TEST(LoadModel, APackagedModelIsKeptForTheNextLevel) {
   std::filesystem::remove_all(package);
 }
 
+// The model prepared on a worker at start-up is what the first level takes:
+// that level loads it even with the file gone, and a failed preparation is
+// logged when the level asks for the model.
+TEST(LoadModel, TheFirstLevelTakesTheModelPreparedInTheBackground) {
+  const std::filesystem::path previous = engine::PackageDataPath();
+  const std::filesystem::path package = std::filesystem::temp_directory_path() / "dg_prepared_model_test";
+  std::filesystem::create_directories(package / "models");
+  const auto write = [&](const std::string& name, const std::vector<uint8_t>& bytes) {
+    std::ofstream(package / "models" / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  };
+  write("prepared", PixelPickerModel());
+  write("broken", {1, 2, 3});
+  engine::SetPackageDataPath(package);
+  {
+    TensorModel::PrepareInBackground("models/prepared");
+    TensorModel::WaitForBackgroundPreparation();
+    std::filesystem::remove(package / "models" / "prepared");
+    TensorModel level;
+    level.LoadModel("models/prepared");
+    EXPECT_TRUE(level.HasInterpreter()) << "built before the file went";
+  }
+  {
+    ErrorLog log;
+    TensorModel::PrepareInBackground("models/broken");
+    TensorModel::WaitForBackgroundPreparation();
+    EXPECT_EQ(log.Lines(), "") << "nothing is logged from the worker";
+    TensorModel level;
+    level.LoadModel("models/broken");
+    EXPECT_FALSE(level.HasInterpreter());
+    EXPECT_NE(log.Lines().find("Failed to create TensorFlowLite Model"), std::string::npos) << log.Lines();
+  }
+  engine::SetPackageDataPath(previous);
+  std::filesystem::remove_all(package);
+}
+
 }  // namespace
