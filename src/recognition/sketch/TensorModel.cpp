@@ -114,10 +114,13 @@ void TensorModel::LoadModel(const std::string& modelName) {
   const auto path = Lumetta::Utils::PackagedPath(modelName);
   KeptModel& kept = Kept();
   const bool isKept = path && kept.path == path->string();
-  if (isKept && kept.interpreter) interpreter = std::move(kept.interpreter);
-  else if (isKept && kept.building.valid())
+  if (isKept && kept.interpreter) {
+    interpreter = std::move(kept.interpreter);
+  } else if (isKept && kept.building.valid()) {
     interpreter = Logged(kept.building.get());  // the build has usually finished long before the level
-  else interpreter = Logged(ReadAndBuild(path));
+  } else {
+    interpreter = Logged(ReadAndBuild(path));
+  }
   if (interpreter && path) loadedModelPath = path->string();
 }
 
