@@ -149,8 +149,8 @@ void ConnectBootServices() {
   links.setAudioAdsTimer = [](float seconds) {
     if (PlayOnManager* audioAds = PlayOnManager::Instance()) audioAds->SetDelayTimer(seconds);
   };
+  // The sketch game's model, built on a worker so that no level switch pays for it.
+  links.prepareInBackground = [] { TensorModel::PrepareInBackground(TensorModel::MODEL_NAME); };
 }
-
-void StartBackgroundPreparation() { TensorModel::PrepareInBackground(TensorModel::MODEL_NAME); }
 
 }  // namespace drawgame

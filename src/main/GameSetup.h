@@ -8,12 +8,10 @@ namespace drawgame {
 void RegisterGameTypes();
 // Connects the modules that reach each other through seams, once per
 // process: the start-up sequence's services (install attribution, audio
-// ads) and the level catalogue's links (winning the running game, pushing
-// views such as the rating prompt, the game view's HUD, the banner, turning
-// ads off, the mediation debugger, the console's stand-in commands).
+// ads, the sketch model prepared on a worker once the boot is done) and the
+// level catalogue's links (winning the running game, pushing views such as
+// the rating prompt, the game view's HUD, the banner, turning ads off, the
+// mediation debugger, the console's stand-in commands).
 void ConnectBootServices();
-// Starts what can be made ahead of play on worker threads, so that no level
-// switch pays for it: the sketch game's model. Call once the package folder is set.
-void StartBackgroundPreparation();
 
 }  // namespace drawgame

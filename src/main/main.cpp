@@ -195,7 +195,6 @@ int main(int argc, char** argv) {
   }
   SetUpBot(o, engine, content);
   drawgame::LoadPackageSettings(content.string());
-  drawgame::StartBackgroundPreparation();
   bool windowed = !o.headless;
   // A screenshot or a bot picture needs a rendered frame: headless runs then render offscreen.
   const bool render = o.render || !o.screenshot.empty() || !o.botShots.empty();

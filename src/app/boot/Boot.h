@@ -19,12 +19,15 @@
 
 namespace Lumetta {
 
-// Services the boot sequence starts that have no module in this build yet
-// (install attribution, audio ads). A hook left empty is skipped.
+// What the boot sequence starts in modules it does not depend on: services
+// with no module in this build yet (install attribution, audio ads) and
+// work prepared ahead for the levels. A hook left empty is skipped.
 struct BootLinks {
   std::function<void()> initAttribution;
   std::function<void()> initAudioAds;
   std::function<void(float seconds)> setAudioAdsTimer;
+  // Once the first level may begin: start what later levels need, on workers.
+  std::function<void()> prepareInBackground;
 };
 
 class Boot : public Utilities::SingletonPersistent<Boot> {

@@ -79,6 +79,7 @@ void BootExt::OnEndBooting() {
   if (SoundSystem* sound = SoundSystem::Instance()) sound->PlayBGM(ExSoundIDs::BGM);
   SetupAds();
   if (links.initAudioAds) links.initAudioAds();
+  if (links.prepareInBackground) links.prepareInBackground();
 }
 
 void RegisterBootTypes() {
