@@ -6,23 +6,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "engine/core/engine.h"
-#include "engine/input/touch_script.h"
-#include "engine/platform/data_paths.h"
-#include "engine/scene/scene_index.h"
-#include "engine/scene/scene_manager.h"
+#include "bench/level_support/BenchLevel.h"
 #include "engine/ui/event_data.h"
 #include "games/drawai/Game.h"
-#include "main/EngineSetup.h"
-#include "main/GameSetup.h"
 
 namespace {
-
-const std::filesystem::path kContent = std::filesystem::path(DG_BINARY_DIR) / "content";
 
 engine::PointerEventData FingerAt(engine::Vec2 world) {
   engine::PointerEventData e;
@@ -32,22 +22,15 @@ engine::PointerEventData FingerAt(engine::Vec2 world) {
 }
 
 void BM_DrawAIGuessFrame(benchmark::State& state) {
-  engine::Engine engine{engine::EngineSettings{.virtualTime = true}};
-  engine::SetPackageDataPath(kContent);
-  engine::SceneIndex::SetPackageRoot(kContent.string());
-  drawgame::RegisterEngineTypes();
-  drawgame::RegisterGameTypes();
-  drawgame::AddEngineSystems();
-  drawgame::LoadPackageSettings(kContent.string());
-  engine::SceneManager::Get().LoadScene("DrawAI_1");
-  const auto games = engine.FindObjectsOfType<DrawAI::Game>();
-  if (games.size() != 1 || !games.front()->tensorModel || !games.front()->tensorModel->HasInterpreter()) {
-    state.SkipWithError("DrawAI_1: no game with a working classifier");
+  BenchLevel level;
+  std::string error;
+  DrawAI::Game* begun = level.Begin<DrawAI::Game>("DrawAI_1", error);
+  if (!begun || !begun->tensorModel || !begun->tensorModel->HasInterpreter()) {
+    state.SkipWithError(error.empty() ? "DrawAI_1: no working classifier" : error.c_str());
     return;
   }
-  DrawAI::Game& game = *games.front();
-  game.BeginGame(false);
-  engine.RunFrames(2);
+  DrawAI::Game& game = *begun;
+  level.engine().RunFrames(2);
   // A circle of radius 4 world units, lifted at its last point.
   engine::PointerEventData finger = FingerAt({4, 0});
   game.OnTouchDown(&finger);

@@ -32,6 +32,8 @@ class BenchLevel {
     return games.front();
   }
 
+  // The touch script that plays queued input, frame by frame.
+  engine::TouchScript& touches() { return *touches_; }
   // Queues content/Bots/`level`.json; false with `error` set when it cannot be read.
   bool QueueBotInput(const std::string& level, std::string& error);
 

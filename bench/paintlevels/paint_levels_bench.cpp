@@ -6,56 +6,31 @@
 // "painting" frames lay the bot's strokes into the canvas.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "bench/level_support/BenchLevel.h"
 #include "engine/input/touch_script.h"
-#include "engine/platform/data_paths.h"
-#include "engine/scene/scene_manager.h"
 #include "games/carpath/Game.h"
 #include "games/stencil/DrawCanvas.h"
 #include "games/stencil/Game.h"
-#include "main/EngineSetup.h"
-#include "main/GameSetup.h"
 
 namespace {
 
-const std::filesystem::path kContent = std::filesystem::path(DG_BINARY_DIR) / "content";
-
-// A fresh engine with one shipped level loaded and its game begun.
+// A shipped level with its game begun and one frame run.
 template <class G>
 struct LevelRun {
-  engine::Engine engine{engine::EngineSettings{.virtualTime = true}};
-  engine::TouchScript* touches = nullptr;
+  BenchLevel level;
+  std::string error;
   G* game = nullptr;
 
-  explicit LevelRun(const std::string& scene) {
-    engine::SetPackageDataPath(kContent);
-    engine::SceneIndex::SetPackageRoot(kContent.string());
-    static const bool registered = (drawgame::RegisterEngineTypes(), drawgame::RegisterGameTypes(), true);
-    (void)registered;
-    drawgame::AddEngineSystems();
-    touches = &engine::TouchScript::Get();
-    drawgame::LoadPackageSettings(kContent.string());
-    engine::SceneManager::Get().LoadScene(scene);
-    const auto games = engine.FindObjectsOfType<G>();
-    if (games.size() == 1) game = games.front();
-    if (game) game->BeginGame(false);
-    engine.Frame();
-  }
+  explicit LevelRun(const std::string& scene) : game(level.Begin<G>(scene, error)) { level.engine().Frame(); }
   bool Ready() const { return game != nullptr; }
-  void PlayBot(const std::string& name) {
-    std::vector<engine::ScriptedEvent> events;
-    std::string error;
-    engine::TouchScript::Load((kContent / "Bots" / (name + ".json")).string(), events, error);
-    touches->Append(std::move(events));
-  }
+  engine::Engine& engine() { return level.engine(); }
+  void PlayBot(const std::string& name) { level.QueueBotInput(name, error); }
   template <class Done>
   void RunUntil(Done done, int maxFrames = 6000) {
-    for (int i = 0; i < maxFrames && !done(); ++i) engine.Frame();
+    for (int i = 0; i < maxFrames && !done(); ++i) engine().Frame();
   }
 };
 
@@ -71,9 +46,9 @@ void BM_StencilQuietFrame(benchmark::State& state) {
   std::vector<engine::ScriptedEvent> hold;
   std::string error;
   engine::ParseTouchScript(R"([{"t": 0, "down": [360, 680]}, {"t": 30, "up": [360, 680]}])", hold, error);
-  run.touches->Append(std::move(hold));
-  run.engine.RunFrames(30);
-  for (auto _ : state) run.engine.Frame();
+  run.level.touches().Append(std::move(hold));
+  run.engine().RunFrames(30);
+  for (auto _ : state) run.engine().Frame();
 }
 BENCHMARK(BM_StencilQuietFrame)
     ->DenseRange(1, 5)
@@ -88,8 +63,8 @@ void BM_StencilPaintingFrame(benchmark::State& state) {
   if (!run.Ready()) return state.SkipWithError("no Stencil game in the scene");
   run.PlayBot(Level("Stencil", state));
   run.RunUntil([&] { return run.game->state == StencilGame::Game::State::DRAW; });
-  run.engine.RunFrames(60);
-  for (auto _ : state) run.engine.Frame();
+  run.engine().RunFrames(60);
+  for (auto _ : state) run.engine().Frame();
   state.counters["drawing"] = run.game->state == StencilGame::Game::State::DRAW;
   state.counters["filled"] = run.game->drawCanvas ? run.game->drawCanvas->FilledRatio() : 0;
 }
@@ -106,7 +81,7 @@ void BM_CarPathDrivingFrame(benchmark::State& state) {
   if (!run.Ready()) return state.SkipWithError("no CarPath game in the scene");
   run.PlayBot(Level("CarPath", state));
   run.RunUntil([&] { return run.game->gameState == CarPathGame::Game::GameState::CAR_RUNNING; });
-  for (auto _ : state) run.engine.Frame();
+  for (auto _ : state) run.engine().Frame();
   state.counters["won"] = run.game->HasWon();
 }
 BENCHMARK(BM_CarPathDrivingFrame)
@@ -122,7 +97,7 @@ void BM_CarPathDrawingFrame(benchmark::State& state) {
   if (!run.Ready()) return state.SkipWithError("no CarPath game in the scene");
   run.PlayBot(Level("CarPath", state));
   run.RunUntil([&] { return run.game->isDrawing; });
-  for (auto _ : state) run.engine.Frame();
+  for (auto _ : state) run.engine().Frame();
   state.counters["drawing"] = run.game->isDrawing;
 }
 BENCHMARK(BM_CarPathDrawingFrame)

@@ -6,85 +6,50 @@
 // half a second), StringWrap while the string grows and swings.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/GameApplication.h"
-#include "engine/core/engine.h"
+#include "bench/level_support/BenchGame.h"
+#include "bench/level_support/ProgramSetUp.h"
 #include "engine/input/touch_script.h"
-#include "engine/platform/data_paths.h"
-#include "engine/scene/scene_manager.h"
 #include "levelflow/GameView.h"
-#include "main/EngineSetup.h"
-#include "main/GameSetup.h"
 #include "play/BaseGame.h"
-#include "ui/UIManager.h"
 
 namespace {
 
-const std::string kContent = std::string(DG_BINARY_DIR) + "/content";
+// Makes `level` the whole level list and starts it afresh.
+void Start(BenchGame& game, const std::string& level) {
+  game.touches().DropPending();
+  Lumetta::GameApplication* app = Lumetta::GameApplication::Instance();
+  app->GenerateLevelList({level});
+  app->BeginLevel();
+  game.View()->RefreshLevel();
+  game.engine().Frame();
+  game.RunUntilRunning();
+}
 
-struct Program {
-  engine::Engine engine{engine::EngineSettings{.virtualTime = true}};
-  engine::TouchScript* touches = nullptr;
-
-  Program() {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "ropes_bench_data";
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    engine::SetPackageDataPath(kContent);
-    engine::SetPersistentDataPath(data);
-    engine::SceneIndex::SetPackageRoot(kContent);
-    drawgame::RegisterEngineTypes();
-    drawgame::RegisterGameTypes();
-    drawgame::AddEngineSystems();
-    touches = &engine::TouchScript::Get();
-    drawgame::LoadPackageSettings(kContent);
-    engine::SceneManager::Get().LoadScene("Boot");
-    RunUntilRunning();
-  }
-  BaseGame::BaseGame* Current() const {
-    return dynamic_cast<BaseGame::BaseGame*>(Lumetta::GameApplication::Instance()->currentGame.Get());
-  }
-  void RunUntilRunning() {
-    for (int i = 0; i < 3600 && !(Current() && Current()->IsRunning()); ++i) engine.Frame();
-  }
-  // Makes `level` the whole level list and starts it afresh.
-  void Start(const std::string& level) {
-    touches->DropPending();
-    Lumetta::GameApplication* app = Lumetta::GameApplication::Instance();
-    app->GenerateLevelList({level});
-    app->BeginLevel();
-    UIManager::Instance()->GetActiveView<GameView>(UILayer::FOREGROUND)->RefreshLevel();
-    engine.Frame();
-    RunUntilRunning();
-  }
-};
-
-Program& Shared() {
-  static Program program;
-  return program;
+BenchGame& Shared() {
+  static BenchGame game("ropes_bench_data");
+  return game;
 }
 
 // Starts `level`, plays its bot input for `seconds`, then times frames.
 void PlayAndTime(benchmark::State& state, const std::string& level, double seconds) {
-  Program& program = Shared();
-  program.Start(level);
-  std::vector<engine::ScriptedEvent> events;
+  BenchGame& game = Shared();
+  Start(game, level);
   std::string error;
-  if (!engine::TouchScript::Load(kContent + "/Bots/" + level + ".json", events, error))
-    state.SkipWithError(error.c_str());
-  program.touches->Append(std::move(events));
-  program.engine.RunSeconds(seconds);
-  for (auto _ : state) program.engine.Frame();
-  state.counters["running"] = program.Current() && program.Current()->IsRunning();
+  if (!game.QueueBotInput(level, error)) return state.SkipWithError(error.c_str());
+  game.engine().RunSeconds(seconds);
+  for (auto _ : state) game.engine().Frame();
+  state.counters["running"] = game.Current() && game.Current()->IsRunning();
 }
 
 // The last press of a RopeSlide bot input starts the ride (the first is the rope drag).
 double RideStart(const std::string& level) {
   std::vector<engine::ScriptedEvent> events;
   std::string error;
-  engine::TouchScript::Load(kContent + "/Bots/" + level + ".json", events, error);
+  engine::TouchScript::Load((bench_support::PackageFolder() / "Bots" / (level + ".json")).string(), events, error);
   double start = 0;
   for (const engine::ScriptedEvent& e : events)
     if (e.kind == engine::ScriptedEvent::Kind::Touch && e.touch.kind == engine::RawTouchEvent::Kind::Down)
