@@ -177,7 +177,7 @@ void TensorModel::PredictClass(const engine::Texture* image, const std::string& 
 
 void TensorModel::EndGame() {
   if (interpreter && !loadedModelPath.empty()) {
-    Kept() = {loadedModelPath, std::move(interpreter)};
+    Kept() = {loadedModelPath, std::move(interpreter), {}};
   } else if (interpreter) {
     interpreter->Dispose();
   }
