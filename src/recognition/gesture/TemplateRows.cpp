@@ -16,11 +16,11 @@ constexpr size_t BLOCK = 4 * LANE_COUNT;
 static_assert(ROW % BLOCK == 0 && HEAD % 4 == 0);
 constexpr float NOT_CLOSE = std::numeric_limits<float>::quiet_NaN();
 
-// sign(a) (a² + b²) of a whole row against the candidate `c` and the turned
-// candidate `w`; NaN for 0/0. Four independent partial sums of eight lanes
-// per product keep the adds from waiting on each other. Always inlined, so
-// that it runs with the instructions of the scan clone it is in.
-[[gnu::always_inline]] inline float RowCloseness(const float* row, const float* c, const float* w) {
+// a and b of a whole row against the candidate `c` and the turned candidate
+// `w`. Four independent partial sums of eight lanes per product keep the adds
+// from waiting on each other. Always inlined, so that it runs with the
+// instructions of the scan clone it is in.
+[[gnu::always_inline]] inline RowProducts ProductsOf(const float* row, const float* c, const float* w) {
   Lanes a0{}, a1{}, a2{}, a3{}, b0{}, b1{}, b2{}, b3{};
   Lanes t, v;
   auto step = [&](Lanes& a, Lanes& b, size_t at) {
@@ -36,9 +36,16 @@ constexpr float NOT_CLOSE = std::numeric_limits<float>::quiet_NaN();
     step(a2, b2, i + 2 * LANE_COUNT);
     step(a3, b3, i + 3 * LANE_COUNT);
   }
-  const float a = SumOfLanes((a0 + a1) + (a2 + a3));
-  const float b = SumOfLanes((b0 + b1) + (b2 + b3));
-  return (a == 0.0f && b == 0.0f) ? NOT_CLOSE : std::copysign(a * a + b * b, a);
+  return {SumOfLanes((a0 + a1) + (a2 + a3)), SumOfLanes((b0 + b1) + (b2 + b3))};
+}
+
+// sign(a) (a² + b²) of a whole row, counting a as positive unless it is
+// below −signSlack; NaN for 0/0.
+[[gnu::always_inline]] inline float RowCloseness(const float* row, const float* c, const float* w, float signSlack) {
+  const auto [a, b] = ProductsOf(row, c, w);
+  if (a == 0.0f && b == 0.0f) return NOT_CLOSE;
+  const float magnitude = a * a + b * b;
+  return a < -signSlack ? -magnitude : magnitude;
 }
 
 // |a + ib|² of the heads of the two lane groups of templates at `heads`
@@ -105,8 +112,8 @@ constexpr float NOT_CLOSE = std::numeric_limits<float>::quiet_NaN();
 __attribute__((target_clones("avx2", "default")))
 #endif
 void ScanRows(const float* rows, const float* heads, const float* tailLengths, size_t count, size_t padded,
-              const float* c, const float* w, float candidateTail, float margin, float* headMagnitudes,
-              float* rough, float* out) {
+              const float* c, const float* w, float candidateTail, float margin, float signSlack,
+              float* headMagnitudes, float* rough, float* out) {
   constexpr size_t PAIR = 2 * LANE_COUNT;
   for (size_t first = 0; first < padded; first += PAIR)
     HeadMagnitudes(heads + first * HEAD, c, w, headMagnitudes + first);
@@ -119,10 +126,10 @@ void ScanRows(const float* rows, const float* heads, const float* tailLengths, s
     highest = higher ? rough[row] : highest;
     likeliest = higher ? row : likeliest;
   }
-  const float threshold = RowCloseness(rows + likeliest * ROW, c, w) - 2 * margin;
+  const float threshold = RowCloseness(rows + likeliest * ROW, c, w, signSlack) - 2 * margin;
   // Below 0 (or NaN, a 0/0 row) the bound rules out nothing: every row is read.
   if (!(threshold > 0.0f)) {
-    for (size_t row = 0; row < count; ++row) out[row] = RowCloseness(rows + row * ROW, c, w);
+    for (size_t row = 0; row < count; ++row) out[row] = RowCloseness(rows + row * ROW, c, w, signSlack);
     return;
   }
   // Each row read whole may raise the threshold for the rows after it.
@@ -130,9 +137,22 @@ void ScanRows(const float* rows, const float* heads, const float* tailLengths, s
   for (size_t row = 0; row < count; ++row) {
     out[row] = NOT_CLOSE;
     if (!CanReach(headMagnitudes[row], tailLengths[row] * candidateTail, thresholdRoot)) continue;
-    out[row] = RowCloseness(rows + row * ROW, c, w);
+    out[row] = RowCloseness(rows + row * ROW, c, w, signSlack);
     if (out[row] - 2 * margin > thresholdRoot * thresholdRoot) thresholdRoot = std::sqrt(out[row] - 2 * margin);
   }
+}
+
+// The candidate turned a quarter: (y, −x) for each (x, y).
+std::array<float, ROW> Turned(std::span<const float> candidate) {
+  std::array<float, ROW> turned;
+  const Lanes sign = {1, -1, 1, -1, 1, -1, 1, -1};
+  const LaneIndices swap = {1, 0, 3, 2, 5, 4, 7, 6};
+  for (size_t i = 0; i < ROW; i += LANE_COUNT) {
+    Lanes v;
+    LoadLanes(v, candidate.data() + i);
+    StoreLanes(turned.data() + i, __builtin_shuffle(v, swap) * sign);
+  }
+  return turned;
 }
 
 // The square root of the sum of squares, in lanes (any order will do: it
@@ -169,22 +189,21 @@ void TemplateRows::Add(std::span<const float> vector) {
   _tailLengths[index] = Length(vector.subspan(HEAD));
 }
 
-void TemplateRows::Closeness(std::span<const float> candidate, float margin, std::vector<float>& closeness) const {
-  // The candidate turned a quarter: (y, −x) for each (x, y).
-  std::array<float, ROW> turned;
-  const Lanes sign = {1, -1, 1, -1, 1, -1, 1, -1};
-  const LaneIndices swap = {1, 0, 3, 2, 5, 4, 7, 6};
-  for (size_t i = 0; i < ROW; i += LANE_COUNT) {
-    Lanes v;
-    LoadLanes(v, candidate.data() + i);
-    StoreLanes(turned.data() + i, __builtin_shuffle(v, swap) * sign);
-  }
+void TemplateRows::Closeness(std::span<const float> candidate, float margin, float signSlack,
+                             std::vector<float>& closeness) const {
+  const std::array<float, ROW> turned = Turned(candidate);
   thread_local std::vector<float> heads, rough;  // grow once per thread
   heads.resize(_tailLengths.size());
   rough.resize(_tailLengths.size());
   closeness.resize(_count);
   ScanRows(_rows.data(), _heads.data(), _tailLengths.data(), _count, _tailLengths.size(), candidate.data(),
-           turned.data(), Length(candidate.subspan(HEAD)), margin, heads.data(), rough.data(), closeness.data());
+           turned.data(), Length(candidate.subspan(HEAD)), margin, signSlack, heads.data(), rough.data(),
+           closeness.data());
+}
+
+RowProducts TemplateRows::Products(size_t row, std::span<const float> candidate) const {
+  const std::array<float, ROW> turned = Turned(candidate);
+  return ProductsOf(_rows.data() + row * ROW, candidate.data(), turned.data());
 }
 
 }  // namespace Lumetta

@@ -8,6 +8,12 @@
 
 namespace Lumetta {
 
+// The two dot products of a row with a candidate (see TemplateRows).
+struct RowProducts {
+  float a = 0.0f;
+  float b = 0.0f;
+};
+
 class TemplateRows {
  public:
   // Floats in a row: x and y of 64 points.
@@ -22,12 +28,19 @@ class TemplateRows {
   // The closeness sign(a) (a² + b²) of each row to the unit vector
   // `candidate` (ROW_SIZE floats), where a is their dot product and b the
   // dot product with the candidate turned a quarter: Protractor's best
-  // cosine is sign(a) √(a² + b²). Rows that cannot come within `margin` of
-  // the best row, and 0/0 rows (whose plain distance is NaN), get NaN; the
-  // closeness of every other row is exact to about 1e-6, so a margin well
-  // above that loses no row that the plain distance could prefer.
-  // `closeness` gets one value per row; no allocation once it has grown.
-  void Closeness(std::span<const float> candidate, float margin, std::vector<float>& closeness) const;
+  // cosine is sign(a) √(a² + b²). An a within `signSlack` of 0 counts as
+  // positive: the candidate's own error may have moved it across 0, and the
+  // higher value is the one a row may reach. Rows that cannot come within
+  // `margin` of the best row, and 0/0 rows (whose plain distance is NaN),
+  // get NaN; the closeness of every other row is exact to within the lane
+  // sums' rounding (see DollarRecognizer.cpp), so a margin above that loses
+  // no row that the plain distance could prefer. `closeness` gets one value
+  // per row; no allocation once it has grown.
+  void Closeness(std::span<const float> candidate, float margin, float signSlack, std::vector<float>& closeness) const;
+
+  // a and b of row `row` (in the order added) against `candidate`, summed
+  // as Closeness sums them.
+  RowProducts Products(size_t row, std::span<const float> candidate) const;
 
  private:
   // Rows added.

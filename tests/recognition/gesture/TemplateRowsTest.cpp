@@ -88,7 +88,7 @@ TEST(TemplateRows, LeavesOutOnlyRowsThatCannotComeWithinTheMargin) {
     TemplateRows rows;
     for (const Row& row : library) rows.Add(row);
     rows.Add(Row(SIZE / 2, 0.1f));  // another length: never close
-    rows.Closeness(candidate, MARGIN, closeness);
+    rows.Closeness(candidate, MARGIN, 0.0f, closeness);
     ASSERT_EQ(closeness.size(), library.size() + 1);
     EXPECT_TRUE(std::isnan(closeness.back()));
 
