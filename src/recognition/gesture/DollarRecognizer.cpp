@@ -81,21 +81,17 @@ DollarRecognizer::Result DollarRecognizer::RecognizePrepared(std::span<const glm
   const float error = candidate.vectorError + SUMS_ERROR;
   const float margin = 4 * error;
   thread_local std::vector<float> closeness;
-  _rows.Closeness(candidate.vector, margin, error, closeness);
-  size_t best = 0;
-  for (size_t row = 1; row < closeness.size(); ++row)
-    if (closeness[row] > closeness[best] || std::isnan(closeness[best])) best = row;
+  const TemplateRows::Best best = _rows.Closeness(candidate.vector, margin, error, closeness);
   // A best row whose a may be negative in the plain sums may fall behind
   // any other: then every row is the plain path's to decide. So are strokes
   // that no row comes close to (all NaN).
-  if (std::isnan(closeness[best]) || !(_rows.Products(best, candidate.vector).a > error))
-    return NearestPlain(points, {}, 0.0f);
-  const float threshold = closeness[best] - margin;
+  if (best.row == closeness.size() || !(best.a > error)) return NearestPlain(points, {}, 0.0f);
+  const float threshold = closeness[best.row] - margin;
   size_t near = 0;
   for (float value : closeness) near += value >= threshold ? 1 : 0;
   if (near > 1) return NearestPlain(points, closeness, threshold);
-  const Unistroke& match = _library[best];
-  const float cosine = std::min(std::sqrt(closeness[best]), 1.0f);
+  const Unistroke& match = _library[best.row];
+  const float cosine = std::min(std::sqrt(closeness[best.row]), 1.0f);
   return {&match, 1.0f / std::acos(cosine), (match.Angle - candidate.angle) * DEGREES_PER_RADIAN};
 }
 

@@ -16,11 +16,15 @@ constexpr size_t BLOCK = 4 * LANE_COUNT;
 static_assert(ROW % BLOCK == 0 && HEAD % 4 == 0);
 constexpr float NOT_CLOSE = std::numeric_limits<float>::quiet_NaN();
 
+struct Products {
+  float a, b;
+};
+
 // a and b of a whole row against the candidate `c` and the turned candidate
 // `w`. Four independent partial sums of eight lanes per product keep the adds
 // from waiting on each other. Always inlined, so that it runs with the
 // instructions of the scan clone it is in.
-[[gnu::always_inline]] inline RowProducts ProductsOf(const float* row, const float* c, const float* w) {
+[[gnu::always_inline]] inline Products ProductsOf(const float* row, const float* c, const float* w) {
   Lanes a0{}, a1{}, a2{}, a3{}, b0{}, b1{}, b2{}, b3{};
   Lanes t, v;
   auto step = [&](Lanes& a, Lanes& b, size_t at) {
@@ -107,13 +111,14 @@ constexpr float NOT_CLOSE = std::numeric_limits<float>::quiet_NaN();
 // gives a closeness that every other template's bound must reach, less
 // twice the margin (the bound is trusted to within the margin itself), for
 // its row to be read whole; a row read whole may raise that threshold.
+// Returns the row of the highest closeness and its a, as Closeness does.
 // `headMagnitudes` and `rough` have room for the padded template count.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-__attribute__((target_clones("avx2", "default")))
+__attribute__((target_clones("fma", "default")))
 #endif
-void ScanRows(const float* rows, const float* heads, const float* tailLengths, size_t count, size_t padded,
-              const float* c, const float* w, float candidateTail, float margin, float signSlack,
-              float* headMagnitudes, float* rough, float* out) {
+TemplateRows::Best ScanRows(const float* rows, const float* heads, const float* tailLengths, size_t count,
+                            size_t padded, const float* c, const float* w, float candidateTail, float margin,
+                            float signSlack, float* headMagnitudes, float* rough, float* out) {
   constexpr size_t PAIR = 2 * LANE_COUNT;
   for (size_t first = 0; first < padded; first += PAIR)
     HeadMagnitudes(heads + first * HEAD, c, w, headMagnitudes + first);
@@ -127,19 +132,28 @@ void ScanRows(const float* rows, const float* heads, const float* tailLengths, s
     likeliest = higher ? row : likeliest;
   }
   const float threshold = RowCloseness(rows + likeliest * ROW, c, w, signSlack) - 2 * margin;
-  // Below 0 (or NaN, a 0/0 row) the bound rules out nothing: every row is read.
-  if (!(threshold > 0.0f)) {
+  if (threshold > 0.0f) {
+    // Each row read whole may raise the threshold for the rows after it.
+    float thresholdRoot = std::sqrt(threshold);
+    for (size_t row = 0; row < count; ++row) {
+      out[row] = NOT_CLOSE;
+      if (!CanReach(headMagnitudes[row], tailLengths[row] * candidateTail, thresholdRoot)) continue;
+      out[row] = RowCloseness(rows + row * ROW, c, w, signSlack);
+      if (out[row] - 2 * margin > thresholdRoot * thresholdRoot) thresholdRoot = std::sqrt(out[row] - 2 * margin);
+    }
+  } else {
+    // Below 0 (or NaN, a 0/0 row) the bound rules out nothing: every row is read.
     for (size_t row = 0; row < count; ++row) out[row] = RowCloseness(rows + row * ROW, c, w, signSlack);
-    return;
   }
-  // Each row read whole may raise the threshold for the rows after it.
-  float thresholdRoot = std::sqrt(threshold);
+  size_t best = count;
+  float bestCloseness = -std::numeric_limits<float>::infinity();
   for (size_t row = 0; row < count; ++row) {
-    out[row] = NOT_CLOSE;
-    if (!CanReach(headMagnitudes[row], tailLengths[row] * candidateTail, thresholdRoot)) continue;
-    out[row] = RowCloseness(rows + row * ROW, c, w, signSlack);
-    if (out[row] - 2 * margin > thresholdRoot * thresholdRoot) thresholdRoot = std::sqrt(out[row] - 2 * margin);
+    const bool higher = out[row] > bestCloseness;
+    bestCloseness = higher ? out[row] : bestCloseness;
+    best = higher ? row : best;
   }
+  if (best == count) return {count, NOT_CLOSE};
+  return {best, ProductsOf(rows + best * ROW, c, w).a};
 }
 
 // The candidate turned a quarter: (y, −x) for each (x, y).
@@ -189,21 +203,16 @@ void TemplateRows::Add(std::span<const float> vector) {
   _tailLengths[index] = Length(vector.subspan(HEAD));
 }
 
-void TemplateRows::Closeness(std::span<const float> candidate, float margin, float signSlack,
-                             std::vector<float>& closeness) const {
+TemplateRows::Best TemplateRows::Closeness(std::span<const float> candidate, float margin, float signSlack,
+                                           std::vector<float>& closeness) const {
   const std::array<float, ROW> turned = Turned(candidate);
   thread_local std::vector<float> heads, rough;  // grow once per thread
   heads.resize(_tailLengths.size());
   rough.resize(_tailLengths.size());
   closeness.resize(_count);
-  ScanRows(_rows.data(), _heads.data(), _tailLengths.data(), _count, _tailLengths.size(), candidate.data(),
-           turned.data(), Length(candidate.subspan(HEAD)), margin, signSlack, heads.data(), rough.data(),
-           closeness.data());
-}
-
-RowProducts TemplateRows::Products(size_t row, std::span<const float> candidate) const {
-  const std::array<float, ROW> turned = Turned(candidate);
-  return ProductsOf(_rows.data() + row * ROW, candidate.data(), turned.data());
+  return ScanRows(_rows.data(), _heads.data(), _tailLengths.data(), _count, _tailLengths.size(), candidate.data(),
+                  turned.data(), Length(candidate.subspan(HEAD)), margin, signSlack, heads.data(), rough.data(),
+                  closeness.data());
 }
 
 }  // namespace Lumetta

@@ -8,12 +8,6 @@
 
 namespace Lumetta {
 
-// The two dot products of a row with a candidate (see TemplateRows).
-struct RowProducts {
-  float a = 0.0f;
-  float b = 0.0f;
-};
-
 class TemplateRows {
  public:
   // Floats in a row: x and y of 64 points.
@@ -36,11 +30,14 @@ class TemplateRows {
   // sums' rounding (see DollarRecognizer.cpp), so a margin above that loses
   // no row that the plain distance could prefer. `closeness` gets one value
   // per row; no allocation once it has grown.
-  void Closeness(std::span<const float> candidate, float margin, float signSlack, std::vector<float>& closeness) const;
-
-  // a and b of row `row` (in the order added) against `candidate`, summed
-  // as Closeness sums them.
-  RowProducts Products(size_t row, std::span<const float> candidate) const;
+  // Returns the row of the highest closeness (in the order added; the row
+  // count when every row is NaN) and its a, which tells whether its sign
+  // is sure.
+  struct Best {
+    size_t row;
+    float a;
+  };
+  Best Closeness(std::span<const float> candidate, float margin, float signSlack, std::vector<float>& closeness) const;
 
  private:
   // Rows added.
