@@ -27,6 +27,27 @@ constexpr float DEGREES_PER_RADIAN = 57.29578f;
 // distances never applies. 128 u covers all of it.
 constexpr float SUMS_ERROR = 128.0f / 16777216.0f;
 
+// Whether the best row's plain cosine must exceed that of every other row
+// within the margin (closeness at least `threshold`). The cosine |a + ib| of
+// a row with the plain vector v + δ is at least its cosine with v plus the
+// first-order change Re⟨u T, δ⟩ (u the phase of a + ib, T the row as complex
+// numbers), and at most that plus |δ|² / (2 |a + ib|). So the gap between
+// two rows moves by at most |δ| times the distance between their turned rows
+// (AlignedDistance), plus that square term, plus the sums' rounding for
+// each: small for two drawings of one shape that the stroke is near alike.
+bool LeadsEveryNearRow(const TemplateRows& rows, size_t best, std::span<const float> closeness, float threshold,
+                       const FastPreparedStroke& candidate) {
+  const float error = candidate.vectorError;
+  const float bestCosine = std::sqrt(closeness[best]);
+  for (size_t row = 0; row < closeness.size(); ++row) {
+    if (row == best || !(closeness[row] >= threshold)) continue;
+    const float cosine = std::sqrt(std::abs(closeness[row]));
+    const float drift = rows.AlignedDistance(best, row, candidate.vector) * error + error * error / (2 * cosine);
+    if (!(bestCosine - cosine > drift + 2 * SUMS_ERROR)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string DollarRecognizer::Unistroke::ToString() const { return Name + " #" + std::to_string(ExampleIndex); }
@@ -89,7 +110,8 @@ DollarRecognizer::Result DollarRecognizer::RecognizePrepared(std::span<const glm
   const float threshold = closeness[best.row] - margin;
   size_t near = 0;
   for (float value : closeness) near += value >= threshold ? 1 : 0;
-  if (near > 1) return NearestPlain(points, closeness, threshold);
+  if (near > 1 && !LeadsEveryNearRow(_rows, best.row, closeness, threshold, candidate))
+    return NearestPlain(points, closeness, threshold);
   const Unistroke& match = _library[best.row];
   const float cosine = std::min(std::sqrt(closeness[best.row]), 1.0f);
   return {&match, 1.0f / std::acos(cosine), (match.Angle - candidate.angle) * DEGREES_PER_RADIAN};

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "recognition/gesture/FloatLanes.h"
 
@@ -213,6 +214,31 @@ TemplateRows::Best TemplateRows::Closeness(std::span<const float> candidate, flo
   return ScanRows(_rows.data(), _heads.data(), _tailLengths.data(), _count, _tailLengths.size(), candidate.data(),
                   turned.data(), Length(candidate.subspan(HEAD)), margin, signSlack, heads.data(), rough.data(),
                   closeness.data());
+}
+
+float TemplateRows::AlignedDistance(size_t first, size_t second, std::span<const float> candidate) const {
+  // The row as complex numbers x + iy, times the unit phase of its
+  // a + ib = sum of conj(row) candidate.
+  auto phase = [&](const float* row) {
+    double a = 0, b = 0;
+    for (size_t i = 0; i < ROW; i += 2) {
+      a += double(row[i]) * candidate[i] + double(row[i + 1]) * candidate[i + 1];
+      b += double(row[i]) * candidate[i + 1] - double(row[i + 1]) * candidate[i];
+    }
+    const double length = std::hypot(a, b);
+    return std::pair(a / length, b / length);
+  };
+  const float* row1 = _rows.data() + first * ROW;
+  const float* row2 = _rows.data() + second * ROW;
+  const auto [c1, s1] = phase(row1);
+  const auto [c2, s2] = phase(row2);
+  double sum = 0;
+  for (size_t i = 0; i < ROW; i += 2) {
+    const double dx = (c1 * row1[i] - s1 * row1[i + 1]) - (c2 * row2[i] - s2 * row2[i + 1]);
+    const double dy = (c1 * row1[i + 1] + s1 * row1[i]) - (c2 * row2[i + 1] + s2 * row2[i]);
+    sum += dx * dx + dy * dy;
+  }
+  return static_cast<float>(std::sqrt(sum));
 }
 
 }  // namespace Lumetta

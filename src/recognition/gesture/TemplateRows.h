@@ -39,6 +39,12 @@ class TemplateRows {
   };
   Best Closeness(std::span<const float> candidate, float margin, float signSlack, std::vector<float>& closeness) const;
 
+  // The distance between rows `first` and `second`, each turned by the phase
+  // of its a + ib with `candidate`: a change δ of the candidate moves the
+  // difference of their |a + ib| by at most this times |δ| (to first order).
+  // NaN for a 0/0 row. For the few rows near a tie; in double precision.
+  float AlignedDistance(size_t first, size_t second, std::span<const float> candidate) const;
+
  private:
   // Rows added.
   size_t _count = 0;
