@@ -108,6 +108,22 @@ struct Products {
   return headNeeded <= 0.0f ? head >= 0.0f : head >= headNeeded * headNeeded;
 }
 
+// The first of `count` values that is the highest (NaN never is), found
+// eight lanes at a time; `count` when all are NaN.
+[[gnu::always_inline]] inline size_t FirstHighest(const float* values, size_t count) {
+  Lanes high = Lanes{} - std::numeric_limits<float>::infinity(), v;
+  size_t i = 0;
+  for (; i + LANE_COUNT <= count; i += LANE_COUNT) {
+    LoadLanes(v, values + i);
+    KeepHigher(high, v);
+  }
+  float highest = MaxOfLanes(high);
+  for (; i < count; ++i) highest = values[i] > highest ? values[i] : highest;
+  for (i = 0; i < count; ++i)
+    if (values[i] == highest) return i;
+  return count;
+}
+
 // Every template's head first; the template with the highest rough bound
 // gives a closeness that every other template's bound must reach, less
 // twice the margin (the bound is trusted to within the margin itself), for
@@ -125,14 +141,9 @@ TemplateRows::Best ScanRows(const float* rows, const float* heads, const float* 
     HeadMagnitudes(heads + first * HEAD, c, w, headMagnitudes + first);
   for (size_t first = 0; first < padded; first += LANE_COUNT)
     RoughBounds(headMagnitudes + first, tailLengths + first, candidateTail, rough + first);
-  size_t likeliest = 0;
-  float highest = -1.0f;  // below every bound; NaN never wins
-  for (size_t row = 0; row < count; ++row) {
-    const bool higher = rough[row] > highest;
-    highest = higher ? rough[row] : highest;
-    likeliest = higher ? row : likeliest;
-  }
-  const float threshold = RowCloseness(rows + likeliest * ROW, c, w, signSlack) - 2 * margin;
+  const size_t likeliest = FirstHighest(rough, count);
+  const float threshold =
+      likeliest < count ? RowCloseness(rows + likeliest * ROW, c, w, signSlack) - 2 * margin : NOT_CLOSE;
   if (threshold > 0.0f) {
     // Each row read whole may raise the threshold for the rows after it.
     float thresholdRoot = std::sqrt(threshold);
@@ -146,13 +157,7 @@ TemplateRows::Best ScanRows(const float* rows, const float* heads, const float* 
     // Below 0 (or NaN, a 0/0 row) the bound rules out nothing: every row is read.
     for (size_t row = 0; row < count; ++row) out[row] = RowCloseness(rows + row * ROW, c, w, signSlack);
   }
-  size_t best = count;
-  float bestCloseness = -std::numeric_limits<float>::infinity();
-  for (size_t row = 0; row < count; ++row) {
-    const bool higher = out[row] > bestCloseness;
-    bestCloseness = higher ? out[row] : bestCloseness;
-    best = higher ? row : best;
-  }
+  const size_t best = FirstHighest(out, count);
   if (best == count) return {count, NOT_CLOSE};
   return {best, ProductsOf(rows + best * ROW, c, w).a};
 }
