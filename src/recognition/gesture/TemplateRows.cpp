@@ -1,6 +1,5 @@
 #include "recognition/gesture/TemplateRows.h"
 
-#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -124,6 +123,29 @@ struct Products {
   return count;
 }
 
+// The candidate turned a quarter: (y, −x) for each (x, y).
+[[gnu::always_inline]] inline void Turn(const float* candidate, float* turned) {
+  const Lanes sign = {1, -1, 1, -1, 1, -1, 1, -1};
+  const LaneIndices swap = {1, 0, 3, 2, 5, 4, 7, 6};
+  for (size_t i = 0; i < ROW; i += LANE_COUNT) {
+    Lanes v;
+    LoadLanes(v, candidate + i);
+    StoreLanes(turned + i, __builtin_shuffle(v, swap) * sign);
+  }
+}
+
+// The length of a row's tail (its floats from HEAD on), in lanes (any
+// order will do: it only scales a bound).
+[[gnu::always_inline]] inline float TailLength(const float* row) {
+  static_assert((ROW - HEAD) % LANE_COUNT == 0);
+  Lanes sum{}, v;
+  for (size_t i = HEAD; i < ROW; i += LANE_COUNT) {
+    LoadLanes(v, row + i);
+    sum += v * v;
+  }
+  return std::sqrt(SumOfLanes(sum));
+}
+
 // Every template's head first; the template with the highest rough bound
 // gives a closeness that every other template's bound must reach, less
 // twice the margin (the bound is trusted to within the margin itself), for
@@ -134,8 +156,11 @@ struct Products {
 __attribute__((target_clones("fma", "default")))
 #endif
 TemplateRows::Best ScanRows(const float* rows, const float* heads, const float* tailLengths, size_t count,
-                            size_t padded, const float* c, const float* w, float candidateTail, float margin,
-                            float signSlack, float* headMagnitudes, float* rough, float* out) {
+                            size_t padded, const float* c, float margin, float signSlack, float* headMagnitudes,
+                            float* rough, float* out) {
+  alignas(32) float w[ROW];
+  Turn(c, w);
+  const float candidateTail = TailLength(c);
   constexpr size_t PAIR = 2 * LANE_COUNT;
   for (size_t first = 0; first < padded; first += PAIR)
     HeadMagnitudes(heads + first * HEAD, c, w, headMagnitudes + first);
@@ -162,33 +187,6 @@ TemplateRows::Best ScanRows(const float* rows, const float* heads, const float* 
   return {best, ProductsOf(rows + best * ROW, c, w).a};
 }
 
-// The candidate turned a quarter: (y, −x) for each (x, y).
-std::array<float, ROW> Turned(std::span<const float> candidate) {
-  std::array<float, ROW> turned;
-  const Lanes sign = {1, -1, 1, -1, 1, -1, 1, -1};
-  const LaneIndices swap = {1, 0, 3, 2, 5, 4, 7, 6};
-  for (size_t i = 0; i < ROW; i += LANE_COUNT) {
-    Lanes v;
-    LoadLanes(v, candidate.data() + i);
-    StoreLanes(turned.data() + i, __builtin_shuffle(v, swap) * sign);
-  }
-  return turned;
-}
-
-// The square root of the sum of squares, in lanes (any order will do: it
-// only scales a bound).
-float Length(std::span<const float> values) {
-  Lanes sum{}, v;
-  size_t i = 0;
-  for (; i + LANE_COUNT <= values.size(); i += LANE_COUNT) {
-    LoadLanes(v, values.data() + i);
-    sum += v * v;
-  }
-  float total = SumOfLanes(sum);
-  for (; i < values.size(); ++i) total += values[i] * values[i];
-  return std::sqrt(total);
-}
-
 }  // namespace
 
 void TemplateRows::Add(std::span<const float> vector) {
@@ -206,19 +204,17 @@ void TemplateRows::Add(std::span<const float> vector) {
   if (!comparable) return;
   float* group = _heads.data() + (index / LANE_COUNT) * LANE_COUNT * HEAD;
   for (size_t j = 0; j < HEAD; ++j) group[j * LANE_COUNT + index % LANE_COUNT] = vector[j];
-  _tailLengths[index] = Length(vector.subspan(HEAD));
+  _tailLengths[index] = TailLength(vector.data());
 }
 
 TemplateRows::Best TemplateRows::Closeness(std::span<const float> candidate, float margin, float signSlack,
                                            std::vector<float>& closeness) const {
-  const std::array<float, ROW> turned = Turned(candidate);
   thread_local std::vector<float> heads, rough;  // grow once per thread
   heads.resize(_tailLengths.size());
   rough.resize(_tailLengths.size());
   closeness.resize(_count);
   return ScanRows(_rows.data(), _heads.data(), _tailLengths.data(), _count, _tailLengths.size(), candidate.data(),
-                  turned.data(), Length(candidate.subspan(HEAD)), margin, signSlack, heads.data(), rough.data(),
-                  closeness.data());
+                  margin, signSlack, heads.data(), rough.data(), closeness.data());
 }
 
 float TemplateRows::AlignedDistance(size_t first, size_t second, std::span<const float> candidate) const {
