@@ -195,8 +195,9 @@ constexpr float LONGEST = 65536.0f;
 // their reversals; those moved 100 units off the origin, 300 and 0.001 times
 // their size, 8 and 40 times as many points, drawn back on themselves so that
 // they start near the centroid; spirals out of their centre) |fast − plain|
-// stayed below 0.087 ε (n + 64) (M + L / 8) / r, in every one of those kinds
-// between 0.047 and 0.087; the bound takes ten times the worst.
+// stayed below 0.087 ε (n + 64) (M + L / 8) / r (the worst of each kind
+// between 0.047 and 0.087, spirals far below); the bound takes ten times the
+// worst.
 float VectorError(size_t pointCount, float magnitude, float length, float reach) {
   constexpr float MEASURED_WORST = 0.09f;
   constexpr float SAFETY = 10.0f;
