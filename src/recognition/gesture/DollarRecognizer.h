@@ -83,9 +83,10 @@ class DollarRecognizer {
   // template is the plain algorithm's (prepare, then the plain distance to
   // every template in order) whatever the rounding: a fast path decides
   // alone only when its lead over every other template exceeds its error
-  // bound, and hands the stroke to the plain path otherwise. Score and
-  // Angle then come from the fast path: their cosine lies within the bound
-  // of the plain one (FastPreparation.h), the angle a rounding away.
+  // bound, and hands the stroke to the plain path otherwise. When the fast
+  // path decides, Score and Angle are its own: the score's cosine within
+  // the bound of the plain one, the angle within the vector bound, radians
+  // (FastPreparation.h).
   Result Recognize(std::span<const glm::vec2> points) const;
   // Recognize's second half, for `points` already prepared by
   // PrepareStrokeFast into `candidate`; the points serve the plain path.

@@ -38,8 +38,7 @@ constexpr LaneIndices UP_4 = {8, 8, 8, 8, 0, 1, 2, 3};
 constexpr LaneIndices LAST = {7, 7, 7, 7, 7, 7, 7, 7};
 
 // The lengths of the eight segments ending at points i .. i + 7.
-[[gnu::always_inline]] inline void SegmentLengths(const float* xy, size_t i, Lanes& lengths, Lanes& low,
-                                                  Lanes& high) {
+[[gnu::always_inline]] inline void SegmentLengths(const float* xy, size_t i, Lanes& lengths, Lanes& low, Lanes& high) {
   Lanes from0, from1, to0, to1;
   LoadLanes(from0, xy + 2 * i - 2);
   LoadLanes(from1, xy + 2 * i + 6);
@@ -96,8 +95,8 @@ constexpr LaneIndices LAST = {7, 7, 7, 7, 7, 7, 7, 7};
 // The 64 points evenly spaced along the path: the first point, the points
 // k L / 63 along (k = 1 .. 62), each interpolated on its own segment, and the
 // last point.
-[[gnu::always_inline]] inline void Resample(std::span<const glm::vec2> points, const float* along,
-                                            const float* inverse, Points& out) {
+[[gnu::always_inline]] inline void Resample(std::span<const glm::vec2> points, const float* along, const float* inverse,
+                                            Points& out) {
   float* x = &out.x[0][0];
   float* y = &out.y[0][0];
   const float interval = along[points.size() - 1] / static_cast<float>(POINTS - 1);
@@ -201,8 +200,7 @@ constexpr float LONGEST = 65536.0f;
 float VectorError(size_t pointCount, float magnitude, float length, float reach) {
   constexpr float MEASURED_WORST = 0.09f;
   constexpr float SAFETY = 10.0f;
-  return SAFETY * MEASURED_WORST * EPSILON * static_cast<float>(pointCount + POINTS) * (magnitude + length / 8) /
-         reach;
+  return SAFETY * MEASURED_WORST * EPSILON * static_cast<float>(pointCount + POINTS) * (magnitude + length / 8) / reach;
 }
 
 }  // namespace

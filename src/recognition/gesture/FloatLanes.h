@@ -3,8 +3,8 @@
 // registers where the processor has no AVX), for the recognizer's loops over
 // prepared vectors. Lane-by-lane arithmetic rounds exactly as the same
 // operation on each float alone.
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace Lumetta {

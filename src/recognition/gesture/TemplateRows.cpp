@@ -155,9 +155,9 @@ struct Products {
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 __attribute__((target_clones("fma", "default")))
 #endif
-TemplateRows::Best ScanRows(const float* rows, const float* heads, const float* tailLengths, size_t count,
-                            size_t padded, const float* c, float margin, float signSlack, float* headMagnitudes,
-                            float* rough, float* out) {
+TemplateRows::Best
+ScanRows(const float* rows, const float* heads, const float* tailLengths, size_t count, size_t padded, const float* c,
+         float margin, float signSlack, float* headMagnitudes, float* rough, float* out) {
   alignas(32) float w[ROW];
   Turn(c, w);
   const float candidateTail = TailLength(c);

@@ -84,8 +84,8 @@ std::vector<Row> MixedRows(const Row& candidate, std::mt19937& random) {
     rows.push_back(Unit(plus(headNoise, candidate, 0, SIZE)));
   }
   for (int k = 0; k < 4; ++k) rows.push_back(Unit(plus(noise(0.005f * (k + 1)), candidate, 0, SIZE)));
-  for (int k = 0; k < 6; ++k) rows.push_back(Unit(plus(noise(0.05f), candidate, HEAD, SIZE)));  // tail only
-  for (int k = 0; k < 6; ++k) rows.push_back(Unit(plus(noise(0.05f), candidate, 0, HEAD)));     // head only
+  for (int k = 0; k < 6; ++k) rows.push_back(Unit(plus(noise(0.05f), candidate, HEAD, SIZE)));       // tail only
+  for (int k = 0; k < 6; ++k) rows.push_back(Unit(plus(noise(0.05f), candidate, 0, HEAD)));          // head only
   for (int k = 0; k < 4; ++k) rows.push_back(Unit(plus(noise(0.01f), Turned(candidate), 0, SIZE)));  // slightly off
   for (int k = 0; k < 20; ++k) rows.push_back(Unit(noise(1.0f)));
   std::shuffle(rows.begin(), rows.end(), random);
