@@ -11,8 +11,8 @@
 
 #include "TemplateSets.h"
 #include "recognition/gesture/DollarRecognizer.h"
+#include "recognition/gesture/FastPreparation.h"
 #include "recognition/gesture/RecognizerData.h"
-#include "recognition/gesture/StrokePreparation.h"
 
 namespace {
 
@@ -43,28 +43,30 @@ void Recognize(benchmark::State& state, const std::string& fileName) {
   state.counters["templates"] = static_cast<double>(recognizer.Library().size());
 }
 
+// Recognize's first half: the fast preparation of the candidate.
 void Prepare(benchmark::State& state, const std::string& fileName) {
   const std::vector<NamedStroke> strokes = MakeTestStrokes(SetNamed(fileName), 2);
-  Lumetta::PreparedStroke prepared;
+  Lumetta::FastPreparedStroke prepared;
   size_t next = 0;
   for (auto _ : state) {
-    Lumetta::PrepareStrokeInto(strokes[next].points, Lumetta::DollarRecognizer::_kNormalizedPoints,
-                               Lumetta::DollarRecognizer::_kNormalizedSize, prepared);
+    benchmark::DoNotOptimize(Lumetta::PrepareStrokeFast(strokes[next].points, prepared));
     benchmark::DoNotOptimize(prepared.vector.data());
     next = (next + 1) % strokes.size();
   }
 }
 
+// Recognize's second half, with the plain path for the strokes the fast one
+// leaves to it (their plain preparation included).
 void Match(benchmark::State& state, const std::string& fileName) {
   Lumetta::DollarRecognizer recognizer;
   recognizer.InitData(Lumetta::DeserializeRecognizerData(ShippedBytes(fileName)).Content);
-  std::vector<Lumetta::PreparedStroke> prepared;
-  for (const NamedStroke& stroke : MakeTestStrokes(SetNamed(fileName), 2))
-    prepared.push_back(Lumetta::PrepareStroke(stroke.points, Lumetta::DollarRecognizer::_kNormalizedPoints,
-                                              Lumetta::DollarRecognizer::_kNormalizedSize));
+  const std::vector<NamedStroke> strokes = MakeTestStrokes(SetNamed(fileName), 2);
+  std::vector<Lumetta::FastPreparedStroke> prepared(strokes.size());
+  for (size_t i = 0; i < strokes.size(); ++i)
+    if (!Lumetta::PrepareStrokeFast(strokes[i].points, prepared[i])) std::abort();
   size_t next = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(recognizer.RecognizePrepared(prepared[next]));
+    benchmark::DoNotOptimize(recognizer.RecognizePrepared(strokes[next].points, prepared[next]));
     next = (next + 1) % prepared.size();
   }
 }

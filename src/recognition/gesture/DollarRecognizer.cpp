@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "recognition/gesture/FastPreparation.h"
 #include "recognition/gesture/FloatText.h"
 #include "recognition/gesture/StrokePreparation.h"
 #include "recognition/gesture/TemplateText.h"
@@ -14,12 +15,38 @@ namespace {
 
 constexpr float DEGREES_PER_RADIAN = 57.29578f;
 
-// Templates whose closeness (see TemplateRows.h) lies within this margin of
-// the best one are decided by the plain distance, in library order, so that
-// rounding in the fast sums (about 1e-6 here) never changes which template
-// wins. Closeness orders templates as the plain distance does: Protractor's
-// best cosine is sign(a) √(a² + b²), the arc cosine falls as it grows.
-constexpr float TIE_MARGIN = 1e-4f;
+// How far a template's cosine (Protractor's best, sign(a) √(a² + b²)) from the
+// scan's lane sums may lie from the plain distance's cosine for the same two
+// unit vectors, and still leave the plain distances in the same order.
+// Float sums of unit-vector products err by at most the depth of their tree
+// of adds times u = 2⁻²⁴: the lanes add at most 10 deep, the plain loop 66
+// (64 steps of two products); a and b both, so √2 (10 + 66) u ≈ 107 u on
+// |a + ib|. The squares, the square root and the plain distance's arc
+// tangent, cosine and sine add a few u; cosines more than two float steps of
+// π apart (8 u) get distinct arc cosines, so the earliest-wins rule of equal
+// distances never applies. 128 u covers all of it.
+constexpr float SUMS_ERROR = 128.0f / 16777216.0f;
+
+// Whether the best row's plain cosine must exceed that of every other row
+// within the margin (closeness at least `threshold`). The cosine |a + ib| of
+// a row with the plain vector v + δ is at least its cosine with v plus the
+// first-order change Re⟨u T, δ⟩ (u the phase of a + ib, T the row as complex
+// numbers), and at most that plus |δ|² / (2 |a + ib|). So the gap between
+// two rows moves by at most |δ| times the distance between their turned rows
+// (AlignedDistance), plus that square term, plus the sums' rounding for
+// each: small for two drawings of one shape that the stroke is near alike.
+bool LeadsEveryNearRow(const TemplateRows& rows, size_t best, std::span<const float> closeness, float threshold,
+                       const FastPreparedStroke& candidate) {
+  const float error = candidate.vectorError;
+  const float bestCosine = std::sqrt(closeness[best]);
+  for (size_t row = 0; row < closeness.size(); ++row) {
+    if (row == best || !(closeness[row] >= threshold)) continue;
+    const float cosine = std::sqrt(std::abs(closeness[row]));
+    const float drift = rows.AlignedDistance(best, row, candidate.vector) * error + error * error / (2 * cosine);
+    if (!(bestCosine - cosine > drift + 2 * SUMS_ERROR)) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -60,26 +87,45 @@ const DollarRecognizer::Unistroke& DollarRecognizer::SavePattern(std::string_vie
 
 DollarRecognizer::Result DollarRecognizer::Recognize(std::span<const glm::vec2> points) const {
   if (points.empty() || _library.empty()) return Result::None();
-  // A per-thread buffer: recognising allocates nothing once it has grown.
-  thread_local PreparedStroke candidate;
-  PrepareStrokeInto(points, _kNormalizedPoints, _kNormalizedSize, candidate);
-  return RecognizePrepared(candidate);
+  // Per-thread buffers: recognising allocates nothing once they have grown.
+  thread_local FastPreparedStroke candidate;
+  if (!PrepareStrokeFast(points, candidate)) return NearestPlain(points, {}, 0.0f);
+  return RecognizePrepared(points, candidate);
 }
 
-DollarRecognizer::Result DollarRecognizer::RecognizePrepared(const PreparedStroke& candidate) const {
-  // No template is comparable with a stroke of another length.
-  if (_library.empty() || candidate.vector.size() != VECTOR_SIZE) return Result::None();
+DollarRecognizer::Result DollarRecognizer::RecognizePrepared(std::span<const glm::vec2> points,
+                                                             const FastPreparedStroke& candidate) const {
+  // Every template's cosine to the fast vector lies within `error` of its
+  // plain cosine. Closeness is the cosine times its size, whose slope is at
+  // most 2: rows more than 4 errors below the best cannot beat it in the
+  // plain distance, so only rows within that margin need the plain path.
+  const float error = candidate.vectorError + SUMS_ERROR;
+  const float margin = 4 * error;
   thread_local std::vector<float> closeness;
-  _rows.Closeness(candidate.vector, TIE_MARGIN, closeness);
-  float bestCloseness = -std::numeric_limits<float>::infinity();
-  for (float value : closeness)
-    if (value > bestCloseness) bestCloseness = value;
+  const TemplateRows::Best best = _rows.Closeness(candidate.vector, margin, error, closeness);
+  // A best row whose a may be negative in the plain sums may fall behind
+  // any other: then every row is the plain path's to decide. So are strokes
+  // that no row comes close to (all NaN).
+  if (best.row == closeness.size() || !(best.a > error)) return NearestPlain(points, {}, 0.0f);
+  const float threshold = closeness[best.row] - margin;
+  size_t near = 0;
+  for (float value : closeness) near += value >= threshold ? 1 : 0;
+  if (near > 1 && !LeadsEveryNearRow(_rows, best.row, closeness, threshold, candidate))
+    return NearestPlain(points, closeness, threshold);
+  const Unistroke& match = _library[best.row];
+  const float cosine = std::min(std::sqrt(closeness[best.row]), 1.0f);
+  return {&match, 1.0f / std::acos(cosine), (match.Angle - candidate.angle) * DEGREES_PER_RADIAN};
+}
 
+DollarRecognizer::Result DollarRecognizer::NearestPlain(std::span<const glm::vec2> points,
+                                                        std::span<const float> closeness, float threshold) const {
+  thread_local PreparedStroke candidate;
+  PrepareStrokeInto(points, _kNormalizedPoints, _kNormalizedSize, candidate);
   float bestDistance = std::numeric_limits<float>::infinity();
   const Unistroke* best = nullptr;
-  auto value = closeness.begin();
-  for (const Unistroke& stroke : _library) {
-    if (!(*value++ >= bestCloseness - TIE_MARGIN)) continue;
+  for (size_t row = 0; row < _library.size(); ++row) {
+    if (!closeness.empty() && !(closeness[row] >= threshold)) continue;
+    const Unistroke& stroke = _library[row];
     const float distance = OptimalCosineDistance(stroke.Vector, candidate.vector);
     // Strictly less: the earliest of equal templates wins, NaN never does.
     if (distance < bestDistance) {

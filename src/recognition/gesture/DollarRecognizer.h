@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "recognition/gesture/FastPreparation.h"
 #include "recognition/gesture/StrokePreparation.h"
 #include "recognition/gesture/TemplateRows.h"
 
@@ -78,11 +79,18 @@ class DollarRecognizer {
   // templates may share a name). The points are not kept.
   const Unistroke& SavePattern(std::string_view name, std::span<const glm::vec2> points);
 
-  // The template nearest to the stroke; the earliest added wins a tie.
+  // The template nearest to the stroke; the earliest added wins a tie. The
+  // template is the plain algorithm's (prepare, then the plain distance to
+  // every template in order) whatever the rounding: a fast path decides
+  // alone only when its lead over every other template exceeds its error
+  // bound, and hands the stroke to the plain path otherwise. When the fast
+  // path decides, Score and Angle are its own: the score's cosine within
+  // the bound of the plain one, the angle within the vector bound, radians
+  // (FastPreparation.h).
   Result Recognize(std::span<const glm::vec2> points) const;
-  // The same for a stroke already prepared with _kNormalizedPoints and
-  // _kNormalizedSize (see StrokePreparation.h): Recognize's second half.
-  Result RecognizePrepared(const PreparedStroke& candidate) const;
+  // Recognize's second half, for `points` already prepared by
+  // PrepareStrokeFast into `candidate`; the points serve the plain path.
+  Result RecognizePrepared(std::span<const glm::vec2> points, const FastPreparedStroke& candidate) const;
 
   // Distinct template names in the order of their first template.
   std::vector<std::string> EnumerateGestures() const;
@@ -91,6 +99,10 @@ class DollarRecognizer {
   const std::deque<Unistroke>& Library() const { return _library; }
 
  private:
+  // The plain path: the plain preparation and the plain distance of every
+  // template, or of those whose `closeness` reaches `threshold` when given.
+  Result NearestPlain(std::span<const glm::vec2> points, std::span<const float> closeness, float threshold) const;
+
   // A deque so that the templates results point to never move.
   std::deque<Unistroke> _library;
   // Positions in _library of each name's templates, in the order added.

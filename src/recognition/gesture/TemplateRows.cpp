@@ -1,8 +1,8 @@
 #include "recognition/gesture/TemplateRows.h"
 
-#include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "recognition/gesture/FloatLanes.h"
 
@@ -16,11 +16,15 @@ constexpr size_t BLOCK = 4 * LANE_COUNT;
 static_assert(ROW % BLOCK == 0 && HEAD % 4 == 0);
 constexpr float NOT_CLOSE = std::numeric_limits<float>::quiet_NaN();
 
-// sign(a) (a² + b²) of a whole row against the candidate `c` and the turned
-// candidate `w`; NaN for 0/0. Four independent partial sums of eight lanes
-// per product keep the adds from waiting on each other. Always inlined, so
-// that it runs with the instructions of the scan clone it is in.
-[[gnu::always_inline]] inline float RowCloseness(const float* row, const float* c, const float* w) {
+struct Products {
+  float a, b;
+};
+
+// a and b of a whole row against the candidate `c` and the turned candidate
+// `w`. Four independent partial sums of eight lanes per product keep the adds
+// from waiting on each other. Always inlined, so that it runs with the
+// instructions of the scan clone it is in.
+[[gnu::always_inline]] inline Products ProductsOf(const float* row, const float* c, const float* w) {
   Lanes a0{}, a1{}, a2{}, a3{}, b0{}, b1{}, b2{}, b3{};
   Lanes t, v;
   auto step = [&](Lanes& a, Lanes& b, size_t at) {
@@ -36,9 +40,16 @@ constexpr float NOT_CLOSE = std::numeric_limits<float>::quiet_NaN();
     step(a2, b2, i + 2 * LANE_COUNT);
     step(a3, b3, i + 3 * LANE_COUNT);
   }
-  const float a = SumOfLanes((a0 + a1) + (a2 + a3));
-  const float b = SumOfLanes((b0 + b1) + (b2 + b3));
-  return (a == 0.0f && b == 0.0f) ? NOT_CLOSE : std::copysign(a * a + b * b, a);
+  return {SumOfLanes((a0 + a1) + (a2 + a3)), SumOfLanes((b0 + b1) + (b2 + b3))};
+}
+
+// sign(a) (a² + b²) of a whole row, counting a as positive unless it is
+// below −signSlack; NaN for 0/0.
+[[gnu::always_inline]] inline float RowCloseness(const float* row, const float* c, const float* w, float signSlack) {
+  const auto [a, b] = ProductsOf(row, c, w);
+  if (a == 0.0f && b == 0.0f) return NOT_CLOSE;
+  const float magnitude = a * a + b * b;
+  return a < -signSlack ? -magnitude : magnitude;
 }
 
 // |a + ib|² of the heads of the two lane groups of templates at `heads`
@@ -96,57 +107,84 @@ constexpr float NOT_CLOSE = std::numeric_limits<float>::quiet_NaN();
   return headNeeded <= 0.0f ? head >= 0.0f : head >= headNeeded * headNeeded;
 }
 
+// The first of `count` values that is the highest (NaN never is), found
+// eight lanes at a time; `count` when all are NaN.
+[[gnu::always_inline]] inline size_t FirstHighest(const float* values, size_t count) {
+  Lanes high = Lanes{} - std::numeric_limits<float>::infinity(), v;
+  size_t i = 0;
+  for (; i + LANE_COUNT <= count; i += LANE_COUNT) {
+    LoadLanes(v, values + i);
+    KeepHigher(high, v);
+  }
+  float highest = MaxOfLanes(high);
+  for (; i < count; ++i) highest = values[i] > highest ? values[i] : highest;
+  for (i = 0; i < count; ++i)
+    if (values[i] == highest) return i;
+  return count;
+}
+
+// The candidate turned a quarter: (y, −x) for each (x, y).
+[[gnu::always_inline]] inline void Turn(const float* candidate, float* turned) {
+  const Lanes sign = {1, -1, 1, -1, 1, -1, 1, -1};
+  const LaneIndices swap = {1, 0, 3, 2, 5, 4, 7, 6};
+  for (size_t i = 0; i < ROW; i += LANE_COUNT) {
+    Lanes v;
+    LoadLanes(v, candidate + i);
+    StoreLanes(turned + i, __builtin_shuffle(v, swap) * sign);
+  }
+}
+
+// The length of a row's tail (its floats from HEAD on), in lanes (any
+// order will do: it only scales a bound).
+[[gnu::always_inline]] inline float TailLength(const float* row) {
+  static_assert((ROW - HEAD) % LANE_COUNT == 0);
+  Lanes sum{}, v;
+  for (size_t i = HEAD; i < ROW; i += LANE_COUNT) {
+    LoadLanes(v, row + i);
+    sum += v * v;
+  }
+  return std::sqrt(SumOfLanes(sum));
+}
+
 // Every template's head first; the template with the highest rough bound
 // gives a closeness that every other template's bound must reach, less
 // twice the margin (the bound is trusted to within the margin itself), for
 // its row to be read whole; a row read whole may raise that threshold.
+// Returns the row of the highest closeness and its a, as Closeness does.
 // `headMagnitudes` and `rough` have room for the padded template count.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-__attribute__((target_clones("avx2", "default")))
+__attribute__((target_clones("fma", "default")))
 #endif
-void ScanRows(const float* rows, const float* heads, const float* tailLengths, size_t count, size_t padded,
-              const float* c, const float* w, float candidateTail, float margin, float* headMagnitudes,
-              float* rough, float* out) {
+TemplateRows::Best
+ScanRows(const float* rows, const float* heads, const float* tailLengths, size_t count, size_t padded, const float* c,
+         float margin, float signSlack, float* headMagnitudes, float* rough, float* out) {
+  alignas(32) float w[ROW];
+  Turn(c, w);
+  const float candidateTail = TailLength(c);
   constexpr size_t PAIR = 2 * LANE_COUNT;
   for (size_t first = 0; first < padded; first += PAIR)
     HeadMagnitudes(heads + first * HEAD, c, w, headMagnitudes + first);
   for (size_t first = 0; first < padded; first += LANE_COUNT)
     RoughBounds(headMagnitudes + first, tailLengths + first, candidateTail, rough + first);
-  size_t likeliest = 0;
-  float highest = -1.0f;  // below every bound; NaN never wins
-  for (size_t row = 0; row < count; ++row) {
-    const bool higher = rough[row] > highest;
-    highest = higher ? rough[row] : highest;
-    likeliest = higher ? row : likeliest;
+  const size_t likeliest = FirstHighest(rough, count);
+  const float threshold =
+      likeliest < count ? RowCloseness(rows + likeliest * ROW, c, w, signSlack) - 2 * margin : NOT_CLOSE;
+  if (threshold > 0.0f) {
+    // Each row read whole may raise the threshold for the rows after it.
+    float thresholdRoot = std::sqrt(threshold);
+    for (size_t row = 0; row < count; ++row) {
+      out[row] = NOT_CLOSE;
+      if (!CanReach(headMagnitudes[row], tailLengths[row] * candidateTail, thresholdRoot)) continue;
+      out[row] = RowCloseness(rows + row * ROW, c, w, signSlack);
+      if (out[row] - 2 * margin > thresholdRoot * thresholdRoot) thresholdRoot = std::sqrt(out[row] - 2 * margin);
+    }
+  } else {
+    // Below 0 (or NaN, a 0/0 row) the bound rules out nothing: every row is read.
+    for (size_t row = 0; row < count; ++row) out[row] = RowCloseness(rows + row * ROW, c, w, signSlack);
   }
-  const float threshold = RowCloseness(rows + likeliest * ROW, c, w) - 2 * margin;
-  // Below 0 (or NaN, a 0/0 row) the bound rules out nothing: every row is read.
-  if (!(threshold > 0.0f)) {
-    for (size_t row = 0; row < count; ++row) out[row] = RowCloseness(rows + row * ROW, c, w);
-    return;
-  }
-  // Each row read whole may raise the threshold for the rows after it.
-  float thresholdRoot = std::sqrt(threshold);
-  for (size_t row = 0; row < count; ++row) {
-    out[row] = NOT_CLOSE;
-    if (!CanReach(headMagnitudes[row], tailLengths[row] * candidateTail, thresholdRoot)) continue;
-    out[row] = RowCloseness(rows + row * ROW, c, w);
-    if (out[row] - 2 * margin > thresholdRoot * thresholdRoot) thresholdRoot = std::sqrt(out[row] - 2 * margin);
-  }
-}
-
-// The square root of the sum of squares, in lanes (any order will do: it
-// only scales a bound).
-float Length(std::span<const float> values) {
-  Lanes sum{}, v;
-  size_t i = 0;
-  for (; i + LANE_COUNT <= values.size(); i += LANE_COUNT) {
-    LoadLanes(v, values.data() + i);
-    sum += v * v;
-  }
-  float total = SumOfLanes(sum);
-  for (; i < values.size(); ++i) total += values[i] * values[i];
-  return std::sqrt(total);
+  const size_t best = FirstHighest(out, count);
+  if (best == count) return {count, NOT_CLOSE};
+  return {best, ProductsOf(rows + best * ROW, c, w).a};
 }
 
 }  // namespace
@@ -166,25 +204,42 @@ void TemplateRows::Add(std::span<const float> vector) {
   if (!comparable) return;
   float* group = _heads.data() + (index / LANE_COUNT) * LANE_COUNT * HEAD;
   for (size_t j = 0; j < HEAD; ++j) group[j * LANE_COUNT + index % LANE_COUNT] = vector[j];
-  _tailLengths[index] = Length(vector.subspan(HEAD));
+  _tailLengths[index] = TailLength(vector.data());
 }
 
-void TemplateRows::Closeness(std::span<const float> candidate, float margin, std::vector<float>& closeness) const {
-  // The candidate turned a quarter: (y, −x) for each (x, y).
-  std::array<float, ROW> turned;
-  const Lanes sign = {1, -1, 1, -1, 1, -1, 1, -1};
-  const LaneIndices swap = {1, 0, 3, 2, 5, 4, 7, 6};
-  for (size_t i = 0; i < ROW; i += LANE_COUNT) {
-    Lanes v;
-    LoadLanes(v, candidate.data() + i);
-    StoreLanes(turned.data() + i, __builtin_shuffle(v, swap) * sign);
-  }
+TemplateRows::Best TemplateRows::Closeness(std::span<const float> candidate, float margin, float signSlack,
+                                           std::vector<float>& closeness) const {
   thread_local std::vector<float> heads, rough;  // grow once per thread
   heads.resize(_tailLengths.size());
   rough.resize(_tailLengths.size());
   closeness.resize(_count);
-  ScanRows(_rows.data(), _heads.data(), _tailLengths.data(), _count, _tailLengths.size(), candidate.data(),
-           turned.data(), Length(candidate.subspan(HEAD)), margin, heads.data(), rough.data(), closeness.data());
+  return ScanRows(_rows.data(), _heads.data(), _tailLengths.data(), _count, _tailLengths.size(), candidate.data(),
+                  margin, signSlack, heads.data(), rough.data(), closeness.data());
+}
+
+float TemplateRows::AlignedDistance(size_t first, size_t second, std::span<const float> candidate) const {
+  // The row as complex numbers x + iy, times the unit phase of its
+  // a + ib = sum of conj(row) candidate.
+  auto phase = [&](const float* row) {
+    double a = 0, b = 0;
+    for (size_t i = 0; i < ROW; i += 2) {
+      a += double(row[i]) * candidate[i] + double(row[i + 1]) * candidate[i + 1];
+      b += double(row[i]) * candidate[i + 1] - double(row[i + 1]) * candidate[i];
+    }
+    const double length = std::hypot(a, b);
+    return std::pair(a / length, b / length);
+  };
+  const float* row1 = _rows.data() + first * ROW;
+  const float* row2 = _rows.data() + second * ROW;
+  const auto [c1, s1] = phase(row1);
+  const auto [c2, s2] = phase(row2);
+  double sum = 0;
+  for (size_t i = 0; i < ROW; i += 2) {
+    const double dx = (c1 * row1[i] - s1 * row1[i + 1]) - (c2 * row2[i] - s2 * row2[i + 1]);
+    const double dy = (c1 * row1[i + 1] + s1 * row1[i]) - (c2 * row2[i + 1] + s2 * row2[i]);
+    sum += dx * dx + dy * dy;
+  }
+  return static_cast<float>(std::sqrt(sum));
 }
 
 }  // namespace Lumetta

@@ -22,12 +22,28 @@ class TemplateRows {
   // The closeness sign(a) (a² + b²) of each row to the unit vector
   // `candidate` (ROW_SIZE floats), where a is their dot product and b the
   // dot product with the candidate turned a quarter: Protractor's best
-  // cosine is sign(a) √(a² + b²). Rows that cannot come within `margin` of
-  // the best row, and 0/0 rows (whose plain distance is NaN), get NaN; the
-  // closeness of every other row is exact to about 1e-6, so a margin well
-  // above that loses no row that the plain distance could prefer.
-  // `closeness` gets one value per row; no allocation once it has grown.
-  void Closeness(std::span<const float> candidate, float margin, std::vector<float>& closeness) const;
+  // cosine is sign(a) √(a² + b²). An a within `signSlack` of 0 counts as
+  // positive: the candidate's own error may have moved it across 0, and the
+  // higher value is the one a row may reach. Rows that cannot come within
+  // `margin` of the best row, and 0/0 rows (whose plain distance is NaN),
+  // get NaN; the closeness of every other row is exact to within the lane
+  // sums' rounding (see DollarRecognizer.cpp), so a margin above that loses
+  // no row that the plain distance could prefer. `closeness` gets one value
+  // per row; no allocation once it has grown.
+  // Returns the row of the highest closeness (in the order added; the row
+  // count when every row is NaN) and its a, which tells whether its sign
+  // is sure.
+  struct Best {
+    size_t row;
+    float a;
+  };
+  Best Closeness(std::span<const float> candidate, float margin, float signSlack, std::vector<float>& closeness) const;
+
+  // The distance between rows `first` and `second`, each turned by the phase
+  // of its a + ib with `candidate`: a change δ of the candidate moves the
+  // difference of their |a + ib| by at most this times |δ| (to first order).
+  // NaN for a 0/0 row. For the few rows near a tie; in double precision.
+  float AlignedDistance(size_t first, size_t second, std::span<const float> candidate) const;
 
  private:
   // Rows added.
