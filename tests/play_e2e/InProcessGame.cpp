@@ -5,6 +5,7 @@
 
 #include "engine/platform/data_paths.h"
 #include "engine/scene/scene_index.h"
+#include "engine/scene/scene_manager.h"
 #include "main/EngineSetup.h"
 #include "main/GameSetup.h"
 #include "services/build_settings/GameInfo.h"
@@ -36,3 +37,12 @@ bool RunUntil(engine::Engine& engine, const std::function<bool()>& done, double 
   }
   return true;
 }
+
+OfflineGame::OfflineGame(const std::filesystem::path& package, const std::filesystem::path& data)
+    : foldersSet_((UseGameFolders(package, data), true)),
+      engine_(engine::EngineSettings{.virtualTime = true, .fps = 60, .seed = 1}) {
+  if (offline_.Port() == 0) error_ = "no port to refuse connections on";
+  else if (!PrepareGame(package, offline_.BaseUrl(), error_) && error_.empty()) error_ = "the game's set-up failed";
+}
+
+bool OfflineGame::Boot() { return engine::SceneManager::Get().LoadScene("Boot") != nullptr; }

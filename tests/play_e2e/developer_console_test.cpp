@@ -24,7 +24,6 @@
 #include "engine/render/render_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/render/texture_io.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/console_view.h"
 #include "engine/ui/graphic.h"
@@ -109,12 +108,9 @@ TEST(DeveloperConsole, RatingPromptMorseUnlockBacktickAndCommandsInTheShippedSet
       {"debugCode", "dg"},
       {"reviewLevel", 1}}.dump();
   const fs::path package = PackageWithConfig(folder, configFile);
-  RefusingAddress offline;
-  ASSERT_NE(offline.Port(), 0);
-  UseGameFolders(package, folder / "game");
-  engine::Engine engine(engine::EngineSettings{.virtualTime = true, .fps = 60, .seed = 1});
-  std::string error;
-  ASSERT_TRUE(PrepareGame(package, offline.BaseUrl(), error)) << error;
+  OfflineGame game(package, folder / "game");
+  ASSERT_TRUE(game.Ready()) << game.error();
+  engine::Engine& engine = game.engine();
   // Offscreen GL for the pictures of the console; only those frames are drawn.
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("LP_NUM_THREADS", "0", 0);
@@ -133,7 +129,7 @@ TEST(DeveloperConsole, RatingPromptMorseUnlockBacktickAndCommandsInTheShippedSet
     const engine::Color32 p = picture->GetPixel(x, y);
     return std::max({std::abs(p.r - colour.r), std::abs(p.g - colour.g), std::abs(p.b - colour.b)});
   };
-  ASSERT_NE(engine::SceneManager::Get().LoadScene("Boot"), nullptr);
+  ASSERT_TRUE(game.Boot());
   ScriptedPlay play(engine);
   ASSERT_TRUE(RunUntil(
       engine, [] { return RunningGame() && ActiveView<GameView>(); }, 120))

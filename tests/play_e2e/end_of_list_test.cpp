@@ -12,7 +12,6 @@
 
 #include "app/GameApplication.h"
 #include "engine/core/engine.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
 #include "levelflow/GameView.h"
 #include "levelflow/ResultView.h"
@@ -43,13 +42,10 @@ TEST(EndOfList, TheLastLevelsResultScreenSaysComeBackAndOffersNoNext) {
   const std::vector<std::string> levels = {"LegSpin_1", "LegSpin_2"};
   const fs::path folder = FreshTestFolder();
   const fs::path package = PackageWithLevels(folder, levels);
-  RefusingAddress offline;
-  ASSERT_NE(offline.Port(), 0);
-  UseGameFolders(package, folder / "game");
-  engine::Engine engine(engine::EngineSettings{.virtualTime = true, .fps = 60, .seed = 1});
-  std::string error;
-  ASSERT_TRUE(PrepareGame(package, offline.BaseUrl(), error)) << error;
-  ASSERT_NE(engine::SceneManager::Get().LoadScene("Boot"), nullptr);
+  OfflineGame game(package, folder / "game");
+  ASSERT_TRUE(game.Ready()) << game.error();
+  engine::Engine& engine = game.engine();
+  ASSERT_TRUE(game.Boot());
   ASSERT_TRUE(RunUntil(
       engine, [] { return RunningGame() && ActiveView<GameView>(); }, 120));
 

@@ -8,7 +8,6 @@
 
 #include "app/boot/Boot.h"
 #include "engine/core/engine.h"
-#include "engine/scene/scene_manager.h"
 #include "recognition/sketch/TensorModel.h"
 #include "tests/play_e2e/GameFiles.h"
 #include "tests/play_e2e/InProcessGame.h"
@@ -21,13 +20,10 @@ namespace fs = std::filesystem;
 TEST(PreparedModel, TheBootBuildsTheSketchModelForTheFirstSketchLevel) {
   const fs::path folder = FreshTestFolder();
   const fs::path package = PackageWithLevels(folder, {"LegSpin_1", "DrawAI_1"});
-  RefusingAddress offline;
-  ASSERT_NE(offline.Port(), 0);
-  UseGameFolders(package, folder / "game");
-  engine::Engine engine(engine::EngineSettings{.virtualTime = true, .fps = 60, .seed = 1});
-  std::string error;
-  ASSERT_TRUE(PrepareGame(package, offline.BaseUrl(), error)) << error;
-  ASSERT_NE(engine::SceneManager::Get().LoadScene("Boot"), nullptr);
+  OfflineGame game(package, folder / "game");
+  ASSERT_TRUE(game.Ready()) << game.error();
+  engine::Engine& engine = game.engine();
+  ASSERT_TRUE(game.Boot());
   ASSERT_TRUE(RunUntil(
       engine, [] { return Lumetta::Boot::Instance() && Lumetta::Boot::Instance()->IsBootLoaded(); }, 30));
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
-#include "engine/scene/scene_manager.h"
 #include "levelflow/GameView.h"
 #include "screens/SplashScreen.h"
 #include "tests/play_e2e/GameFiles.h"
@@ -26,13 +25,10 @@ View* ActiveView(UILayer layer) {
 TEST(SplashTime, TheGameViewIsPushedThreeSecondsAfterTheBootBeganAtTheEarliest) {
   const fs::path folder = FreshTestFolder();
   const fs::path package = PackageWithLevels(folder, {"LegSpin_1", "LegSpin_2"});
-  RefusingAddress offline;
-  ASSERT_NE(offline.Port(), 0);
-  UseGameFolders(package, folder / "game");
-  engine::Engine engine(engine::EngineSettings{.virtualTime = true, .fps = 60, .seed = 1});
-  std::string error;
-  ASSERT_TRUE(PrepareGame(package, offline.BaseUrl(), error)) << error;
-  ASSERT_NE(engine::SceneManager::Get().LoadScene("Boot"), nullptr);
+  OfflineGame game(package, folder / "game");
+  ASSERT_TRUE(game.Ready()) << game.error();
+  engine::Engine& engine = game.engine();
+  ASSERT_TRUE(game.Boot());
 
   // The boot's clock starts before the splash is pushed, on the first frames.
   ASSERT_TRUE(RunUntil(
