@@ -19,6 +19,11 @@ if(DRAWGAME_PCH)
   if(DRAWGAME_SHARED_LIBS)
     set_target_properties(dg_pch_pic PROPERTIES POSITION_INDEPENDENT_CODE ON)
   endif()
+  # libstdc++ turns these three warnings off around its string code (false
+  # alarms of GCC 12), but GCC does not keep a header's #pragma GCC
+  # diagnostic in its precompiled form. The build without precompiled
+  # headers (CI's) still reports them for the project's own code.
+  set(dg_pch_warning_options -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
 endif()
 
 # Compiles the target with the precompiled headers of its kind, when on.
@@ -26,6 +31,7 @@ function(dg_use_pch target)
   if(NOT DRAWGAME_PCH)
     return()
   endif()
+  target_compile_options(${target} PRIVATE ${dg_pch_warning_options})
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "SHARED_LIBRARY")
     target_precompile_headers(${target} REUSE_FROM dg_pch_pic)
