@@ -6,10 +6,23 @@ cd "$root"
 # Paths under the checkout are hashed relative to it, so several checkouts
 # share one compiler cache.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
-# CI builds treat every warning as an error, so none creeps in unseen.
+# CI builds treat every warning as an error, so none creeps in unseen, and
+# build the static programs that ship, without precompiled headers: that
+# build shows a file that forgot an include, and GCC 12 gives false
+# array-bounds warnings on some string concatenations when the standard
+# headers come precompiled. Developer builds link the engine and game
+# libraries as shared objects, so that a change relinks one library instead
+# of every program (DRAWGAME_SHARED_LIBS in CMakeLists.txt).
 werror=OFF
-if [ "${CI:-}" = true ]; then werror=ON; fi
+shared=ON
+pch=ON
+if [ "${CI:-}" = true ]; then
+  werror=ON
+  shared=OFF
+  pch=OFF
+fi
 if [ ! -f build/build.ninja ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=$werror
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=$werror \
+    -DDRAWGAME_SHARED_LIBS=$shared -DDRAWGAME_PCH=$pch
 fi
 cmake --build build -j "$(nproc)"

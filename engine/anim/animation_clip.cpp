@@ -1,6 +1,7 @@
 #include "engine/anim/animation_clip.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/color_target.h"
 #include "engine/core/game_object.h"

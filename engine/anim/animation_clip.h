@@ -11,13 +11,13 @@
 // Properties: "localPosition", "localScale", "localEulerAngles" (3 numbers),
 // "color" (4 numbers, on a ColorTarget), "alpha" (1 number), "active"
 // (1 number, on when >= 0.5). A key's "ease" shapes the way to it.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/anim/easing.h"
 #include "engine/core/math.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_info.h"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "engine/anim/animator_controller.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"

@@ -13,7 +13,7 @@
 // "from": "Any" applies in every state. "duration" is how long the animator
 // reports being in transition after the switch (seconds).
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

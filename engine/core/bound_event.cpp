@@ -1,5 +1,8 @@
 #include "engine/core/bound_event.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/field_io.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -61,6 +64,11 @@ void FieldIO<MethodArg>::Read(const nlohmann::json& v, MethodArg& out, ReadConte
   } else {
     ctx.Error("expected a number, bool, string or {\"$ref\": ...} argument");
   }
+}
+
+void FieldIO<MethodArg>::Copy(const MethodArg& from, MethodArg& to, CloneContext& ctx) {
+  to = from;
+  to.objectValue = Ref<Object>(field_io_detail::RemapObject(ctx, from.objectValue.Get()));
 }
 
 void FieldIO<BoundEvent>::Read(const nlohmann::json& v, BoundEvent& out, ReadContext& ctx) {

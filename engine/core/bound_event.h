@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "engine/core/field_io.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/field_io_fwd.h"
+#include "engine/core/type_info.h"
 
 namespace engine {
 
@@ -38,10 +38,7 @@ int CallMethodByName(GameObject& go, const std::string& method, const MethodArg&
 template <>
 struct FieldIO<MethodArg> {
   static void Read(const nlohmann::json& v, MethodArg& out, ReadContext& ctx);
-  static void Copy(const MethodArg& from, MethodArg& to, CloneContext& ctx) {
-    to = from;
-    to.objectValue = Ref<Object>(field_io_detail::RemapObject(ctx, from.objectValue.Get()));
-  }
+  static void Copy(const MethodArg& from, MethodArg& to, CloneContext& ctx);
 };
 
 template <>

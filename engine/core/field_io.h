@@ -16,26 +16,15 @@
 #include <vector>
 
 #include "engine/core/assets.h"
+#include "engine/core/enum_names.h"
+#include "engine/core/field_io_fwd.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 
 namespace engine {
 
-struct ReadContext;
-struct CloneContext;
 struct TypeInfo;
-// Specialise to read an enum by name:
-//   template <> struct EnumNames<RunState> {
-//     static constexpr std::pair<const char*, RunState> values[] = {{"IDLE", RunState::IDLE}, ...};
-//   };
-template <class E>
-struct EnumNames;
-
-template <class E>
-concept NamedEnum = requires {
-  EnumNames<E>::values;
-};
 
 namespace field_io_detail {
 void Error(ReadContext& ctx, const std::string& message);
@@ -49,7 +38,7 @@ void ReadStruct(const TypeInfo& info, void* instance, const nlohmann::json& v, R
 void CopyStruct(const TypeInfo& info, const void* from, void* to, CloneContext& ctx);
 }  // namespace field_io_detail
 
-template <class M, class Enable = void>
+template <class M, class Enable>
 struct FieldIO {
   // Registered plain structs (the fallback for class types).
   static void Read(const nlohmann::json& v, M& out, ReadContext& ctx) {

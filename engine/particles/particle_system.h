@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/field_io.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/render/material.h"

@@ -1,6 +1,7 @@
 #include "engine/scene/resources.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
@@ -15,8 +16,11 @@ static std::map<std::string, std::shared_ptr<Template>>& Cache() {
   return cache;
 }
 
+Template::Template(std::string path, nlohmann::json object)
+    : path_(std::move(path)), object_(std::make_shared<const nlohmann::json>(std::move(object))) {}
+
 GameObject* Template::InstantiateInactive(Transform* parent, Scene* scene, std::string* error, bool* active) const {
-  const nlohmann::json objects = nlohmann::json::array({object_});
+  const nlohmann::json objects = nlohmann::json::array({*object_});
   BuildResult built = BuildObjects(objects, path_, scene, parent, /*wake=*/false);
   if (!built.ok()) {
     if (error) *error = built.errors.front();

@@ -3,7 +3,7 @@
 // from <package>/Resources/UI/Views/GameView.json) and cached for the run.
 // A template file holds one object: {"objects": [ {...} ]}.
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace engine {
@@ -14,7 +14,7 @@ class Transform;
 
 class Template {
  public:
-  Template(std::string path, nlohmann::json object) : path_(std::move(path)), object_(std::move(object)) {}
+  Template(std::string path, nlohmann::json object);
   const std::string& path() const { return path_; }
 
   // A new, active copy under `parent` (nullptr: the root of the active scene),
@@ -26,7 +26,9 @@ class Template {
 
  private:
   std::string path_;
-  nlohmann::json object_;
+  // Shared, not held by value, so that this header needs only the JSON
+  // library's declarations; a template never changes once loaded.
+  std::shared_ptr<const nlohmann::json> object_;
 };
 
 namespace Resources {

@@ -2,6 +2,7 @@
 // A button: a click on it (press and release over it) calls onClick, unless
 // it is not interactable. Its target graphic is tinted by state.
 #include "engine/core/bound_event.h"
+#include "engine/core/component.h"
 #include "engine/ui/event_data.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 // an EventTrigger (methods taking BaseEventData*).
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_info.h"
 
 namespace engine {
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/bound_event.h"
+#include "engine/core/component.h"
+#include "engine/core/enum_names.h"
 #include "engine/ui/event_data.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 
 #include "engine/core/color_target.h"
 #include "engine/core/component.h"
-#include "engine/core/field_io.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/math.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/field_io.h"
+#include "engine/core/enum_names.h"
 #include "engine/render/texture.h"
 #include "engine/text/font_chain.h"
 #include "engine/text/font_package_format.h"

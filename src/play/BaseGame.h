@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/field_io.h"
+#include "engine/core/enum_names.h"
 
 namespace BaseGame {
 

@@ -6,6 +6,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 
 class ResultIcon : public engine::Component {
  public:

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "engine/core/field_io.h"
+#include "engine/core/enum_names.h"
 
 enum class UILayer : int32_t { BACKGROUND = 0, FOREGROUND = 1, OVERLAY = 2, COUNT = 3 };
 

@@ -5,6 +5,7 @@
 // events), and the stack waits for them.
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "ui/UILayer.h"
 
 class UIView : public engine::Component {

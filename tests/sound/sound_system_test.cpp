@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <climits>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "appcore/OfflineData.h"

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/anim/animator.h"
+#include "engine/core/type_registry.h"
 #include "engine/scene/scene_index.h"
 #include "ui/UIManager.h"
 

@@ -17,7 +17,7 @@ std::string_view GestureName(GESTURES gesture);
 
 }  // namespace GestureDanceGame
 
-#include "engine/core/field_io.h"
+#include "engine/core/enum_names.h"
 
 template <>
 struct engine::EnumNames<GestureDanceGame::GESTURES> {

@@ -5,7 +5,7 @@
 // signs the same way for both.
 #include <cstdint>
 
-#include "engine/core/field_io.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/random.h"
 
 namespace LineKnightGame {

@@ -1,7 +1,7 @@
 #pragma once
 // The digits an MCGesture option can carry; the value is also the index of
 // its sign in Game::gestureIcons.
-#include "engine/core/field_io.h"
+#include "engine/core/enum_names.h"
 
 namespace MCGestureGame {
 

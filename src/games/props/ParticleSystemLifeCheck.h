@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/particles/particle_system.h"
 
 class ParticleSystemLifeCheck : public engine::Component {

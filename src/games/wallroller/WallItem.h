@@ -3,7 +3,7 @@
 // a WALL tile turns the paint colour once the painter passes or stops on it.
 #include <memory>
 
-#include "engine/core/field_io.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/transform.h"
 #include "engine/render/material.h"
 #include "games/wallroller/GameItem.h"

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/core/type_registry.h"
 #include "engine/platform/data_paths.h"
 #include "engine/ui/event_data.h"
 #include "recognition/gesture/RecognizerDataLoader.h"

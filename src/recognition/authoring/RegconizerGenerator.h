@@ -8,7 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/type_info.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/graphic.h"
 #include "recognition/gesture/DollarRecognizer.h"

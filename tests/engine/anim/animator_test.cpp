@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
+#include "engine/core/type_registry.h"
 #include "engine/ui/graphic.h"
 
 using namespace engine;

@@ -6,6 +6,7 @@
 #include "engine/core/bound_event.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/type_registry.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/setup/engine_systems.h"

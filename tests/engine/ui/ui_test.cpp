@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/bound_event.h"
+#include "engine/core/type_registry.h"
 #include "engine/input/touch_script.h"
 #include "engine/setup/engine_systems.h"
 #include "engine/ui/button.h"
