@@ -60,6 +60,18 @@ bool PaddingOf(fb::Padding p, Padding& out) {
   return true;
 }
 
+// The fields the options of a convolution and of a depthwise convolution
+// share; false for an unknown padding.
+template <class Options>
+bool ConvolutionOptions(const Options& o, Op& out) {
+  if (!PaddingOf(o.padding(), out.padding)) return false;
+  out.strideW = o.stride_w();
+  out.strideH = o.stride_h();
+  out.dilationW = o.dilation_w_factor();
+  out.dilationH = o.dilation_h_factor();
+  return true;
+}
+
 // Inputs each operator takes, and which of them may be left out (-1).
 struct Arity {
   int minInputs, maxInputs;
@@ -168,22 +180,14 @@ bool Reader::ReadOptions(const std::string& where, const fb::Operator& op, Op& o
     case OpKind::Conv2D: {
       const auto* o = op.builtin_options_as_Conv2DOptions();
       if (!o) return missing("Conv2DOptions");
-      if (!PaddingOf(o->padding(), out.padding)) return Fail(where + ": unknown padding");
-      out.strideW = o->stride_w();
-      out.strideH = o->stride_h();
-      out.dilationW = o->dilation_w_factor();
-      out.dilationH = o->dilation_h_factor();
+      if (!ConvolutionOptions(*o, out)) return Fail(where + ": unknown padding");
       activation(o->fused_activation_function());
       break;
     }
     case OpKind::DepthwiseConv2D: {
       const auto* o = op.builtin_options_as_DepthwiseConv2DOptions();
       if (!o) return missing("DepthwiseConv2DOptions");
-      if (!PaddingOf(o->padding(), out.padding)) return Fail(where + ": unknown padding");
-      out.strideW = o->stride_w();
-      out.strideH = o->stride_h();
-      out.dilationW = o->dilation_w_factor();
-      out.dilationH = o->dilation_h_factor();
+      if (!ConvolutionOptions(*o, out)) return Fail(where + ": unknown padding");
       activation(o->fused_activation_function());
       break;
     }

@@ -1,8 +1,10 @@
 #include "tests/level_support/shipped_level.h"
 
 #include "engine/audio/audio_system.h"
+#include "engine/core/game_object.h"
 #include "engine/input/touch_script.h"
 #include "engine/platform/data_paths.h"
+#include "engine/render/render_texture.h"
 #include "engine/scene/resources.h"
 #include "main/EngineSetup.h"
 #include "main/GameSetup.h"
@@ -34,6 +36,21 @@ bool IsPlayingOneOf(const SoundSystem& sound, int from, int to) {
       if (player->clip == sound.clips[id]) return true;
   }
   return false;
+}
+
+engine::Camera* AddViewOfMainCamera() {
+  const engine::Camera* main = engine::Camera::main();
+  auto* go = engine::GameObject::Create("ViewCamera");
+  go->transform().SetPosition(main->transform().position());
+  go->transform().SetRotation(main->transform().rotation());
+  engine::Camera* view = go->AddComponent<engine::Camera>();
+  view->orthographic = true;
+  view->orthographicSize = main->orthographicSize;
+  view->backgroundColor = main->backgroundColor;
+  view->cullingMask = main->cullingMask;
+  view->depth = 5;
+  view->targetTexture = std::make_shared<engine::RenderTexture>(180, 320);
+  return view;
 }
 
 engine::PointerEventData PointerAt(engine::Vec2 p, int pointerId) {

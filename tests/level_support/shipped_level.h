@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/event_data.h"
 #include "sound/SoundSystem.h"
@@ -28,6 +29,10 @@ void RegisterTypesOnce(const std::function<void()>& registerGame);
 
 // True while a sound of id `from` ... `to` (both included) is playing.
 bool IsPlayingOneOf(const SoundSystem& sound, int from, int to);
+
+// A camera that draws what the main camera sees into a 180 x 320 CPU
+// texture, after it (the null back end draws only CPU targets).
+engine::Camera* AddViewOfMainCamera();
 
 // A pointer event at a world point (z = 0), as the event system makes it.
 engine::PointerEventData PointerAt(engine::Vec2 p, int pointerId = 0);

@@ -61,19 +61,7 @@ int Level::PaintedPixels() const {
 }
 
 const engine::Texture& Level::View() {
-  if (!view_) {
-    const engine::Camera* main = engine::Camera::main();
-    auto* go = engine::GameObject::Create("ViewCamera");
-    go->transform().SetPosition(main->transform().position());
-    go->transform().SetRotation(main->transform().rotation());
-    view_ = go->AddComponent<engine::Camera>();
-    view_->orthographic = true;
-    view_->orthographicSize = main->orthographicSize;
-    view_->backgroundColor = main->backgroundColor;
-    view_->cullingMask = main->cullingMask;
-    view_->depth = 5;
-    view_->targetTexture = std::make_shared<engine::RenderTexture>(180, 320);
-  }
+  if (!view_) view_ = level_test::AddViewOfMainCamera();
   level_.Frame();
   return *view_->targetTexture;
 }

@@ -21,20 +21,6 @@ Level::Level(const std::string& scene)
   level_.Frame();
 }
 
-void Level::AddViewCamera() {
-  // A CPU copy of the main camera's view (the null back end draws only CPU targets).
-  const engine::Camera* main = engine::Camera::main();
-  auto* go = engine::GameObject::Create("ViewCamera");
-  go->transform().SetPosition(main->transform().position());
-  view_ = go->AddComponent<engine::Camera>();
-  view_->orthographic = true;
-  view_->orthographicSize = main->orthographicSize;
-  view_->backgroundColor = main->backgroundColor;
-  view_->cullingMask = main->cullingMask;
-  view_->depth = 5;
-  view_->targetTexture = std::make_shared<engine::RenderTexture>(180, 320);
-}
-
 bool Level::RunUntilState(State state) {
   return RunUntil([&] { return game_->state == state; }, 10);
 }
@@ -95,7 +81,7 @@ int Level::CanvasPixels() const {
 }
 
 const engine::Texture& Level::View() {
-  if (!view_) AddViewCamera();
+  if (!view_) view_ = level_test::AddViewOfMainCamera();
   level_.Frame();  // renders the view camera with the rest
   return *view_->targetTexture;
 }

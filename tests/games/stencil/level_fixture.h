@@ -53,8 +53,6 @@ class Level {
   const engine::Texture& View();
 
  private:
-  void AddViewCamera();
-
   level_test::ShippedLevel level_;
   StencilGame::Game* game_ = nullptr;
   engine::Camera* view_ = nullptr;
