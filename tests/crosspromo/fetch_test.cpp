@@ -1,5 +1,6 @@
 // The campaign fetch: installed games, picture files, the saved answer.
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <thread>
 

@@ -1,5 +1,6 @@
 #include "tests/services_support/services_fixture.h"
 
+#include <httplib.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -47,16 +48,21 @@ ApiServerFixture::ApiServerFixture(apiserver::ServerSettings settings) : certFil
   server_->Start();
 }
 
-httplib::Client ApiServerFixture::AdminClient() const {
-  std::string base = server_->BaseUrl();
-  base.pop_back();
-  httplib::Client client(base);
-  if (!certFile_.empty()) client.set_ca_cert_path(certFile_.c_str());
+namespace {
+
+// A client of the admin requests at `baseUrl` (which ends in '/'), trusting
+// the server's certificate when it has one.
+httplib::Client AdminClient(std::string baseUrl, const std::string& certFile) {
+  baseUrl.pop_back();
+  httplib::Client client(baseUrl);
+  if (!certFile.empty()) client.set_ca_cert_path(certFile.c_str());
   return client;
 }
 
+}  // namespace
+
 json ApiServerFixture::AdminPost(const std::string& path, const json& body) const {
-  httplib::Client client = AdminClient();
+  httplib::Client client = AdminClient(server_->BaseUrl(), certFile_);
   auto result = client.Post(("/admin/" + path).c_str(), body.dump(), "application/json");
   EXPECT_TRUE(result && result->status == 200) << "admin " << path << ": " << (result ? result->body : "no answer");
   return result ? json::parse(result->body, nullptr, false) : json();
@@ -75,7 +81,7 @@ void ApiServerFixture::AddConfigFile(const std::string& name, const json& config
 }
 
 json ApiServerFixture::Rows(const std::string& table, const std::string& query) const {
-  httplib::Client client = AdminClient();
+  httplib::Client client = AdminClient(server_->BaseUrl(), certFile_);
   auto result = client.Get(("/admin/" + table + (query.empty() ? "" : "?" + query)).c_str());
   EXPECT_TRUE(result && result->status == 200) << "admin " << table;
   return result ? json::parse(result->body) : json::array();

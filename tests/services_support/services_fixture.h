@@ -7,7 +7,6 @@
 // Frames run in virtual time; where a real socket is involved, tests wait for
 // a condition with RunUntil, whose real-time bound only stops a hung test.
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <filesystem>
 #include <functional>
@@ -64,7 +63,6 @@ class ApiServerFixture {
 
  private:
   json AdminPost(const std::string& path, const json& body) const;
-  httplib::Client AdminClient() const;
   TempFolder folder_;
   std::string certFile_;  // the server's certificate, trusted by the admin client
   std::unique_ptr<apiserver::ApiServer> server_;
