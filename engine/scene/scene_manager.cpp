@@ -1,10 +1,12 @@
 #include "engine/scene/scene_manager.h"
 
 #include <chrono>
+#include <future>
 
 #include "engine/core/log.h"
 #include "engine/core/required_system.h"
 #include "engine/core/time.h"
+#include "engine/scene/scene_file.h"
 
 namespace engine {
 
@@ -19,6 +21,18 @@ void SceneManager::Finish(AsyncOperation& op, Scene* scene, std::string error) {
   op.completed.Invoke();
 }
 
+struct SceneManager::PendingLoad {
+  std::string name;
+  LoadSceneMode mode;
+  std::future<ParsedFile> parsed;
+  std::shared_ptr<AsyncOperation> op;
+  bool read = false;
+  ParsedFile file;
+};
+
+SceneManager::SceneManager() = default;
+SceneManager::~SceneManager() = default;
+
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
   auto op = std::make_shared<AsyncOperation>();
   const std::string path = index().PathOf(name);
@@ -26,8 +40,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     Finish(*op, nullptr, "scene \"" + name + "\" is not in the scene index");
     return op;
   }
-  PendingLoad load{name, mode, std::async(std::launch::async, [path] { return ParseSceneFile(path); }), op, false, {}};
-  loads_.push_back(std::move(load));
+  loads_.push_back(std::make_unique<PendingLoad>(
+      PendingLoad{name, mode, std::async(std::launch::async, [path] { return ParseSceneFile(path); }), op, false, {}}));
   return op;
 }
 
@@ -90,7 +104,7 @@ void SceneManager::BeginFrame() {
   }
   // Loads finish in the order they were started.
   while (!loads_.empty()) {
-    PendingLoad& load = loads_.front();
+    PendingLoad& load = *loads_.front();
     if (!load.read) {
       // On the virtual clock a frame waits for the read, so a run with the
       // same inputs loads on the same frame every time; on the real clock

@@ -5,17 +5,17 @@
 // a frame, once activation is allowed. While activation is held back the
 // progress stops at 0.9. On the virtual clock the read completes on the
 // first frame after the call, so headless runs are repeatable.
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/event.h"
-#include "engine/scene/scene_file.h"
 #include "engine/scene/scene_index.h"
 
 namespace engine {
+
+struct ParsedFile;
 
 enum class LoadSceneMode { Single, Additive };
 
@@ -44,6 +44,8 @@ class SceneManager final : public System {
  public:
   // The scene manager of the current engine (made at set-up, else throws).
   static SceneManager& Get();
+  SceneManager();
+  ~SceneManager() override;
 
   // Starts loading scene `name` from the index. A name that is not in the
   // index fails at once (the operation is done, with an error).
@@ -68,14 +70,8 @@ class SceneManager final : public System {
   void BeginFrame() override;
 
  private:
-  struct PendingLoad {
-    std::string name;
-    LoadSceneMode mode;
-    std::future<ParsedFile> parsed;
-    std::shared_ptr<AsyncOperation> op;
-    bool read = false;
-    ParsedFile file;
-  };
+  // A load started and not yet finished (the read file inside).
+  struct PendingLoad;
   struct PendingUnload {
     Scene* scene;
     std::shared_ptr<AsyncOperation> op;
@@ -85,7 +81,7 @@ class SceneManager final : public System {
 
   SceneIndex index_;
   bool hasIndex_ = false;
-  std::vector<PendingLoad> loads_;
+  std::vector<std::unique_ptr<PendingLoad>> loads_;
   std::vector<PendingUnload> unloads_;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics.h"
 #include "engine/platform/disk_writer.h"
+#include "engine/scene/scene_manager.h"
 #include "levelflow/ResultView.h"
 #include "localisation/Localization.h"
 #include "services/config/NewVersionChecker.h"

@@ -14,13 +14,15 @@
 #include <string>
 
 #include "engine/anim/animator.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "play/BaseGame.h"
 #include "play/ResultIcon.h"
 #include "ui/UIView.h"
 
+namespace engine {
+class AsyncOperation;
+}
 class ResultView;
 
 class GameView : public UIView {
