@@ -19,7 +19,8 @@ BenchGame& Shared() {
 
 void BM_LegSpinFrameWhileClimbing(benchmark::State& state) {
   BenchGame& game = Shared();
-  game.View()->RefreshLevel();  // a fresh start of the level
+  game.touches().DropPending();  // the previous repetition's strokes end here
+  game.View()->RefreshLevel();   // a fresh start of the level
   game.engine().Frame();
   game.RunUntilRunning();
   std::string error;
